@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// A failure as the program reports it: a number and a description. Database failures carry
+// SQLite's result code and message; conversions and file operations use the numbers below.
+class KError : public std::exception {
+public:
+    KError(int number, QString text) : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
+
+    int number() const { return m_number; }
+    const QString& text() const { return m_text; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+    // Numbers of our own failures, kept apart from SQLite's result codes (which are below 1000).
+    enum : int {
+        TypeMismatch = 13,        // a text that does not hold a number
+        FileNotFound = 53,
+        PathNotFound = 76,
+        FileAccess = 75,
+        DatabaseExists = 3204,    // create over an existing path
+        UnknownField = 3265,      // a field name that the table does not have
+        NoCurrentRecord = 3021,
+    };
+
+private:
+    int m_number;
+    QString m_text;
+    QByteArray m_utf8;
+};

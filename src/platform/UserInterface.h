@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one interface through which the core asks the user something or shows something outside
+// its own model. The application installs the implementation made of real windows; tests install
+// a scripted one that answers from a queue and records everything shown.
+enum class MsgIcon { None, Stop, Question, Exclamation, Information };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+enum class FileDialogKind { Open, Save };
+
+// The settings of the common file dialog that a file operation passes, and that stay on the
+// dialog between calls (filter index and file name are the dialog's own state).
+struct FileDialogState {
+    QString filter = QStringLiteral("All Files (*.*)|*.*"); // pairs of description and pattern, "|"-separated
+    int filterIndex = 1;                                     // 1-based
+    QString fileName;                                        // preset before showing, the choice after
+    QString initDir;
+    QString title;
+};
+
+enum class Pointer { Busy, Arrow };
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A message box with the exact text, title, icon and buttons; returns the button pressed.
+    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+
+    // Shows the common file dialog modally. On acceptance the implementation writes the chosen
+    // path into state.fileName (and the filter index in use); on cancel it leaves state unchanged.
+    virtual void showFileDialog(FileDialogKind kind, FileDialogState& state) = 0;
+
+    // The status line of the main window; empty text clears it.
+    virtual void setStatusText(const QString& text) = 0;
+
+    // The screen-wide pointer: replaced, never stacked.
+    virtual void setPointer(Pointer pointer) = 0;
+};

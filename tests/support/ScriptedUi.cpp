@@ -1,0 +1,32 @@
+#include "ScriptedUi.h"
+
+#include "platform/Program.h"
+
+ScriptedUi::ScriptedUi() { Program::setUserInterface(this); }
+
+ScriptedUi::~ScriptedUi() { Program::setUserInterface(nullptr); }
+
+MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+{
+    messages.append({text, title, icon, buttons});
+    if (buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    if (m_answers.isEmpty()) {
+        ++unscripted;
+        return MsgAnswer::No;
+    }
+    return m_answers.dequeue();
+}
+
+void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state)
+{
+    fileDialogs.append(state);
+    fileDialogKinds.append(kind);
+    if (m_files.isEmpty()) {
+        ++unscripted;
+        return;
+    }
+    const QString path = m_files.dequeue();
+    if (!path.isEmpty())
+        state.fileName = path;
+}

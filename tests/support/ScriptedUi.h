@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// A user interface for tests: questions are answered from a script, everything shown is recorded.
+// An unscripted question fails the test instead of waiting on a window.
+class ScriptedUi : public UserInterface {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MsgIcon icon;
+        MsgButtons buttons;
+    };
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // Answers for the next message boxes with Yes/No buttons, in order.
+    void answer(MsgAnswer a) { m_answers.enqueue(a); }
+    // Results of the next file dialogs: a path accepts it, an empty text cancels.
+    void chooseFile(const QString& path) { m_files.enqueue(path); }
+
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
+    void setStatusText(const QString& text) override { statusTexts.append(text); }
+    void setPointer(Pointer pointer) override { pointers.append(pointer); }
+
+    QList<Message> messages;
+    QList<FileDialogState> fileDialogs; // the state each dialog was shown with
+    QList<FileDialogKind> fileDialogKinds;
+    QStringList statusTexts;
+    QList<Pointer> pointers;
+    int unscripted = 0; // questions asked with no answer left in the script
+
+private:
+    QQueue<MsgAnswer> m_answers;
+    QQueue<QString> m_files;
+};
