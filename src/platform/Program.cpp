@@ -15,6 +15,8 @@ public:
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     }
     void showFileDialog(FileDialogKind, FileDialogState&) override {}
+    QString askLocation(const QString&, const QStringList&) override { return QStringLiteral("NONE"); }
+    QString askAmount(const QString&, const QString&, const std::optional<QString>&) override { return {}; }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 };

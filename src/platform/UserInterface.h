@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The one interface through which the core asks the user something or shows something outside
 // its own model. The application installs the implementation made of real windows; tests install
 // a scripted one that answers from a queue and records everything shown.
@@ -35,6 +37,16 @@ public:
     // Shows the common file dialog modally. On acceptance the implementation writes the chosen
     // path into state.fileName (and the filter index in use); on cancel it leaves state unchanged.
     virtual void showFileDialog(FileDialogKind kind, FileDialogState& state) = 0;
+
+    // The shared location window: shows the item's name and the locations on offer, returns the
+    // chosen location or "NONE" when the user chose nothing.
+    virtual QString askLocation(const QString& itemName, const QStringList& locations) = 0;
+
+    // The shared amount window: caption and description as given; the text box shows keptValue
+    // when the caller set one (the window's new-value-reset flag), else "1". Returns the typed
+    // text without surrounding blanks, or "" when cancelled.
+    virtual QString askAmount(const QString& caption, const QString& description,
+                              const std::optional<QString>& keptValue) = 0;
 
     // The status line of the main window; empty text clears it.
     virtual void setStatusText(const QString& text) = 0;

@@ -30,3 +30,24 @@ void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state)
     if (!path.isEmpty())
         state.fileName = path;
 }
+
+QString ScriptedUi::askLocation(const QString& itemName, const QStringList& locations)
+{
+    locationRequests.append({itemName, locations});
+    if (m_locations.isEmpty()) {
+        ++unscripted;
+        return QStringLiteral("NONE");
+    }
+    return m_locations.dequeue();
+}
+
+QString ScriptedUi::askAmount(const QString& caption, const QString& description,
+                              const std::optional<QString>& keptValue)
+{
+    amountRequests.append({caption, description, keptValue});
+    if (m_amounts.isEmpty()) {
+        ++unscripted;
+        return QString();
+    }
+    return m_amounts.dequeue().trimmed();
+}

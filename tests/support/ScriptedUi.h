@@ -25,15 +25,33 @@ public:
     // Results of the next file dialogs: a path accepts it, an empty text cancels.
     void chooseFile(const QString& path) { m_files.enqueue(path); }
 
+    // Answers of the next location and amount windows, in order.
+    void chooseLocation(const QString& location) { m_locations.enqueue(location); }
+    void typeAmount(const QString& amount) { m_amounts.enqueue(amount); }
+
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
+    QString askLocation(const QString& itemName, const QStringList& locations) override;
+    QString askAmount(const QString& caption, const QString& description,
+                      const std::optional<QString>& keptValue) override;
     void setStatusText(const QString& text) override { statusTexts.append(text); }
     void setPointer(Pointer pointer) override { pointers.append(pointer); }
 
     QList<Message> messages;
     QList<FileDialogState> fileDialogs; // the state each dialog was shown with
     QList<FileDialogKind> fileDialogKinds;
+    struct LocationRequest {
+        QString itemName;
+        QStringList locations;
+    };
+    struct AmountRequest {
+        QString caption;
+        QString description;
+        std::optional<QString> keptValue;
+    };
+    QList<LocationRequest> locationRequests;
+    QList<AmountRequest> amountRequests;
     QStringList statusTexts;
     QList<Pointer> pointers;
     int unscripted = 0; // questions asked with no answer left in the script
@@ -41,4 +59,6 @@ public:
 private:
     QQueue<MsgAnswer> m_answers;
     QQueue<QString> m_files;
+    QQueue<QString> m_locations;
+    QQueue<QString> m_amounts;
 };
