@@ -22,6 +22,12 @@ public:
         DatabaseExists = 3204,    // create over an existing path
         UnknownField = 3265,      // a field name that the table does not have
         NoCurrentRecord = 3021,
+        NoEditInProgress = 3020,  // store or set a field without add or edit first
+        NotUpdatable = 3027,      // a write through a read-only snapshot
+        BadSortText = 3075,       // a sort text that is not "Field [Asc|Desc],..."
+        UnknownTable = 3078,      // a table name that the database does not have
+        RecordDeleted = 3167,     // the current row is gone from the file
+        ObjectClosed = 3420,      // a database or record set used after it was closed
     };
 
 private:

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/DbQuery.h"
+#include "platform/RecordSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class DbConnection;
+
+enum class FieldKind {
+    ShortText, // at most 255 characters: a longer value fails when the row is stored
+    LongText,  // any length
+};
+
+struct FieldDef {
+    QString name;
+    FieldKind kind = FieldKind::ShortText;
+};
+
+// An open database file (the weapon data file, a vehicle database). A handle: copies share the
+// one connection, which ends when the last copy goes or close() is called. Every failure is a
+// KError: SQLite's result code and message for the engine's own, our numbers for the rest.
+// Table and field names are matched without regard to case, as the files' text order does.
+class Database {
+public:
+    Database() = default; // not open
+
+    // Opens an existing file for reading and writing. Never creates a file: a missing path,
+    // a locked file or a file that is not a database fails here.
+    static Database open(const QString& path);
+
+    // Creates an empty database file. A path that exists already, as any kind of file,
+    // fails with KError::DatabaseExists and is left untouched.
+    static Database create(const QString& path);
+
+    bool isOpen() const;
+    QString path() const;
+
+    // Closes the file for every copy of this handle. Record sets already open keep their rows
+    // for reading; writing through them fails with KError::ObjectClosed. Closing twice is
+    // harmless.
+    void close();
+
+    // Adds a table with its fields in this order. Columns are plain TEXT so that any SQLite
+    // tool reads the file.
+    void defineTable(const QString& table, const QList<FieldDef>& fields);
+
+    // Names as the file spells them.
+    QStringList tableNames() const;
+    bool hasTable(const QString& table) const;
+    QStringList fieldNames(const QString& table) const; // KError::UnknownTable when missing
+
+    // Every row of a table, in file order, or the rows of a selection; first row current.
+    RecordSet openRecordSet(const QString& table, RecordSet::Kind kind = RecordSet::Snapshot) const;
+    RecordSet openRecordSet(const DbQuery& query, RecordSet::Kind kind = RecordSet::Snapshot) const;
+
+private:
+    explicit Database(std::shared_ptr<DbConnection> connection) : m_conn(std::move(connection)) {}
+    DbConnection& connection() const; // KError::ObjectClosed when not open
+
+    std::shared_ptr<DbConnection> m_conn;
+};

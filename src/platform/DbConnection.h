@@ -1,0 +1,64 @@
+#pragma once
+
+#include "library/KError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The SQLite connection behind Database and RecordSet; nothing outside this folder sees it.
+// It registers the files' text order with every connection: the collation "KTEXT" and the
+// function ktext_contains(haystack, needle), both after TextFold.
+class DbConnection {
+public:
+    static constexpr const char* kCollation = "KTEXT";
+    static constexpr const char* kContains = "ktext_contains";
+
+    // mustCreate: make a new file (the caller has checked that the path is free); otherwise
+    // open an existing file for reading and writing and read its schema, so that a file that
+    // is not a database fails here.
+    DbConnection(const QString& path, bool mustCreate);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+    const QString& path() const { return m_path; }
+
+    // Runs one statement with its values bound in order (null QVariant = NULL, qlonglong an integer, else text);
+    // onRow sees each result row. Failures throw SQLite's code and message.
+    void exec(const QString& sql, const QList<QVariant>& params = {},
+              const std::function<void(sqlite3_stmt*)>& onRow = {}) const;
+
+    qint64 lastInsertRowid() const;
+    int changes() const;
+
+    QStringList tables() const;
+    // The table's name as the file spells it, matched without regard to case;
+    // KError::UnknownTable when there is none.
+    QString resolveTable(const QString& table) const;
+    QStringList columns(const QString& resolvedTable) const;
+
+    // A name quoted for SQL. Only names already checked against the schema (or the program's
+    // own constants in defineTable) ever reach it.
+    static QString quoteName(const QString& name);
+
+    // The position of name in names, compared without regard to case; -1 when absent.
+    static int findName(const QStringList& names, const QString& name);
+
+    // A column of a result row as a QVariant: NULL gives a null QVariant.
+    static QVariant columnValue(sqlite3_stmt* stmt, int column);
+
+private:
+    KError engineError() const;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
