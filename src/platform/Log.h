@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The log file beside the program: rewritten at every start with one header line, then one
+// line per message (the error reports and the weapon data failures), each ended by CR LF.
+// A log that cannot be written is passed over: the program runs on without it.
+
+// Full path of the log file in the program folder; the empty text while no folder is set, so
+// that nothing is written into whatever folder happens to be current.
+QString strLogPath();
+
+// "Logging initialized for The Vehicle Kestrum on Tuesday, March 04, 2003": English names
+// whatever the machine's language, since the log is read alongside English messages.
+QString zLogHeader(const QDate& date);
+
+// Creates or empties the log and writes the header line for the given day. Returns false
+// when the file could not be written.
+bool zStartLog(const QDate& today = QDate::currentDate());
+
+// Appends text as one line; the file is open only during the call.
+void zWriteLog(const QString& text);

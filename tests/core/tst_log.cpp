@@ -1,0 +1,125 @@
+#include "platform/Log.h"
+#include "platform/Program.h"
+
+#include <QtTest>
+
+class TestLog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void header_data();
+    void header();
+    void headerInEnglishWhateverTheLocale();
+    void linesEndInCrLf();
+    void startEmptiesPreviousRun();
+    void missingFolderRunsOn();
+    void readOnlyFolderRunsOn();
+    void logNameTakenByFolderRunsOn();
+    void noFolderWritesNothing();
+
+private:
+    static QByteArray logBytes() { return readAll(strLogPath()); }
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestLog::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    Program::setFolder(m_dir->path());
+}
+
+void TestLog::cleanup() {
+    Program::setFolder(QString());
+    m_dir.reset();
+}
+
+void TestLog::header_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two-digit day") << QDate(2003, 3, 4) << "Tuesday, March 04, 2003";
+    QTest::newRow("long names") << QDate(2025, 9, 17) << "Wednesday, September 17, 2025";
+    QTest::newRow("year end") << QDate(1999, 12, 31) << "Friday, December 31, 1999";
+}
+
+void TestLog::header() {
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    QCOMPARE(zLogHeader(date), "Logging initialized for The Vehicle Kestrum on " + text);
+}
+
+void TestLog::headerInEnglishWhateverTheLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString header = zLogHeader(QDate(2003, 3, 4));
+    QLocale::setDefault(saved);
+    QVERIFY(header.endsWith(QStringLiteral("Tuesday, March 04, 2003")));
+}
+
+void TestLog::linesEndInCrLf() {
+    QCOMPARE(strLogPath(), QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("Bad call in 'zOpenDB'. Error (53) : File not found"));
+    zWriteLog(QStringLiteral("Größe: ok"));
+    QCOMPARE(logBytes(),
+             QByteArray("Logging initialized for The Vehicle Kestrum on Tuesday, March 04, 2003\r\n"
+                        "Bad call in 'zOpenDB'. Error (53) : File not found\r\n"
+                        "Gr\xC3\xB6\xC3\x9F"
+                        "e: ok\r\n"));
+}
+
+void TestLog::startEmptiesPreviousRun() {
+    QVERIFY(zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("from the first run"));
+    QVERIFY(zStartLog(QDate(2003, 3, 5)));
+    QCOMPARE(logBytes(),
+             QByteArray("Logging initialized for The Vehicle Kestrum on Wednesday, March 05, 2003\r\n"));
+}
+
+// A log that cannot be written costs the log, not the program: nothing is thrown and the calls
+// return normally.
+void TestLog::missingFolderRunsOn() {
+    Program::setFolder(QDir(m_dir->path()).filePath(QStringLiteral("no such folder")));
+    QVERIFY(!zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("lost"));
+    QVERIFY(!QFile::exists(strLogPath()));
+}
+
+void TestLog::readOnlyFolderRunsOn() {
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString probe = QDir(m_dir->path()).filePath(QStringLiteral("probe"));
+    QFile probeFile(probe);
+    if (probeFile.open(QIODevice::WriteOnly)) {
+        probeFile.close();
+        probeFile.remove();
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("this user writes into read-only folders");
+    }
+    QVERIFY(!zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("lost"));
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!QFile::exists(strLogPath()));
+}
+
+void TestLog::logNameTakenByFolderRunsOn() {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(!zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("lost"));
+    QVERIFY(QFileInfo(strLogPath()).isDir());
+}
+
+void TestLog::noFolderWritesNothing() {
+    Program::setFolder(QString());
+    QVERIFY(strLogPath().isEmpty());
+    QVERIFY(!zStartLog(QDate(2003, 3, 4)));
+    zWriteLog(QStringLiteral("nowhere"));
+    QVERIFY(!QFile::exists(QStringLiteral("The Vehicle Kestrum.Log")));
+}
+
+QTEST_GUILESS_MAIN(TestLog)
+#include "tst_log.moc"
