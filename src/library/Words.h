@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Words of separated texts. A text is split at each occurrence of the separator; words are
+// numbered from 0 and trimmed of leading and trailing blanks. In quoted mode (the quote
+// argument is the double-quote character) a word is the text between a pair of double quotes,
+// kept as it stands. A failure inside any of these is reported under the function's own name
+// and gives the empty result, so callers never see one.
+
+// The number of separators in the trimmed text, which is the number of the last word: "a,b,c"
+// with "," gives 2, one word and the empty text give 0. In quoted mode, the number of quoted words.
+int zCountWords(const QString& strText, const QString& optvarSep = QStringLiteral(" "),
+                const QString& optvarQuote = QString());
+
+// Word wIndex of the text. Asking beyond the last word gives an invalid-index text in place of
+// the word (callers rely on getting a text back, not a failure).
+QString zGetWord(int wIndex, const QString& strText, const QString& optvarSep = QStringLiteral(","),
+                 const QString& optvarQuote = QString());
+
+// Every occurrence of the one-character varFind replaced by varReplace. Each occurrence of the
+// original text is replaced once, so a replacement that holds varFind is not searched again.
+QString zReplace(const QString& strText, const QString& varFind, const QString& varReplace);
+
+// The text aligned right (zPadLeft) or left (zPadRight) in wWidth characters with blanks; a text
+// that already fills the width is returned as it is.
+QString zPadLeft(const QString& strText, int wWidth);
+QString zPadRight(const QString& strText, int wWidth);
+
+// A number of seconds in words: "45 secs", "2 mins 5 secs", "1 hours 5 secs",
+// "1 hours 2 mins 5 secs". The unit words are always plural.
+QString zElapsedText(qint32 lSeconds);
