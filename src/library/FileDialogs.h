@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/FileDialog.h"
+
+#include <optional>
+#include <QString>
+
+// Set up the common file dialog, show it and return its file name afterwards: the chosen path,
+// or on cancel whatever name the dialog held before (the preset name, else the last choice).
+// Settings not given keep the values the dialog already holds. Failures of the dialog reach the
+// caller, whose own report covers them.
+
+// A save dialog. Without a filter: "All Files (*.*)|*.*", and filter index 1 unless one was
+// given. With a filter: the filter, and the filter index when given.
+QString zGetSaveFile(FileDialog& objDialog, const QString& strTitle,
+                     const std::optional<QString>& optvarFilter = std::nullopt,
+                     const std::optional<int>& optvarFilterIndex = std::nullopt);
+
+// An open dialog offering all files and Access databases, the latter preselected.
+QString zGetDatabaseFile(FileDialog& objDialog, const QString& strTitle);
+
+// An open dialog. Without a filter: "All Files (*.*)|*.*" and filter index 1, unless an index
+// was given, which then leaves the dialog's index alone. With a filter: the filter, and the
+// filter index only when given. A given file name is preset and a given folder set.
+QString zGetOpenFile(FileDialog& objDialog, const QString& strTitle,
+                     const std::optional<QString>& optvarFilter = std::nullopt,
+                     const std::optional<int>& optvarFilterIndex = std::nullopt,
+                     const std::optional<QString>& optvarFileName = std::nullopt,
+                     const std::optional<QString>& optvarInitDir = std::nullopt);

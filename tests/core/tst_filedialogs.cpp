@@ -1,0 +1,151 @@
+#include "library/FileDialogs.h"
+
+#include "ScriptedUi.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kAllFiles = QStringLiteral("All Files (*.*)|*.*");
+const QString kVehicleFilter = QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl");
+
+std::optional<QString> filterArg(const QString& filter) {
+    return filter.isNull() ? std::nullopt : std::optional<QString>(filter);
+}
+
+std::optional<int> indexArg(int index) {
+    return index ? std::optional<int>(index) : std::nullopt;
+}
+
+} // namespace
+
+class TestFileDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void filterSettings_data();
+    void filterSettings();
+    void openShowsSettingsAndGivesChoice();
+    void openCancelledWithEmptyPresetGivesEmpty();
+    void openKeepsFolderAndNameNotGiven();
+    void saveCancelledGivesEarlierChoice();
+    void databaseFile();
+};
+
+// The same rules for the open and the save dialog; a 0 index stands for no index given.
+void TestFileDialogs::filterSettings_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shownFilter");
+    QTest::addColumn<int>("shownIndex");
+
+    for (const bool save : {false, true}) {
+        const char* kind = save ? "save: " : "open: ";
+        QTest::addRow("%sneither given", kind) << save << QString() << 0 << kAllFiles << 1;
+        QTest::addRow("%sindex without filter is ignored", kind) << save << QString() << 3 << kAllFiles << 2;
+        QTest::addRow("%sfilter without index keeps index", kind)
+            << save << kVehicleFilter << 0 << kVehicleFilter << 2;
+        QTest::addRow("%sboth given", kind) << save << kVehicleFilter << 1 << kVehicleFilter << 1;
+    }
+}
+
+void TestFileDialogs::filterSettings() {
+    QFETCH(bool, save);
+    QFETCH(QString, filter);
+    QFETCH(int, index);
+    QFETCH(QString, shownFilter);
+    QFETCH(int, shownIndex);
+
+    ScriptedUi ui;
+    FileDialog dialog;
+    dialog.state().filter = QStringLiteral("Text (*.txt)|*.txt|Vehicle Databases (*.vhl)|*.vhl");
+    dialog.state().filterIndex = 2; // left by an earlier showing
+    ui.chooseFile(QString());
+
+    if (save)
+        zGetSaveFile(dialog, QStringLiteral("Save"), filterArg(filter), indexArg(index));
+    else
+        zGetOpenFile(dialog, QStringLiteral("Open"), filterArg(filter), indexArg(index));
+
+    QCOMPARE(ui.fileDialogs.size(), 1);
+    QCOMPARE(ui.fileDialogKinds[0], save ? FileDialogKind::Save : FileDialogKind::Open);
+    QCOMPARE(ui.fileDialogs[0].filter, shownFilter);
+    QCOMPARE(ui.fileDialogs[0].filterIndex, shownIndex);
+}
+
+void TestFileDialogs::openShowsSettingsAndGivesChoice() {
+    ScriptedUi ui;
+    FileDialog dialog;
+    ui.chooseFile(QStringLiteral("/data/Tanks.Vhl"));
+
+    const QString path = zGetOpenFile(dialog, QStringLiteral("Open Vehicle Database"), kVehicleFilter, 2,
+                                      QString(), QStringLiteral("/opt/kestrum"));
+
+    QCOMPARE(path, QStringLiteral("/data/Tanks.Vhl"));
+    QCOMPARE(ui.fileDialogs.size(), 1);
+    const FileDialogState& shown = ui.fileDialogs[0];
+    QCOMPARE(shown.title, QStringLiteral("Open Vehicle Database"));
+    QCOMPARE(shown.filter, kVehicleFilter);
+    QCOMPARE(shown.filterIndex, 2);
+    QCOMPARE(shown.fileName, QString());
+    QCOMPARE(shown.initDir, QStringLiteral("/opt/kestrum"));
+    QCOMPARE(ui.unscripted, 0);
+}
+
+// New Database presets an empty name, so a cancel gives the empty text even after an earlier
+// choice.
+void TestFileDialogs::openCancelledWithEmptyPresetGivesEmpty() {
+    ScriptedUi ui;
+    FileDialog dialog;
+    ui.chooseFile(QStringLiteral("/data/Old.Vhl"));
+    ui.chooseFile(QString());
+
+    QCOMPARE(zGetOpenFile(dialog, QStringLiteral("Open Vehicle Database"), kVehicleFilter, 2, QString(),
+                          QStringLiteral("/opt/kestrum")),
+             QStringLiteral("/data/Old.Vhl"));
+    QCOMPARE(zGetOpenFile(dialog, QStringLiteral("New Database"), kVehicleFilter, 2, QString(),
+                          QStringLiteral("/opt/kestrum")),
+             QString());
+    QCOMPARE(ui.fileDialogs[1].title, QStringLiteral("New Database"));
+}
+
+void TestFileDialogs::openKeepsFolderAndNameNotGiven() {
+    ScriptedUi ui;
+    FileDialog dialog;
+    ui.chooseFile(QString());
+    ui.chooseFile(QString());
+
+    QCOMPARE(zGetOpenFile(dialog, QStringLiteral("Open"), std::nullopt, std::nullopt,
+                          QStringLiteral("/a/Preset.Vhl"), QStringLiteral("/a")),
+             QStringLiteral("/a/Preset.Vhl"));
+    QCOMPARE(zGetOpenFile(dialog, QStringLiteral("Open again")), QStringLiteral("/a/Preset.Vhl"));
+    QCOMPARE(ui.fileDialogs[1].initDir, QStringLiteral("/a"));
+    QCOMPARE(ui.fileDialogs[1].fileName, QStringLiteral("/a/Preset.Vhl"));
+}
+
+void TestFileDialogs::saveCancelledGivesEarlierChoice() {
+    ScriptedUi ui;
+    FileDialog dialog;
+    ui.chooseFile(QStringLiteral("/out/Sheet.txt"));
+    ui.chooseFile(QString());
+
+    QCOMPARE(zGetSaveFile(dialog, QStringLiteral("Save Sheet")), QStringLiteral("/out/Sheet.txt"));
+    QCOMPARE(zGetSaveFile(dialog, QStringLiteral("Save Sheet")), QStringLiteral("/out/Sheet.txt"));
+    QCOMPARE(ui.fileDialogs[1].fileName, QStringLiteral("/out/Sheet.txt"));
+    QCOMPARE(ui.fileDialogKinds, QList<FileDialogKind>({FileDialogKind::Save, FileDialogKind::Save}));
+}
+
+void TestFileDialogs::databaseFile() {
+    ScriptedUi ui;
+    FileDialog dialog;
+    ui.chooseFile(QStringLiteral("/db/Parts.mdb"));
+
+    QCOMPARE(zGetDatabaseFile(dialog, QStringLiteral("Choose Database")), QStringLiteral("/db/Parts.mdb"));
+    QCOMPARE(ui.fileDialogKinds[0], FileDialogKind::Open);
+    QCOMPARE(ui.fileDialogs[0].filter, QStringLiteral("All Files (*.*)|*.*|Access Databases (*.mdb)|*.mdb"));
+    QCOMPARE(ui.fileDialogs[0].filterIndex, 2);
+    QCOMPARE(ui.fileDialogs[0].title, QStringLiteral("Choose Database"));
+}
+
+QTEST_GUILESS_MAIN(TestFileDialogs)
+#include "tst_filedialogs.moc"
