@@ -1,0 +1,381 @@
+#include "library/KError.h"
+#include "platform/Database.h"
+#include "platform/TextFold.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteNotADb = 26;
+constexpr int kSqliteConstraint = 19;
+
+// Runs body and returns the failure it throws; a body that does not fail fails the test.
+template <typename Body>
+KError failureOf(Body&& body)
+{
+    try {
+        body();
+    } catch (const KError& e) {
+        return e;
+    }
+    return KError(-1, QStringLiteral("no failure"));
+}
+
+QStringList column(RecordSet rs, const QString& field)
+{
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(field);
+    return out;
+}
+
+} // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void createOverExistingPath();
+    void openNeverCreates();
+    void notADatabase();
+    void tablesAndFieldsAsDefined();
+    void awkwardNamesStoredAndFound_data();
+    void awkwardNamesStoredAndFound();
+    void containmentIsLiteral();
+    void equalityIgnoresCaseAndAccents();
+    void sortOrder_data();
+    void sortOrder();
+    void badSortText_data();
+    void badSortText();
+    void addEditDeleteRoundTrip();
+    void writesRefused();
+    void tooLongShortTextKeepsNothing();
+    void closedDatabase();
+    void foldHelpers();
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    Database makeVehicles(const QStringList& names, const QStringList& tons = {});
+
+    QTemporaryDir m_dir;
+};
+
+void TestDatabase::init()
+{
+    QVERIFY(m_dir.isValid());
+    QFile::remove(path(QStringLiteral("t.vhl")));
+}
+
+Database TestDatabase::makeVehicles(const QStringList& names, const QStringList& tons)
+{
+    Database db = Database::create(path(QStringLiteral("t.vhl")));
+    db.defineTable(QStringLiteral("tblVehicles"), {{QStringLiteral("Name")},
+                                                   {QStringLiteral("Ton")},
+                                                   {QStringLiteral("Type")},
+                                                   {QStringLiteral("Wpns"), FieldKind::LongText}});
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    for (int i = 0; i < names.size(); ++i) {
+        rs.addNew();
+        rs.setField(QStringLiteral("Name"), names.at(i));
+        rs.setField(QStringLiteral("Ton"), i < tons.size() ? tons.at(i) : QStringLiteral("20"));
+        rs.setField(QStringLiteral("Type"), QString::number(i % 2));
+        rs.update();
+    }
+    return db;
+}
+
+void TestDatabase::createOverExistingPath()
+{
+    const QString p = path(QStringLiteral("t.vhl"));
+    Database::create(p).defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
+    const QByteArray before = [&] { QFile f(p); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    QCOMPARE(failureOf([&] { Database::create(p); }).number(), int(KError::DatabaseExists));
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QVERIFY(Database::open(p).hasTable(QStringLiteral("tblCertification")));
+
+    // Any kind of file counts, not only a database.
+    const QString text = path(QStringLiteral("notes.txt"));
+    QFile t(text);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("hello");
+    t.close();
+    QCOMPARE(failureOf([&] { Database::create(text); }).number(), int(KError::DatabaseExists));
+}
+
+void TestDatabase::openNeverCreates()
+{
+    const QString p = path(QStringLiteral("missing.vhl"));
+    const KError e = failureOf([&] { Database::open(p); });
+    QCOMPARE(e.number(), kSqliteCantOpen);
+    QVERIFY(!e.text().isEmpty());
+    QVERIFY(!QFile::exists(p));
+}
+
+void TestDatabase::notADatabase()
+{
+    const QString p = path(QStringLiteral("WeapData.txt"));
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("Base,Level,Name\nIS,1,Medium Laser\n").repeated(200));
+    f.close();
+    const KError e = failureOf([&] { Database::open(p); });
+    QCOMPARE(e.number(), kSqliteNotADb);
+    QVERIFY(!e.text().isEmpty());
+}
+
+void TestDatabase::tablesAndFieldsAsDefined()
+{
+    Database db = makeVehicles({});
+    db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
+    QCOMPARE(db.tableNames(), QStringList({QStringLiteral("tblVehicles"), QStringLiteral("tblCertification")}));
+    QCOMPARE(db.fieldNames(QStringLiteral("TBLVEHICLES")),
+             QStringList({QStringLiteral("Name"), QStringLiteral("Ton"), QStringLiteral("Type"), QStringLiteral("Wpns")}));
+    QVERIFY(db.hasTable(QStringLiteral("tblcertification")));
+    QCOMPARE(failureOf([&] { db.fieldNames(QStringLiteral("tblWeapons")); }).number(), int(KError::UnknownTable));
+    QCOMPARE(failureOf([&] { db.openRecordSet(QStringLiteral("tblWeapons")); }).number(), int(KError::UnknownTable));
+    // An empty table: no rows, at the end at once, no current row.
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(rs.recordCount(), 0);
+    QVERIFY(rs.eof());
+    rs.moveFirst();
+    rs.moveLast();
+    QVERIFY(rs.eof());
+    QCOMPARE(failureOf([&] { rs.text(QStringLiteral("Name")); }).number(), int(KError::NoCurrentRecord));
+}
+
+void TestDatabase::awkwardNamesStoredAndFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("apostrophe") << "O'Brien's \"Tank\"";
+    QTest::newRow("percent") << "10%";
+    QTest::newRow("underscore") << "a_b";
+    QTest::newRow("non-ascii") << QStringLiteral("Jäger Ωmega – 狼");
+    QTest::newRow("sql") << "x'); DROP TABLE tblVehicles; --";
+}
+
+void TestDatabase::awkwardNamesStoredAndFound()
+{
+    QFETCH(QString, name);
+    const QStringList names{name, QStringLiteral("100"), QStringLiteral("axb"), QStringLiteral("Plain")};
+    makeVehicles(names).close();
+
+    Database db = Database::open(path(QStringLiteral("t.vhl")));
+    QCOMPARE(column(db.openRecordSet(QStringLiteral("tblVehicles")), QStringLiteral("Name")), names);
+    RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), name));
+    QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{name});
+    rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), name));
+    QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{name});
+    QVERIFY(db.hasTable(QStringLiteral("tblVehicles")));
+}
+
+void TestDatabase::containmentIsLiteral()
+{
+    Database db = makeVehicles({QStringLiteral("100"), QStringLiteral("10%"), QStringLiteral("axb"),
+                                QStringLiteral("a_b"), QStringLiteral("Hunter"), QStringLiteral("Hunter II")});
+    auto containing = [&](const QString& text) {
+        return column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), text)),
+                      QStringLiteral("Name"));
+    };
+    QCOMPARE(containing(QStringLiteral("10%")), QStringList{QStringLiteral("10%")});
+    QCOMPARE(containing(QStringLiteral("_")), QStringList{QStringLiteral("a_b")});
+    QCOMPARE(containing(QStringLiteral("hunter")), QStringList({QStringLiteral("Hunter"), QStringLiteral("Hunter II")}));
+    QCOMPARE(containing(QString()).size(), 6);
+    // Conditions all hold together.
+    RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles"))
+                                        .contains(QStringLiteral("Name"), QStringLiteral("HUNTER"))
+                                        .equals(QStringLiteral("Type"), QStringLiteral("1")));
+    QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{QStringLiteral("Hunter II")});
+}
+
+void TestDatabase::equalityIgnoresCaseAndAccents()
+{
+    Database db = makeVehicles({QStringLiteral("école"), QStringLiteral("Cargo Space"), QStringLiteral("Ecolé 2")});
+    auto equal = [&](const QString& text) {
+        return column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("name"), text)),
+                      QStringLiteral("NAME"));
+    };
+    QCOMPARE(equal(QStringLiteral("ECOLE")), QStringList{QStringLiteral("école")});
+    QCOMPARE(equal(QStringLiteral("Ecole")), QStringList{QStringLiteral("école")});
+    QCOMPARE(equal(QStringLiteral("cargo SPACE")), QStringList{QStringLiteral("Cargo Space")});
+    QCOMPARE(equal(QStringLiteral("ecole 2")), QStringList{QStringLiteral("Ecolé 2")});
+    QVERIFY(equal(QStringLiteral("Cargo")).isEmpty());
+    QVERIFY(equal(QStringLiteral("ecoles")).isEmpty());
+}
+
+void TestDatabase::sortOrder_data()
+{
+    QTest::addColumn<QString>("sortText");
+    QTest::addColumn<QStringList>("expected"); // names in the sorted order
+    // Rows as sortOrder() stores them (type = row % 2), ties kept in file order.
+    QTest::newRow("name") << "Name" << QStringList{"apple", "Cargo Space", "CASE", "école", "ECOLE", "Ecolf", "zebra"};
+    QTest::newRow("name desc, blanks") << "  Name   DESC " << QStringList{"zebra", "Ecolf", "école", "ECOLE", "CASE", "Cargo Space", "apple"};
+    QTest::newRow("type asc, ton desc") << "type Asc,TON Desc"
+                                        << QStringList{"Cargo Space", "Ecolf", "école", "ECOLE", "CASE", "apple", "zebra"};
+    QTest::newRow("bare names") << "Type,Ton" << QStringList{"école", "ECOLE", "Ecolf", "Cargo Space", "zebra", "CASE", "apple"};
+    QTest::newRow("bracketed") << "[Ton] asc" << QStringList{"école", "zebra", "ECOLE", "Ecolf", "CASE", "apple", "Cargo Space"};
+    QTest::newRow("none") << "" << QStringList{"Cargo Space", "CASE", "école", "zebra", "Ecolf", "apple", "ECOLE"};
+}
+
+void TestDatabase::sortOrder()
+{
+    QFETCH(QString, sortText);
+    QFETCH(QStringList, expected);
+    // Tonnages compare as text: "100" sorts before "20" and "5".
+    Database db = makeVehicles({"Cargo Space", "CASE", "école", "zebra", "Ecolf", "apple", "ECOLE"},
+                               {"5", "40", "100", "100", "20", "40", "100"});
+    // Through a query and through a record set sorted afterwards: the same order.
+    QCOMPARE(column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).sortBy(sortText)), QStringLiteral("Name")),
+             expected);
+    const RecordSet sorted = db.openRecordSet(QStringLiteral("tblVehicles")).sorted(sortText);
+    QVERIFY(!sorted.eof());
+    QCOMPARE(column(sorted, QStringLiteral("Name")), expected);
+}
+
+void TestDatabase::badSortText_data()
+{
+    QTest::addColumn<QString>("sortText");
+    QTest::addColumn<int>("number");
+    QTest::newRow("unknown field") << "Type Asc,Colour Desc" << int(KError::UnknownField);
+    QTest::newRow("sql in it") << "Name; DROP TABLE tblVehicles" << int(KError::UnknownField);
+    QTest::newRow("field left out") << " Asc,Ton Asc" << int(KError::UnknownField);
+    QTest::newRow("empty part") << "Type,,Ton" << int(KError::BadSortText);
+    QTest::newRow("trailing comma") << "Type," << int(KError::BadSortText);
+    QTest::newRow("two words") << "Ton Up" << int(KError::UnknownField);
+}
+
+void TestDatabase::badSortText()
+{
+    QFETCH(QString, sortText);
+    QFETCH(int, number);
+    Database db = makeVehicles({QStringLiteral("A")});
+    const RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
+    KError e = failureOf([&] { rs.sorted(sortText); });
+    QCOMPARE(e.number(), number);
+    QVERIFY(e.text().contains(sortText));
+    e = failureOf([&] { db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).sortBy(sortText)); });
+    QCOMPARE(e.number(), number);
+    QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 1);
+}
+
+void TestDatabase::addEditDeleteRoundTrip()
+{
+    makeVehicles({QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")}).close();
+    Database db = Database::open(path(QStringLiteral("t.vhl")));
+
+    // Add: the row joins the end, the current row stays; long text takes the empty text.
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.addNew();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("Delta"));
+    rs.setField(QStringLiteral("Wpns"), QString());
+    QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 3); // not stored yet
+    rs.update();
+    QCOMPARE(rs.recordCount(), 4);
+    QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Alpha"));
+    rs.moveLast();
+    QVERIFY(rs.isNull(QStringLiteral("Ton")));
+    QVERIFY(!rs.isNull(QStringLiteral("Wpns")));
+    QCOMPARE(rs.text(QStringLiteral("Wpns")), QString());
+
+    // Edit a row found by a selection.
+    RecordSet sel = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("bravo")),
+                                     RecordSet::Updatable);
+    QCOMPARE(sel.recordCount(), 1);
+    sel.edit();
+    sel.setField(QStringLiteral("Ton"), QStringLiteral("85"));
+    sel.setField(QStringLiteral("Wpns"), QStringLiteral("Medium Laser;Front,"));
+    sel.update();
+    QCOMPARE(sel.text(QStringLiteral("Ton")), QStringLiteral("85"));
+
+    // Delete: no current row until a move, which goes to the row that followed.
+    rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.moveNext();
+    rs.deleteCurrent();
+    QCOMPARE(failureOf([&] { rs.text(QStringLiteral("Name")); }).number(), int(KError::NoCurrentRecord));
+    rs.moveNext();
+    QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Charlie"));
+    db.close();
+
+    db = Database::open(path(QStringLiteral("t.vhl")));
+    rs = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(column(rs, QStringLiteral("Name")), QStringList({"Alpha", "Charlie", "Delta"}));
+    rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Ton"), QStringLiteral("85")));
+    QCOMPARE(rs.recordCount(), 0); // Bravo is gone with its change
+    rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("Charlie")));
+    QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("20"));
+}
+
+void TestDatabase::writesRefused()
+{
+    Database db = makeVehicles({QStringLiteral("Alpha")});
+    RecordSet snap = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(failureOf([&] { snap.addNew(); }).number(), int(KError::NotUpdatable));
+    QCOMPARE(failureOf([&] { snap.edit(); }).number(), int(KError::NotUpdatable));
+    QCOMPARE(failureOf([&] { snap.deleteCurrent(); }).number(), int(KError::NotUpdatable));
+
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Name"), QStringLiteral("x")); }).number(), int(KError::NoEditInProgress));
+    QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::NoEditInProgress));
+    rs.edit();
+    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Colour"), QStringLiteral("x")); }).number(), int(KError::UnknownField));
+    QCOMPARE(failureOf([&] { rs.text(QStringLiteral("Colour")); }).number(), int(KError::UnknownField));
+    rs.moveNext();
+    QVERIFY(rs.eof());
+    QCOMPARE(failureOf([&] { rs.moveNext(); }).number(), int(KError::NoCurrentRecord));
+}
+
+void TestDatabase::tooLongShortTextKeepsNothing()
+{
+    Database db = makeVehicles({});
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.addNew();
+    rs.setField(QStringLiteral("Name"), QString(256, QLatin1Char('x')));
+    rs.setField(QStringLiteral("Wpns"), QString(5000, QLatin1Char('y'))); // long text has no limit
+    const KError e = failureOf([&] { rs.update(); });
+    QCOMPARE(e.number(), kSqliteConstraint);
+    QVERIFY2(e.text().contains(QStringLiteral("Name")), qPrintable(e.text()));
+    QVERIFY(!rs.editing());
+    QCOMPARE(rs.recordCount(), 0);
+    QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 0);
+
+    rs.addNew();
+    rs.setField(QStringLiteral("Name"), QString(255, QLatin1Char('x')));
+    rs.setField(QStringLiteral("Wpns"), QString(5000, QLatin1Char('y')));
+    rs.update();
+    QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 1);
+}
+
+void TestDatabase::closedDatabase()
+{
+    Database db = makeVehicles({QStringLiteral("Alpha")});
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    Database copy = db;
+    copy.close();
+    QVERIFY(!db.isOpen());
+    QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Alpha")); // rows held stay readable
+    rs.edit();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("Beta"));
+    QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::ObjectClosed));
+    QCOMPARE(failureOf([&] { rs.sorted(QStringLiteral("Name")); }).number(), int(KError::ObjectClosed));
+    QCOMPARE(failureOf([&] { db.tableNames(); }).number(), int(KError::ObjectClosed));
+    QCOMPARE(failureOf([&] { Database().openRecordSet(QStringLiteral("tblVehicles")); }).number(), int(KError::ObjectClosed));
+    db.close();
+}
+
+void TestDatabase::foldHelpers()
+{
+    QCOMPARE(TextFold::compare(u"Cargo Space", u"CASE"), -1);
+    QCOMPARE(TextFold::compare(u"Straße", u"STRASSE") != 0, true); // simple folding: ß stays itself
+    QCOMPARE(TextFold::compare(u"Ångström", u"angstrom"), 0);
+    QCOMPARE(TextFold::compare(u"ﬁre", u"FIRE"), 0);
+    QVERIFY(TextFold::contains(u"Das Über-Gerät", u"uber-ger"));
+    QVERIFY(!TextFold::contains(u"100", u"10%"));
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
