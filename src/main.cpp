@@ -1,7 +1,8 @@
-#include <QApplication>
-#include <QMainWindow>
-
 #include "platform/Program.h"
+#include "platform/ui/QtUserInterface.h"
+#include "shell/ui/frmTool.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
@@ -10,8 +11,17 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     Program::setFolder(QCoreApplication::applicationDirPath());
-    QMainWindow window;
-    window.setWindowTitle(Program::applicationTitle());
-    window.show();
-    return app.exec();
+
+    QtUserInterface ui;
+    Program::setUserInterface(&ui);
+
+    int result = 0;
+    {
+        frmTool tool;
+        ui.setStatusLine(tool.statusLine());
+        if (tool.zStartUp())
+            result = QApplication::exec();
+    }
+    Program::setUserInterface(nullptr);
+    return result;
 }

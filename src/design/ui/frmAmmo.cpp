@@ -1,0 +1,95 @@
+#include "design/ui/frmAmmo.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmAmmo::frmAmmo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("frmAmmo"));
+    setFont(Twips::formFont());
+
+    LAmmoDesc = new QLabel(this);
+    LAmmoDesc->setObjectName(QStringLiteral("LAmmoDesc"));
+    LAmmoDesc->setTextFormat(Qt::PlainText);
+    TAmmo = new QLineEdit(QStringLiteral("1"), this);
+    TAmmo->setObjectName(QStringLiteral("TAmmo"));
+    cmboAmmoType = new QComboBox(this);
+    cmboAmmoType->setObjectName(QStringLiteral("cmboAmmoType"));
+    cmboAmmoType->hide();
+
+    PButOk = new QPushButton(QStringLiteral("&Ok"), this);
+    PButOk->setObjectName(QStringLiteral("PButOk"));
+    PButOk->setDefault(true);
+    PButCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    PButCancel->setObjectName(QStringLiteral("PButCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PButOk);
+    buttons->addWidget(PButCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LAmmoDesc);
+    layout->addWidget(TAmmo);
+    layout->addSpacing(Twips::toPixels(120));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    TAmmo->setMinimumWidth(Twips::toPixels(3000));
+
+    connect(PButOk, &QPushButton::clicked, this, [this] {
+        m_wNewValueReset = false;
+        m_strAmmoAmt = TAmmo->text().trimmed();
+        accept();
+    });
+    connect(PButCancel, &QPushButton::clicked, this, &frmAmmo::reject);
+
+    zLoadAmmoTypes(0);
+}
+
+void frmAmmo::setDescription(const QString& text) { LAmmoDesc->setText(text); }
+
+void frmAmmo::presetAmount(const QString& value)
+{
+    m_wNewValueReset = true;
+    TAmmo->setText(value);
+}
+
+void frmAmmo::zLoadAmmoTypes(int wLevel)
+{
+    cmboAmmoType->clear();
+    cmboAmmoType->addItem(QStringLiteral("Normal"));
+    if (wLevel > 1)
+        cmboAmmoType->addItems({QStringLiteral("Narc"), QStringLiteral("Artemis")});
+    if (wLevel >= 3)
+        cmboAmmoType->addItems({QStringLiteral("Acid"), QStringLiteral("Anti-Personnel"),
+                                QStringLiteral("Heat Seeking"), QStringLiteral("Magnetic Pulse"),
+                                QStringLiteral("Smoke")});
+}
+
+void frmAmmo::reject()
+{
+    // Closing by the frame or Escape gives no amount, like Cancel.
+    m_wNewValueReset = false;
+    m_strAmmoAmt.clear();
+    QDialog::reject();
+}
+
+void frmAmmo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    TAmmo->setFocus();
+    if (m_wNewValueReset) {
+        TAmmo->selectAll();
+        return;
+    }
+    TAmmo->setText(QStringLiteral("1"));
+    TAmmo->setSelection(0, 1);
+}

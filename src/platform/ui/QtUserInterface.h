@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <QPointer>
+
+class QLabel;
+class QWidget;
+class frmAmmo;
+class frmLoc;
+
+// The user interface made of real windows: message boxes, Qt's own file dialog, the shared
+// location and amount windows, the main window's status line and the screen-wide pointer.
+class QtUserInterface final : public UserInterface {
+public:
+    QtUserInterface();
+    ~QtUserInterface() override;
+
+    // The label that shows the status line (the main window's DiagInfo).
+    void setStatusLine(QLabel* label);
+
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
+    QString askLocation(const QString& itemName, const QStringList& locations) override;
+    QString askAmount(const QString& caption, const QString& description,
+                      const std::optional<QString>& keptValue) override;
+    void setStatusText(const QString& text) override;
+    void setPointer(Pointer pointer) override;
+
+    // The shared windows, loaded on first use and hidden after each use.
+    frmLoc& locationWindow();
+    frmAmmo& amountWindow();
+
+    // "desc|pattern|desc|pattern" as Qt name filters; letters of a pattern match either case.
+    static QStringList nameFilters(const QString& filter);
+
+private:
+    QPointer<QLabel> m_statusLine;
+    QPointer<frmLoc> m_loc;
+    QPointer<frmAmmo> m_ammo;
+};

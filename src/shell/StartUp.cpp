@@ -1,0 +1,29 @@
+#include "shell/StartUp.h"
+
+#include "platform/Log.h"
+#include "platform/Program.h"
+
+namespace {
+bool g_startingUp = false;
+}
+
+bool StartUp::wStartingUp() { return g_startingUp; }
+
+void StartUp::setStartingUp(bool startingUp) { g_startingUp = startingUp; }
+
+bool StartUp::zRun(StartUpHost& host)
+{
+    // The log comes first so that every later failure can be written to it.
+    zStartLog();
+    host.setCaption(Program::applicationTitle());
+    g_startingUp = true;
+    // The main window's settings are read here, before it is shown at its stored place.
+    host.showMainWindow();
+    // The cost and statistics windows are loaded here, hidden.
+
+    // The weapon data is loaded here; when it fails the program ends.
+
+    // The last or the default vehicle database is opened here.
+    g_startingUp = false;
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What the start-up needs from the main window: it runs before any other window exists.
+class StartUpHost {
+public:
+    virtual ~StartUpHost() = default;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void showMainWindow() = 0;
+    // Closes the main window, which runs the shutdown and ends the program.
+    virtual void closeMainWindow() = 0;
+};
+
+// The program's start: the steps run in a fixed order, each calling into its subsystem.
+class StartUp {
+public:
+    // Runs the start-up. Returns false when the program ended during it (the weapon data could
+    // not be loaded); the main window has then been closed.
+    static bool zRun(StartUpHost& host);
+
+    // True from just before the settings are read until the vehicle database is open; the
+    // toolbar ignores clicks meanwhile.
+    static bool wStartingUp();
+    static void setStartingUp(bool startingUp);
+};

@@ -1,0 +1,230 @@
+#include "shell/ui/frmTool.h"
+
+#include "design/ui/frmVHL.h"
+#include "platform/Status.h"
+#include "platform/ui/LoadedWindows.h"
+#include "platform/ui/Twips.h"
+#include "shell/ui/ToolIcons.h"
+#include "shell/ui/frmAbout.h"
+#include "platform/Program.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Clears the program-wide loading flag however the filling of a design window ends.
+class LoadingScope {
+public:
+    LoadingScope() { DesignSheet::setLoading(true); }
+    ~LoadingScope() { DesignSheet::setLoading(false); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+};
+
+} // namespace
+
+frmTool::frmTool(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmTool"));
+    setFont(Twips::formFont());
+    setWindowTitle(Program::applicationTitle());
+
+    buildMenu();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips::toPixels(7425), Twips::toPixels(525));
+    setCentralWidget(client);
+
+    auto* SSFrame1 = new QFrame(client);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Twips::place(SSFrame1, 0, 0, 7335, 30);
+
+    buildToolbar(client);
+
+    DiagInfo = new QLabel(client);
+    DiagInfo->setObjectName(QStringLiteral("DiagInfo"));
+    DiagInfo->setTextFormat(Qt::PlainText);
+    DiagInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    DiagInfo->setIndent(3);
+    // The line is as tall as its font needs, centred on the place it was laid out for, and
+    // starts after the toolbar, whose buttons take the width this platform's style gives them.
+    const QRect line = Twips::rect(2640, 240, 4695, 255);
+    const int height = qMax(line.height(), DiagInfo->fontMetrics().height() + 4);
+    const int left = qMax(line.left(), Toolbar1->geometry().right() + 6);
+    DiagInfo->setGeometry(left, line.center().y() - height / 2 + 1, line.right() - left + 1, height);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+frmTool::~frmTool() = default;
+
+void frmTool::buildMenu()
+{
+    auto* bar = new QMenuBar(this);
+    setMenuBar(bar);
+
+    QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* newDb = mnuFile->addAction(QStringLiteral("&New Database"));
+    newDb->setObjectName(QStringLiteral("mnuFileNewDB"));
+    QAction* openDb = mnuFile->addAction(QStringLiteral("&Open Database"));
+    openDb->setObjectName(QStringLiteral("mnuFileOpenDB"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    QAction* options = bar->addAction(QStringLiteral("Op&tions"));
+    options->setObjectName(QStringLiteral("mnuOpt"));
+
+    QMenu* mnuAbout = bar->addMenu(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    QAction* about = mnuAbout->addAction(QStringLiteral("&The Vehicle Kestrum"));
+    about->setObjectName(QStringLiteral("mnuAboutVhl"));
+
+    // The menu has no start-up guard, unlike the toolbar.
+    connect(newDb, &QAction::triggered, this, [this] { commandNotAvailable(); });
+    connect(openDb, &QAction::triggered, this, [this] { commandNotAvailable(); });
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(options, &QAction::triggered, this, [this] { commandNotAvailable(); });
+    connect(about, &QAction::triggered, this, &frmTool::showAbout);
+}
+
+void frmTool::buildToolbar(QWidget* client)
+{
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+
+    struct Button {
+        const char* key;
+        const char* tip;
+        ToolIcons::Kind image;
+        bool separatorBefore;
+    };
+    const Button buttons[] = {
+        {"tButOpenDB", "Open Database", ToolIcons::OpenDB, false},
+        {"tButNewDB", "New Database", ToolIcons::NewDB, false},
+        {"tButOpenVhl", "Open Vehicle", ToolIcons::OpenVhl, true},
+        {"tButNewVhl", "New Vehicle", ToolIcons::NewVhl, false},
+        {"tButDelVhl", "Delete Vehicle", ToolIcons::DelVhl, false},
+        {"tButOpt", "Optional Settings", ToolIcons::Options, true},
+    };
+    for (const Button& b : buttons) {
+        if (b.separatorBefore)
+            Toolbar1->addSeparator();
+        QAction* action = Toolbar1->addAction(ToolIcons::icon(b.image), QString());
+        const QString key = QLatin1String(b.key);
+        action->setObjectName(key);
+        action->setToolTip(QLatin1String(b.tip));
+        Toolbar1->widgetForAction(action)->setObjectName(key);
+        connect(action, &QAction::triggered, this, [this, key] { zToolbarClick(key); });
+    }
+    const QRect place = Twips::rect(120, 120, 2445, 390);
+    Toolbar1->setGeometry(QRect(place.topLeft(), QSize(qMax(place.width(), Toolbar1->sizeHint().width()), place.height())));
+}
+
+int frmTool::leftTwips() const { return Twips::fromPixels(frameGeometry().left()); }
+
+int frmTool::topTwips() const { return Twips::fromPixels(frameGeometry().top()); }
+
+int frmTool::outerHeightTwips() const { return Twips::fromPixels(frameGeometry().height()); }
+
+void frmTool::zToolbarClick(const QString& key)
+{
+    m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
+    if (StartUp::wStartingUp())
+        return;
+    if (key == QLatin1String("tButNewVhl"))
+        zNewVehicle();
+    else
+        commandNotAvailable(); // the database, vehicle list and options commands
+}
+
+frmVHL* frmTool::zNewVehicle()
+{
+    zSetStatus(QStringLiteral("Setting up new vehicle sheet..."));
+    zShowBusyPointer();
+
+    auto* window = new frmVHL;
+    const QPoint place = m_cascade.zNextStep(leftTwips(), topTwips(), outerHeightTwips());
+    window->move(Twips::point(place.x(), place.y()));
+
+    DesignSheet& sheet = window->sheet();
+    {
+        LoadingScope loading;
+        sheet.zLoadUpBasics();
+        sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
+    }
+    sheet.wSaved = true;
+    sheet.showArmourDiagram(false);
+    window->zRefresh();
+    window->show();
+
+    zSetStatus(QString());
+    zShowArrowPointer();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return window;
+}
+
+void frmTool::showAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+bool frmTool::zStartUp() { return StartUp::zRun(*this); }
+
+void frmTool::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void frmTool::showMainWindow() { show(); }
+
+void frmTool::closeMainWindow() { close(); }
+
+void frmTool::closeEvent(QCloseEvent* event)
+{
+    // The window position and the last database are stored here when the options say so.
+
+    // The other windows close newest first. A design window may refuse (its unsaved design
+    // could not be saved): the shutdown stops there and the program runs on.
+    for (QWidget* window : LoadedWindows::newestFirst()) {
+        if (window == this)
+            continue;
+        if (!window->close()) {
+            if (auto* design = qobject_cast<frmVHL*>(window))
+                design->sheet().wNoUnload = false;
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void frmTool::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Minimising or restoring the main window takes every other window along. Hidden windows
+    // (the shared dialogs between uses) are left alone, so they never reappear minimised.
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    for (QWidget* window : LoadedWindows::newestFirst()) {
+        if (window == this || window->isHidden())
+            continue;
+        window->setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+    }
+}

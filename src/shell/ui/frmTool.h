@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/Cascade.h"
+#include "shell/StartUp.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QToolBar;
+class frmVHL;
+
+// The main tool window: a narrow strip with the menu, the toolbar and the status line. It lives
+// as long as the program; its start-up starts the system and its closing ends it.
+//
+// The toolbar buttons carry their keys as objectNames (tButOpenDB, tButNewDB, tButOpenVhl,
+// tButNewVhl, tButDelVhl, tButOpt), both on the QAction and on its button.
+class frmTool : public QMainWindow, public StartUpHost {
+    Q_OBJECT
+public:
+    explicit frmTool(QWidget* parent = nullptr);
+    ~frmTool() override;
+
+    // Runs the start-up; false when the program ended during it.
+    bool zStartUp();
+
+    QLabel* statusLine() const { return DiagInfo; }
+    Cascade& cascade() { return m_cascade; }
+
+    // The main window's place and outer size in twips, as the cascade reads them.
+    int leftTwips() const;
+    int topTwips() const;
+    int outerHeightTwips() const;
+
+    // A toolbar click by the button's key; ignored while the program is starting up.
+    void zToolbarClick(const QString& key);
+
+    // New Vehicle: a new, empty design window at the next cascade position. Returns it.
+    frmVHL* zNewVehicle();
+
+    // StartUpHost
+    void setCaption(const QString& caption) override;
+    void showMainWindow() override;
+    void closeMainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildToolbar(QWidget* client);
+    void showAbout();
+    // The vehicle database and options commands belong to the vehicle database and settings
+    // windows; until those exist their buttons and menu entries run this and do nothing.
+    void commandNotAvailable() {}
+
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* DiagInfo = nullptr;
+    Cascade m_cascade;
+};

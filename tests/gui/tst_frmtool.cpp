@@ -1,0 +1,268 @@
+#include "GuiTestSupport.h"
+#include "ScriptedUi.h"
+
+#include "design/DesignSheet.h"
+#include "design/ui/frmVHL.h"
+#include "platform/Program.h"
+#include "platform/ui/Twips.h"
+#include "shell/StartUp.h"
+#include "shell/ui/frmAbout.h"
+#include "shell/ui/frmTool.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+class tst_frmTool : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startUpRewritesLogAndSetsCaption();
+    void layoutOfTheStrip();
+    void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
+    void newVehicleCascadesBelowMainWindow();
+    void minimiseAndRestoreArePassedOn();
+    void shutdownStopsAtWindowThatCannotSave();
+    void shutdownClosesUntouchedWindowsWithoutQuestion();
+    void aboutWindow();
+
+private:
+    frmVHL* clickNewVehicle();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<frmTool> m_tool;
+};
+
+void tst_frmTool::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    Program::setFolder(m_dir->path());
+    m_ui = std::make_unique<ScriptedUi>();
+    m_tool = std::make_unique<frmTool>();
+    m_tool->move(200, 40);
+}
+
+void tst_frmTool::cleanup()
+{
+    gui::discardWindows();
+    m_tool.reset();
+    m_ui.reset();
+    StartUp::setStartingUp(false);
+}
+
+frmVHL* tst_frmTool::clickNewVehicle()
+{
+    const int before = static_cast<int>(gui::designWindows().size());
+    auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<frmVHL*> windows = gui::designWindows();
+    return windows.size() > before ? windows.last() : nullptr;
+}
+
+void tst_frmTool::startUpRewritesLogAndSetsCaption()
+{
+    const QString logPath = QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log"));
+    {
+        QFile old(logPath);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("a line of the previous run\r\n");
+    }
+    m_tool->setWindowTitle(QString());
+
+    QVERIFY(m_tool->zStartUp());
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(log.readAll());
+    QCOMPARE(content, QStringLiteral("Logging initialized for The Vehicle Kestrum on ")
+                          + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"))
+                          + QStringLiteral("\r\n"));
+    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle());
+    QVERIFY(m_tool->isVisible());
+    QVERIFY(!StartUp::wStartingUp());
+}
+
+void tst_frmTool::layoutOfTheStrip()
+{
+    QVERIFY(m_tool->zStartUp());
+    gui::grab(m_tool.get(), QStringLiteral("frmTool"));
+
+    QCOMPARE(m_tool->centralWidget()->size(), QSize(Twips::toPixels(7425), Twips::toPixels(525)));
+    QCOMPARE(m_tool->minimumSize(), m_tool->maximumSize());
+    QVERIFY(m_tool->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_tool->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    auto* toolbar = m_tool->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(toolbar);
+    QStringList keys;
+    QStringList tips;
+    int separators = 0;
+    for (QAction* a : toolbar->actions()) {
+        if (a->isSeparator()) {
+            ++separators;
+            keys.append(QStringLiteral("|"));
+            continue;
+        }
+        keys.append(a->objectName());
+        tips.append(a->toolTip());
+        QVERIFY(!a->icon().isNull());
+    }
+    QCOMPARE(keys, (QStringList{"tButOpenDB", "tButNewDB", "|", "tButOpenVhl", "tButNewVhl", "tButDelVhl", "|", "tButOpt"}));
+    QCOMPARE(tips, (QStringList{"Open Database", "New Database", "Open Vehicle", "New Vehicle", "Delete Vehicle", "Optional Settings"}));
+    QCOMPARE(separators, 2);
+
+    QStringList menu;
+    for (QAction* a : m_tool->menuBar()->actions()) {
+        menu.append(a->text());
+        if (a->menu()) {
+            for (QAction* entry : a->menu()->actions())
+                menu.append(QStringLiteral("  ") + (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
+        }
+    }
+    QCOMPARE(menu, (QStringList{"&File", "  &New Database", "  &Open Database", "  -", "  E&xit", "Op&tions",
+                                "&About", "  &The Vehicle Kestrum"}));
+
+    auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
+    QVERIFY(status);
+    QVERIFY(m_tool->centralWidget()->rect().contains(status->geometry()));
+    QVERIFY(status->height() >= status->fontMetrics().height());
+    QVERIFY(status->geometry().left() > toolbar->geometry().right());
+}
+
+void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet()
+{
+    m_tool->show();
+    StartUp::setStartingUp(true);
+    QCOMPARE(m_tool->cascade().lNextLeft, 0);
+
+    QVERIFY(!clickNewVehicle());
+    QCOMPARE(m_tool->cascade().lNextLeft, m_tool->leftTwips());
+    QCOMPARE(m_tool->cascade().lNextTop, m_tool->topTwips() + m_tool->outerHeightTwips());
+
+    // The menu has no such guard: Exit closes the main window at once.
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+    QVERIFY(!m_tool->isVisible());
+}
+
+void tst_frmTool::newVehicleCascadesBelowMainWindow()
+{
+    QVERIFY(m_tool->zStartUp());
+    const int left = m_tool->leftTwips();
+    const int bottom = m_tool->topTwips() + m_tool->outerHeightTwips();
+    for (int i = 1; i <= 3; ++i) {
+        frmVHL* window = clickNewVehicle();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_tool->cascade().lNextLeft, left + 100 * i);
+        QCOMPARE(m_tool->cascade().lNextTop, bottom + 100 * i);
+        QCOMPARE(window->frameGeometry().topLeft(), Twips::point(left + 100 * i, bottom + 100 * i));
+        QVERIFY(window->sheet().wSaved);
+        QVERIFY(!DesignSheet::loading());
+    }
+    QCOMPARE(gui::designWindows().size(), 3);
+    QCOMPARE(m_ui->statusTexts.count(QStringLiteral("Setting up new vehicle sheet...")), 3);
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+}
+
+void tst_frmTool::minimiseAndRestoreArePassedOn()
+{
+    QVERIFY(m_tool->zStartUp());
+    frmVHL* first = clickNewVehicle();
+    frmVHL* second = clickNewVehicle();
+    QVERIFY(first && second);
+    QWidget hiddenShared;
+    LoadedWindows::add(&hiddenShared);
+
+    m_tool->setWindowState(Qt::WindowMinimized);
+    QVERIFY(first->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(second->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(!hiddenShared.windowState().testFlag(Qt::WindowMinimized));
+
+    m_tool->setWindowState(Qt::WindowNoState);
+    QCOMPARE(first->windowState(), Qt::WindowNoState);
+    QCOMPARE(second->windowState(), Qt::WindowNoState);
+    LoadedWindows::remove(&hiddenShared);
+}
+
+void tst_frmTool::shutdownStopsAtWindowThatCannotSave()
+{
+    QVERIFY(m_tool->zStartUp());
+    QPointer<frmVHL> older = clickNewVehicle();
+    QPointer<frmVHL> newer = clickNewVehicle();
+    QVERIFY(older && newer);
+    gui::step(newer, "scrlTons", true);
+    QVERIFY(!newer->sheet().wSaved);
+
+    // Yes, save it: the design has no name, so saving fails and the shutdown stops there.
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(!m_tool->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(newer && newer->isVisible());
+    QVERIFY(!newer->sheet().wNoUnload);
+    QVERIFY(older && older->isVisible());
+    QVERIFY(m_tool->isVisible());
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("This vehicle is not saved, would you like to save it?"));
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
+    QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNo);
+    QCOMPARE(m_ui->messages.at(1).title, QStringLiteral("Need a name"));
+
+    // No: the changes are dropped and everything closes, newest first.
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(m_tool->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!newer);
+    QVERIFY(!older);
+    QCOMPARE(m_ui->unscripted, 0);
+}
+
+void tst_frmTool::shutdownClosesUntouchedWindowsWithoutQuestion()
+{
+    QVERIFY(m_tool->zStartUp());
+    QPointer<frmVHL> a = clickNewVehicle();
+    QPointer<frmVHL> b = clickNewVehicle();
+    QVERIFY(m_tool->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!a && !b);
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void tst_frmTool::aboutWindow()
+{
+    frmAbout about;
+    about.show();
+    gui::grab(&about, QStringLiteral("frmAbout"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.size(), QSize(Twips::toPixels(4350), Twips::toPixels(5925)));
+    const QString main = gui::text(&about, "LAboutMain");
+    QVERIFY(main.startsWith(Program::applicationTitle() + QStringLiteral("\nVersion 1.0.24\n\n")));
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("PButAboutOk"));
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+    for (const char* name : {"LAboutMain", "LAboutSec", "LAboutTert"}) {
+        auto* label = about.findChild<QLabel*>(QLatin1String(name));
+        // Every notice fits its place without being cut off.
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+    }
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+}
+
+QTEST_MAIN(tst_frmTool)
+#include "tst_frmtool.moc"
