@@ -54,6 +54,16 @@ bool DesignSheet::takeNameFocusRequest()
 
 // ---- Sheet set-up ------------------------------------------------------------------------------
 
+void DesignSheet::loadNewDesign()
+{
+    setLoading(true);
+    zLoadUpBasics();
+    zFillWeaponsAvail(0, QStringLiteral("IS"));
+    setLoading(false);
+    wSaved = true;
+    showArmourDiagram(false);
+}
+
 void DesignSheet::zLoadUpBasics()
 {
     wTonnage = intValueOf(LTons);

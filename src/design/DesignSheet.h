@@ -164,6 +164,10 @@ public:
     void PButSave_Click() { zDoSave(); }
 
     // ---- Operations (other windows call them by name) -----------------------------------------
+    // Fills the sheet of a new design as the new-vehicle command does: under the loading flag
+    // the defaults and the Inner Sphere level 1 available list, then the ground diagram; the
+    // untouched design counts as saved.
+    void loadNewDesign();
     void zLoadUpBasics();
     void zLoadUpSavedBasics(int wTons, int wItms, int wLevel);
     void zSetUpBaseCombos();
