@@ -14,16 +14,14 @@
 
 namespace {
 
-QTextStream& err()
-{
+QTextStream& err() {
     static QTextStream stream(stderr);
     return stream;
 }
 
 // The catalogue lines as rows of fields in the order of tblWeapons. The header names the
 // columns, so their order in the file does not matter; a line that does not fit fails.
-QList<QStringList> readCatalogue(const QString& csvPath)
-{
+QList<QStringList> readCatalogue(const QString& csvPath) {
     QFile file(csvPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw KError(KError::FileNotFound, QStringLiteral("%1: %2").arg(csvPath, file.errorString()));
@@ -36,15 +34,16 @@ QList<QStringList> readCatalogue(const QString& csvPath)
     for (QString line : lines) {
         ++lineNo;
         line = line.trimmed();
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         const QStringList cells = line.split(QLatin1Char(','));
         if (columnOf.isEmpty()) {
             for (const QString& name : wanted) {
                 const qsizetype at = cells.indexOf(name);
                 if (at < 0)
                     throw KError(KError::UnknownField, QStringLiteral("%1:%2: the header has no column %3")
-                                                           .arg(csvPath).arg(lineNo).arg(name));
+                                                           .arg(csvPath)
+                                                           .arg(lineNo)
+                                                           .arg(name));
                 columnOf.append(static_cast<int>(at));
             }
             columnOf.append(static_cast<int>(cells.size()));
@@ -52,7 +51,10 @@ QList<QStringList> readCatalogue(const QString& csvPath)
         }
         if (cells.size() != columnOf.last())
             throw KError(KError::TypeMismatch, QStringLiteral("%1:%2: %3 fields where the header has %4")
-                                                   .arg(csvPath).arg(lineNo).arg(cells.size()).arg(columnOf.last()));
+                                                   .arg(csvPath)
+                                                   .arg(lineNo)
+                                                   .arg(cells.size())
+                                                   .arg(columnOf.last()));
         QStringList row;
         for (int i = 0; i < wanted.size(); ++i)
             row.append(cells.at(columnOf.at(i)).trimmed());
@@ -63,8 +65,7 @@ QList<QStringList> readCatalogue(const QString& csvPath)
     return rows;
 }
 
-void writeWeaponData(const QString& path, const QList<QStringList>& rows)
-{
+void writeWeaponData(const QString& path, const QList<QStringList>& rows) {
     const QStringList fields = WeaponData::weaponFieldNames();
     Database db = Database::create(path);
     db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
@@ -90,8 +91,7 @@ void writeWeaponData(const QString& path, const QList<QStringList>& rows)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {

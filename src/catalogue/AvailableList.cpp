@@ -5,8 +5,7 @@ namespace {
 // Which catalogue levels a base and level index leave out.
 enum class Filter { All, NotThree, NeitherTwoNorThree };
 
-bool passes(const CatalogueRow& item, Filter filter)
-{
+bool passes(const CatalogueRow& item, Filter filter) {
     const QString& level = item.at(CatalogueField::Level);
     switch (filter) {
     case Filter::All:
@@ -21,14 +20,13 @@ bool passes(const CatalogueRow& item, Filter filter)
 
 } // namespace
 
-AvailableList AvailableList::build(int wLevel, const QString& strType)
-{
-    return build(wLevel, strType, WeaponData::astrClanWpns, WeaponData::astrISWpns, WeaponData::astrCustomWpns);
+AvailableList AvailableList::build(int wLevel, const QString& strType) {
+    return build(wLevel, strType, WeaponData::astrClanWpns, WeaponData::astrISWpns,
+                 WeaponData::astrCustomWpns);
 }
 
 AvailableList AvailableList::build(int wLevel, const QString& strType, const CatalogueTable& clan,
-                                   const CatalogueTable& innerSphere, const CatalogueTable& custom)
-{
+                                   const CatalogueTable& innerSphere, const CatalogueTable& custom) {
     AvailableList list;
     const CatalogueTable* table = nullptr;
     Filter filter = Filter::All;
@@ -36,7 +34,8 @@ AvailableList AvailableList::build(int wLevel, const QString& strType, const Cat
         table = &clan;
         list.statusText = QStringLiteral("Getting Clan level %1 equipment...").arg(wLevel + 1);
         filter = wLevel == 3 ? Filter::All : Filter::NotThree;
-    } else if (strType == QLatin1String("IS") || strType == QLatin1String("Inner Sphere") || strType == QLatin1String("0")) {
+    } else if (strType == QLatin1String("IS") || strType == QLatin1String("Inner Sphere") ||
+               strType == QLatin1String("0")) {
         table = &innerSphere;
         list.statusText = QStringLiteral("Getting IS level %1 equipment...").arg(wLevel + 1);
         filter = wLevel == 2 ? Filter::All : (wLevel == 1 ? Filter::NotThree : Filter::NeitherTwoNorThree);
@@ -46,17 +45,14 @@ AvailableList AvailableList::build(int wLevel, const QString& strType, const Cat
         list.statusText = QStringLiteral("Getting Custom level %1 equipment...").arg(wLevel);
         filter = wLevel == 3 ? Filter::All : (wLevel == 2 ? Filter::NotThree : Filter::NeitherTwoNorThree);
     }
-    if (!table)
-        return list;
+    if (!table) return list;
     list.known = true;
     for (const CatalogueRow& item : *table)
-        if (passes(item, filter))
-            list.rows.append(rowFor(item));
+        if (passes(item, filter)) list.rows.append(rowFor(item));
     return list;
 }
 
-ListRow AvailableList::rowFor(const CatalogueRow& item)
-{
+ListRow AvailableList::rowFor(const CatalogueRow& item) {
     ListRow row(item.value(CatalogueField::Name));
     for (int k = CatalogueField::Type; k < CatalogueField::Count; ++k)
         row.setSub(k - 1, item.value(k));

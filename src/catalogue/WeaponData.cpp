@@ -29,17 +29,18 @@ const QString kErrLabel = QStringLiteral("zSetUpWeapons.ErrSetUpStart");
 const QString kGetNewFile =
     QStringLiteral("You can get a new weapon database from the FTP site where you got the vehicle designer.");
 
-void report(const KError& error) { zReportError(kErrLabel, true, true, error); }
+void report(const KError& error) {
+    zReportError(kErrLabel, true, true, error);
+}
 
 // File names in the program folder that are fileName in any letter case, the exact spelling
 // first: the files may have been copied from a system whose names ignore case.
-QStringList namesInFolder(const QString& fileName)
-{
-    const QStringList entries = QDir(Program::folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+QStringList namesInFolder(const QString& fileName) {
+    const QStringList entries =
+        QDir(Program::folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     QStringList found;
     for (const QString& entry : entries) {
-        if (entry.compare(fileName, Qt::CaseInsensitive) != 0)
-            continue;
+        if (entry.compare(fileName, Qt::CaseInsensitive) != 0) continue;
         if (entry == fileName)
             found.prepend(entry);
         else
@@ -50,41 +51,38 @@ QStringList namesInFolder(const QString& fileName)
 
 // Puts the refused file aside as WeapData.Bad, replacing an older one, and gives the path it
 // was meant to get. A failure is reported and the next step runs all the same.
-QString renameToBad(const QString& binName)
-{
+QString renameToBad(const QString& binName) {
     const QStringList olderBad = namesInFolder(kBadName);
     for (const QString& name : olderBad) {
         QFile old(Program::pathInFolder(name));
         if (!old.remove())
-            report(KError(KError::FileAccess, QStringLiteral("Path/File access error: %1").arg(old.errorString())));
+            report(KError(KError::FileAccess,
+                          QStringLiteral("Path/File access error: %1").arg(old.errorString())));
     }
     const QString badPath = Program::pathInFolder(kBadName);
     QFile bin(Program::pathInFolder(binName));
     if (!bin.rename(badPath))
-        report(KError(KError::FileAccess, QStringLiteral("Path/File access error: %1").arg(bin.errorString())));
+        report(
+            KError(KError::FileAccess, QStringLiteral("Path/File access error: %1").arg(bin.errorString())));
     return badPath;
 }
 
-void tellCorrupt(const QString& text)
-{
+void tellCorrupt(const QString& text) {
     zShowArrowPointer();
     Program::ui().messageBox(text, QStringLiteral("Database corrupt"), MsgIcon::Stop, MsgButtons::Ok);
     zWriteLog(text);
     WeaponData::wWeapDataFailed = true;
 }
 
-QString renamedText(const QString& badPath)
-{
-    return QStringLiteral("The file has been renamed from ") + kBinName + QStringLiteral(" to ") + badPath
-        + QStringLiteral(".\r\n\r\n") + kGetNewFile;
+QString renamedText(const QString& badPath) {
+    return QStringLiteral("The file has been renamed from ") + kBinName + QStringLiteral(" to ") + badPath +
+           QStringLiteral(".\r\n\r\n") + kGetNewFile;
 }
 
 // The certification value of the file's first tblCertification row; false when it cannot be
 // read, every failure on the way being reported.
-bool isCertified(const Database& db)
-{
-    if (!db.isOpen())
-        return false;
+bool isCertified(const Database& db) {
+    if (!db.isOpen()) return false;
     try {
         RecordSet rs = db.openRecordSet(QStringLiteral("tblCertification"));
         rs.moveFirst();
@@ -96,22 +94,24 @@ bool isCertified(const Database& db)
     return false;
 }
 
-bool isEmptyValue(const QString& text) { return text.trimmed().isEmpty(); }
+bool isEmptyValue(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 
 } // namespace
 
-QString WeaponData::certificationText() { return QStringLiteral("Kestrum Weapon Data Certified"); }
+QString WeaponData::certificationText() {
+    return QStringLiteral("Kestrum Weapon Data Certified");
+}
 
-QStringList WeaponData::weaponFieldNames()
-{
-    return {QStringLiteral("Base"), QStringLiteral("Level"), QStringLiteral("Name"),  QStringLiteral("Type"),
-            QStringLiteral("Heat"), QStringLiteral("Dam"),   QStringLiteral("Min"),   QStringLiteral("Short"),
-            QStringLiteral("Med"),  QStringLiteral("Long"),  QStringLiteral("Ton"),   QStringLiteral("Crits"),
+QStringList WeaponData::weaponFieldNames() {
+    return {QStringLiteral("Base"), QStringLiteral("Level"), QStringLiteral("Name"), QStringLiteral("Type"),
+            QStringLiteral("Heat"), QStringLiteral("Dam"),   QStringLiteral("Min"),  QStringLiteral("Short"),
+            QStringLiteral("Med"),  QStringLiteral("Long"),  QStringLiteral("Ton"),  QStringLiteral("Crits"),
             QStringLiteral("Ammo"), QStringLiteral("CV"),    QStringLiteral("Cost")};
 }
 
-void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain)
-{
+void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain) {
     const QStringList fields = weaponFieldNames().mid(1);
     CatalogueTable table;
     setTemp.moveLast();
@@ -123,17 +123,16 @@ void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain)
         row.reserve(CatalogueField::Count);
         for (const QString& field : fields)
             row.append(setTemp.text(field));
-        if (isEmptyValue(row.at(CatalogueField::Name)) || isEmptyValue(row.at(CatalogueField::Type))
-            || isEmptyValue(row.at(CatalogueField::Ton))) {
+        if (isEmptyValue(row.at(CatalogueField::Name)) || isEmptyValue(row.at(CatalogueField::Type)) ||
+            isEmptyValue(row.at(CatalogueField::Ton))) {
             // The rules find items by name and weigh them by type and tonnage: such a row
             // cannot be offered.
-            zWriteLog(QStringLiteral("A weapon data row without a Name, Type or Ton was left out: ")
-                      + row.join(QLatin1Char(',')));
+            zWriteLog(QStringLiteral("A weapon data row without a Name, Type or Ton was left out: ") +
+                      row.join(QLatin1Char(',')));
             continue;
         }
         for (int i = CatalogueField::Name; i < CatalogueField::Count; ++i)
-            if (isEmptyValue(row.at(i)))
-                row[i] = QStringLiteral("-");
+            if (isEmptyValue(row.at(i))) row[i] = QStringLiteral("-");
         if (table.size() == kMaxRows) {
             ++leftOver;
             continue;
@@ -147,8 +146,7 @@ void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain)
     astrMain = std::move(table);
 }
 
-void WeaponData::zLoadWeaponData()
-{
+void WeaponData::zLoadWeaponData() {
     zSetStatus(QStringLiteral("Setting up weapon data..."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     zShowBusyPointer();
@@ -160,9 +158,11 @@ void WeaponData::zLoadWeaponData()
     const QStringList binNames = namesInFolder(kBinName);
     if (binNames.isEmpty()) {
         zShowArrowPointer();
-        Program::ui().messageBox(QStringLiteral("The weapon database file: ") + kBinName
-                                     + QStringLiteral(" is missing, you cannot use the vehicle designer without the weapon database."),
-                                 QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
+        Program::ui().messageBox(
+            QStringLiteral("The weapon database file: ") + kBinName +
+                QStringLiteral(
+                    " is missing, you cannot use the vehicle designer without the weapon database."),
+            QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
         wWeapDataFailed = true;
         return;
     }
@@ -178,8 +178,9 @@ void WeaponData::zLoadWeaponData()
     if (!isCertified(db)) {
         db.close();
         const QString badPath = renameToBad(binName);
-        tellCorrupt(QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n")
-                    + renamedText(badPath));
+        tellCorrupt(
+            QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
+            renamedText(badPath));
         return;
     }
 
@@ -204,8 +205,7 @@ void WeaponData::zLoadWeaponData()
             base.ok = true;
         } catch (const KError& e) {
             report(e);
-            if (e.number() == KError::UnknownTable)
-                noWeaponsTable = true;
+            if (e.number() == KError::UnknownTable) noWeaponsTable = true;
         }
     }
 
@@ -213,15 +213,14 @@ void WeaponData::zLoadWeaponData()
         zShowArrowPointer();
         db.close();
         const QString badPath = renameToBad(binName);
-        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") + renamedText(badPath));
+        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
+                    renamedText(badPath));
         return;
     }
 
     for (Base& base : bases) {
-        if (!base.ok || base.rows.recordCount() == 0)
-            continue;
-        if (!base.status.isEmpty())
-            zSetStatus(base.status);
+        if (!base.ok || base.rows.recordCount() == 0) continue;
+        if (!base.status.isEmpty()) zSetStatus(base.status);
         try {
             zFillWeaponArrays(base.rows, *base.table);
         } catch (const KError& e) {

@@ -3,10 +3,10 @@
 #include "platform/DbQuery.h"
 #include "platform/RecordSet.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class DbConnection;
 

@@ -6,25 +6,23 @@
 
 namespace {
 
-QStringView textArg(sqlite3_value* value, QString& storage)
-{
+QStringView textArg(sqlite3_value* value, QString& storage) {
     const void* data = sqlite3_value_text16(value);
     const int bytes = sqlite3_value_bytes16(value);
     storage = data ? QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2) : QString();
     return storage;
 }
 
-int collate(void*, int lenA, const void* a, int lenB, const void* b)
-{
+int collate(void*, int lenA, const void* a, int lenB, const void* b) {
     // The texts arrive in native UTF-16 but need not be aligned for char16_t: copy them.
     const QString ta = QString::fromUtf16(static_cast<const char16_t*>(a), lenA / 2);
     const QString tb = QString::fromUtf16(static_cast<const char16_t*>(b), lenB / 2);
     return TextFold::compare(ta, tb);
 }
 
-void containsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-{
-    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+void containsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL ||
+        sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
@@ -39,23 +37,24 @@ struct Statement {
 
 } // namespace
 
-DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path)
-{
+DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path) {
     const int flags = SQLITE_OPEN_READWRITE | (mustCreate ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even when it could not open, to carry the message.
-        const KError error(rc, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+        const KError error(rc, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                                    : QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw error;
     }
     try {
         sqlite3_busy_timeout(m_db, 2000);
-        if (sqlite3_create_collation_v2(m_db, kCollation, SQLITE_UTF16, nullptr, collate, nullptr) != SQLITE_OK
-            || sqlite3_create_function_v2(m_db, kContains, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
-                                          containsFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_create_collation_v2(m_db, kCollation, SQLITE_UTF16, nullptr, collate, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_create_function_v2(m_db, kContains, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                       containsFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw engineError();
         // Reading the schema is what makes SQLite look at the file: a text file or any other
         // non-database fails here, not at some later read.
@@ -68,31 +67,29 @@ DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path)
     }
 }
 
-DbConnection::~DbConnection() { close(); }
+DbConnection::~DbConnection() {
+    close();
+}
 
-void DbConnection::close()
-{
+void DbConnection::close() {
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 }
 
-KError DbConnection::engineError() const
-{
-    if (!m_db)
-        return KError(KError::ObjectClosed, QStringLiteral("The database is closed."));
+KError DbConnection::engineError() const {
+    if (!m_db) return KError(KError::ObjectClosed, QStringLiteral("The database is closed."));
     return KError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
 void DbConnection::exec(const QString& sql, const QList<QVariant>& params,
-                        const std::function<void(sqlite3_stmt*)>& onRow) const
-{
-    if (!m_db)
-        throw engineError();
+                        const std::function<void(sqlite3_stmt*)>& onRow) const {
+    if (!m_db) throw engineError();
     Statement st;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st.stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st.stmt, nullptr) !=
+        SQLITE_OK)
         throw engineError();
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params.at(i);
@@ -103,70 +100,62 @@ void DbConnection::exec(const QString& sql, const QList<QVariant>& params,
             rc = sqlite3_bind_int64(st.stmt, i + 1, v.toLongLong());
         } else {
             const QString s = v.toString();
-            rc = sqlite3_bind_text16(st.stmt, i + 1, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text16(st.stmt, i + 1, s.utf16(), static_cast<int>(s.size() * 2),
+                                     SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK)
-            throw engineError();
+        if (rc != SQLITE_OK) throw engineError();
     }
     for (;;) {
         const int rc = sqlite3_step(st.stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw engineError();
-        if (onRow)
-            onRow(st.stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw engineError();
+        if (onRow) onRow(st.stmt);
     }
 }
 
-qint64 DbConnection::lastInsertRowid() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 DbConnection::lastInsertRowid() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
-int DbConnection::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int DbConnection::changes() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
-QStringList DbConnection::tables() const
-{
+QStringList DbConnection::tables() const {
     QStringList names;
-    exec(
-        QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
-        {}, [&](sqlite3_stmt* st) { names.append(columnValue(st, 0).toString()); });
+    exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                        "ESCAPE '\\' ORDER BY rowid"),
+         {}, [&](sqlite3_stmt* st) { names.append(columnValue(st, 0).toString()); });
     return names;
 }
 
-QString DbConnection::resolveTable(const QString& table) const
-{
+QString DbConnection::resolveTable(const QString& table) const {
     const QStringList names = tables();
     const int index = findName(names, table);
-    if (index >= 0)
-        return names.at(index);
+    if (index >= 0) return names.at(index);
     throw KError(KError::UnknownTable, QStringLiteral("The database has no table named '%1'.").arg(table));
 }
 
-QStringList DbConnection::columns(const QString& resolvedTable) const
-{
+QStringList DbConnection::columns(const QString& resolvedTable) const {
     QStringList names;
-    exec(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"),
-                                          {resolvedTable},
-                                          [&](sqlite3_stmt* st) { names.append(columnValue(st, 0).toString()); });
+    exec(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {resolvedTable},
+         [&](sqlite3_stmt* st) { names.append(columnValue(st, 0).toString()); });
     return names;
 }
 
-QString DbConnection::quoteName(const QString& name)
-{
+QString DbConnection::quoteName(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-int DbConnection::findName(const QStringList& names, const QString& name)
-{
+int DbConnection::findName(const QStringList& names, const QString& name) {
     for (int i = 0; i < names.size(); ++i)
-        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
-QVariant DbConnection::columnValue(sqlite3_stmt* stmt, int column)
-{
+QVariant DbConnection::columnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
         return QVariant();

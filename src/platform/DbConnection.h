@@ -2,12 +2,12 @@
 
 #include "library/KError.h"
 
+#include <functional>
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
-#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,8 +32,8 @@ public:
     void close();
     const QString& path() const { return m_path; }
 
-    // Runs one statement with its values bound in order (null QVariant = NULL, qlonglong an integer, else text);
-    // onRow sees each result row. Failures throw SQLite's code and message.
+    // Runs one statement with its values bound in order (null QVariant = NULL, qlonglong an integer, else
+    // text); onRow sees each result row. Failures throw SQLite's code and message.
     void exec(const QString& sql, const QList<QVariant>& params = {},
               const std::function<void(sqlite3_stmt*)>& onRow = {}) const;
 

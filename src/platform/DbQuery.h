@@ -22,20 +22,17 @@ public:
     explicit DbQuery(QString table) : m_table(std::move(table)) {}
 
     // The field's text equals value.
-    DbQuery& equals(const QString& field, const QString& value)
-    {
+    DbQuery& equals(const QString& field, const QString& value) {
         m_conditions.append({field, Op::Equals, value});
         return *this;
     }
     // value occurs anywhere in the field's text, taken literally ("10%" does not match "100").
-    DbQuery& contains(const QString& field, const QString& value)
-    {
+    DbQuery& contains(const QString& field, const QString& value) {
         m_conditions.append({field, Op::Contains, value});
         return *this;
     }
     // "Field1 Asc,Field2 Desc"; a bare name sorts ascending; the empty text keeps file order.
-    DbQuery& sortBy(const QString& sortText)
-    {
+    DbQuery& sortBy(const QString& sortText) {
         m_sortText = sortText;
         return *this;
     }

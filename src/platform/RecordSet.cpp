@@ -10,25 +10,20 @@ struct SortKey {
     bool descending;
 };
 
-bool endsWithWord(const QString& item, const QString& word, QString* rest)
-{
+bool endsWithWord(const QString& item, const QString& word, QString* rest) {
     // The direction word follows the name after at least one blank: "TypeAsc" is a name.
-    if (item.size() <= word.size() || !item.endsWith(word, Qt::CaseInsensitive))
-        return false;
+    if (item.size() <= word.size() || !item.endsWith(word, Qt::CaseInsensitive)) return false;
     const QChar before = item.at(item.size() - word.size() - 1);
-    if (!before.isSpace())
-        return false;
+    if (!before.isSpace()) return false;
     *rest = item.left(item.size() - word.size()).trimmed();
     return true;
 }
 
 // The sort text taken apart against the record set's own field names. Nothing of the text
 // itself goes into SQL: only the index of a known field and a direction come out.
-QList<SortKey> parseSortText(const QString& sortText, const QStringList& fields)
-{
+QList<SortKey> parseSortText(const QString& sortText, const QStringList& fields) {
     QList<SortKey> keys;
-    if (sortText.trimmed().isEmpty())
-        return keys;
+    if (sortText.trimmed().isEmpty()) return keys;
     const QStringList items = sortText.split(QLatin1Char(','));
     for (const QString& raw : items) {
         const QString item = raw.trimmed();
@@ -44,24 +39,27 @@ QList<SortKey> parseSortText(const QString& sortText, const QStringList& fields)
         if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')) && name.size() >= 2)
             name = name.mid(1, name.size() - 2).trimmed();
         if (name.isEmpty())
-            throw KError(KError::BadSortText,
-                         QStringLiteral("The sort text '%1' names no field in one of its parts.").arg(sortText));
+            throw KError(
+                KError::BadSortText,
+                QStringLiteral("The sort text '%1' names no field in one of its parts.").arg(sortText));
         const int index = DbConnection::findName(fields, name);
         if (index < 0)
-            throw KError(KError::UnknownField,
-                         QStringLiteral("The sort text '%1' names the field '%2', which the record set does not have.")
-                             .arg(sortText, name));
+            throw KError(
+                KError::UnknownField,
+                QStringLiteral("The sort text '%1' names the field '%2', which the record set does not have.")
+                    .arg(sortText, name));
         keys.append({index, descending});
     }
     return keys;
 }
 
-KError noCurrentRecord() { return KError(KError::NoCurrentRecord, QStringLiteral("No current record.")); }
+KError noCurrentRecord() {
+    return KError(KError::NoCurrentRecord, QStringLiteral("No current record."));
+}
 
 } // namespace
 
-RecordSet RecordSet::load(const std::shared_ptr<DbConnection>& conn, const DbQuery& query, Kind kind)
-{
+RecordSet RecordSet::load(const std::shared_ptr<DbConnection>& conn, const DbQuery& query, Kind kind) {
     RecordSet rs;
     rs.m_conn = conn;
     rs.m_kind = kind;
@@ -81,18 +79,20 @@ RecordSet RecordSet::load(const std::shared_ptr<DbConnection>& conn, const DbQue
         params.append(c.value.isNull() ? QString(QLatin1String("")) : c.value);
         const QString param = QStringLiteral("?%1").arg(params.size());
         if (c.op == DbQuery::Op::Equals)
-            where.append(QStringLiteral("%1 COLLATE %2 = %3").arg(field, QLatin1String(DbConnection::kCollation), param));
+            where.append(QStringLiteral("%1 COLLATE %2 = %3")
+                             .arg(field, QLatin1String(DbConnection::kCollation), param));
         else
-            where.append(QStringLiteral("%1(%2, %3)").arg(QLatin1String(DbConnection::kContains), field, param));
+            where.append(
+                QStringLiteral("%1(%2, %3)").arg(QLatin1String(DbConnection::kContains), field, param));
     }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
 
     QStringList order;
     const QList<SortKey> keys = parseSortText(query.sortText(), rs.m_fields);
     for (const SortKey& k : keys)
         order.append(QStringLiteral("%1 COLLATE %2 %3")
-                         .arg(DbConnection::quoteName(rs.m_fields.at(k.field)), QLatin1String(DbConnection::kCollation),
+                         .arg(DbConnection::quoteName(rs.m_fields.at(k.field)),
+                              QLatin1String(DbConnection::kCollation),
                               k.descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
     order.append(QStringLiteral("rowid")); // rows that sort alike keep file order
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
@@ -111,68 +111,63 @@ RecordSet RecordSet::load(const std::shared_ptr<DbConnection>& conn, const DbQue
     return rs;
 }
 
-int RecordSet::fieldIndex(const QString& field) const
-{
+int RecordSet::fieldIndex(const QString& field) const {
     const int index = DbConnection::findName(m_fields, field);
     if (index < 0)
-        throw KError(KError::UnknownField, QStringLiteral("Item not found in this collection: the field '%1'.").arg(field));
+        throw KError(KError::UnknownField,
+                     QStringLiteral("Item not found in this collection: the field '%1'.").arg(field));
     return index;
 }
 
-const RecordSet::Row& RecordSet::currentRow() const
-{
-    if (!m_open)
-        throw KError(KError::ObjectClosed, QStringLiteral("The record set is closed."));
-    if (m_onDeleted || m_pos < 0 || m_pos >= m_rows.size())
-        throw noCurrentRecord();
+const RecordSet::Row& RecordSet::currentRow() const {
+    if (!m_open) throw KError(KError::ObjectClosed, QStringLiteral("The record set is closed."));
+    if (m_onDeleted || m_pos < 0 || m_pos >= m_rows.size()) throw noCurrentRecord();
     return m_rows.at(m_pos);
 }
 
-void RecordSet::moveFirst()
-{
+void RecordSet::moveFirst() {
     m_onDeleted = false;
     m_pos = 0;
 }
 
-void RecordSet::moveLast()
-{
+void RecordSet::moveLast() {
     m_onDeleted = false;
     m_pos = m_rows.isEmpty() ? 0 : static_cast<int>(m_rows.size()) - 1;
 }
 
-void RecordSet::moveNext()
-{
+void RecordSet::moveNext() {
     if (m_onDeleted) { // the rows after the deleted one moved up into its place
         m_onDeleted = false;
         return;
     }
-    if (m_pos >= m_rows.size())
-        throw noCurrentRecord();
+    if (m_pos >= m_rows.size()) throw noCurrentRecord();
     ++m_pos;
 }
 
-void RecordSet::movePrevious()
-{
+void RecordSet::movePrevious() {
     m_onDeleted = false;
-    if (m_pos < 0)
-        throw noCurrentRecord();
+    if (m_pos < 0) throw noCurrentRecord();
     --m_pos;
 }
 
-bool RecordSet::eof() const { return m_pos >= m_rows.size(); }
+bool RecordSet::eof() const {
+    return m_pos >= m_rows.size();
+}
 
-bool RecordSet::bof() const { return m_pos < 0 || m_rows.isEmpty(); }
+bool RecordSet::bof() const {
+    return m_pos < 0 || m_rows.isEmpty();
+}
 
-QVariant RecordSet::value(const QString& field) const
-{
+QVariant RecordSet::value(const QString& field) const {
     const int index = fieldIndex(field);
     return currentRow().values.at(index);
 }
 
-bool RecordSet::isNull(const QString& field) const { return value(field).isNull(); }
+bool RecordSet::isNull(const QString& field) const {
+    return value(field).isNull();
+}
 
-QString RecordSet::text(const QString& field) const
-{
+QString RecordSet::text(const QString& field) const {
     const QVariant v = value(field);
     switch (v.typeId()) {
     case QMetaType::UnknownType:
@@ -186,8 +181,7 @@ QString RecordSet::text(const QString& field) const
     }
 }
 
-RecordSet RecordSet::sorted(const QString& sortText) const
-{
+RecordSet RecordSet::sorted(const QString& sortText) const {
     DbQuery query = m_source;
     query.sortBy(sortText);
     // Checked against this record set's fields first, so a bad text fails the same way
@@ -197,60 +191,54 @@ RecordSet RecordSet::sorted(const QString& sortText) const
     return load(m_conn, query, m_kind);
 }
 
-DbConnection& RecordSet::liveConnection() const
-{
+DbConnection& RecordSet::liveConnection() const {
     if (!m_open || !m_conn || !m_conn->isOpen())
         throw KError(KError::ObjectClosed, QStringLiteral("The database of this record set is closed."));
     return *m_conn;
 }
 
-void RecordSet::requireUpdatable() const
-{
-    if (!m_open)
-        throw KError(KError::ObjectClosed, QStringLiteral("The record set is closed."));
+void RecordSet::requireUpdatable() const {
+    if (!m_open) throw KError(KError::ObjectClosed, QStringLiteral("The record set is closed."));
     if (m_kind != Updatable)
         throw KError(KError::NotUpdatable, QStringLiteral("Cannot update. Database or object is read-only."));
 }
 
-void RecordSet::addNew()
-{
+void RecordSet::addNew() {
     requireUpdatable();
     m_edit = EditMode::Add;
     m_buffer = QList<QVariant>(m_fields.size());
     m_touched = QList<bool>(m_fields.size(), false);
 }
 
-void RecordSet::edit()
-{
+void RecordSet::edit() {
     requireUpdatable();
     m_buffer = currentRow().values;
     m_touched = QList<bool>(m_fields.size(), false);
     m_edit = EditMode::Edit;
 }
 
-void RecordSet::setField(const QString& field, const QString& value)
-{
+void RecordSet::setField(const QString& field, const QString& value) {
     requireUpdatable();
     const int index = fieldIndex(field);
     if (m_edit == EditMode::None)
-        throw KError(KError::NoEditInProgress, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw KError(KError::NoEditInProgress,
+                     QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     // A value is stored as text, the empty text included; a null QString is the empty text.
     m_buffer[index] = value.isNull() ? QString(QLatin1String("")) : value;
     m_touched[index] = true;
 }
 
-void RecordSet::cancelUpdate()
-{
+void RecordSet::cancelUpdate() {
     m_edit = EditMode::None;
     m_buffer.clear();
     m_touched.clear();
 }
 
-void RecordSet::update()
-{
+void RecordSet::update() {
     requireUpdatable();
     if (m_edit == EditMode::None)
-        throw KError(KError::NoEditInProgress, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        throw KError(KError::NoEditInProgress,
+                     QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     const EditMode mode = m_edit;
     const QList<QVariant> buffer = m_buffer;
     const QList<bool> touched = m_touched;
@@ -262,8 +250,7 @@ void RecordSet::update()
     QStringList names;
     QList<QVariant> params;
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!touched.at(i))
-            continue;
+        if (!touched.at(i)) continue;
         names.append(DbConnection::quoteName(m_fields.at(i)));
         params.append(buffer.at(i));
     }
@@ -301,14 +288,12 @@ void RecordSet::update()
                       .arg(table, sets.join(QStringLiteral(", ")))
                       .arg(params.size()),
                   params);
-        if (conn.changes() != 1)
-            throw KError(KError::RecordDeleted, QStringLiteral("Record is deleted."));
+        if (conn.changes() != 1) throw KError(KError::RecordDeleted, QStringLiteral("Record is deleted."));
     }
     m_rows[m_pos].values = buffer;
 }
 
-void RecordSet::deleteCurrent()
-{
+void RecordSet::deleteCurrent() {
     requireUpdatable();
     const qint64 rowid = currentRow().rowid;
     DbConnection& conn = liveConnection();
@@ -319,8 +304,7 @@ void RecordSet::deleteCurrent()
     m_onDeleted = true;
 }
 
-void RecordSet::close()
-{
+void RecordSet::close() {
     cancelUpdate();
     m_rows.clear();
     m_conn.reset();

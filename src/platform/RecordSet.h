@@ -2,11 +2,11 @@
 
 #include "platform/DbQuery.h"
 
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
 class DbConnection;
 
@@ -89,10 +89,10 @@ private:
     Kind m_kind = Snapshot;
     bool m_open = false;
     DbQuery m_source{QString()};
-    QString m_table;        // as the file spells it
-    QStringList m_fields;   // as the file spells them
+    QString m_table;      // as the file spells it
+    QStringList m_fields; // as the file spells them
     QList<Row> m_rows;
-    int m_pos = 0;          // index of the current row; m_rows.size() is the end, -1 before the start
+    int m_pos = 0;            // index of the current row; m_rows.size() is the end, -1 before the start
     bool m_onDeleted = false; // the current row was just deleted
     EditMode m_edit = EditMode::None;
     QList<QVariant> m_buffer; // the row being added or edited

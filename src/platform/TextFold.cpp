@@ -2,20 +2,19 @@
 
 namespace {
 
-bool isAscii(QStringView text)
-{
+bool isAscii(QStringView text) {
     for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
+        if (c.unicode() >= 0x80) return false;
     return true;
 }
 
-char16_t lowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; }
+char16_t lowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
 
 } // namespace
 
-QString TextFold::fold(QStringView text)
-{
+QString TextFold::fold(QStringView text) {
     if (isAscii(text)) {
         QString out(text.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < text.size(); ++i)
@@ -27,22 +26,21 @@ QString TextFold::fold(QStringView text)
     bare.reserve(decomposed.size());
     for (QChar c : decomposed) {
         const QChar::Category cat = c.category();
-        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining ||
+            cat == QChar::Mark_Enclosing)
             continue;
         bare.append(c);
     }
     return bare.toCaseFolded();
 }
 
-int TextFold::compare(QStringView a, QStringView b)
-{
+int TextFold::compare(QStringView a, QStringView b) {
     if (isAscii(a) && isAscii(b)) {
         const qsizetype n = std::min(a.size(), b.size());
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t ca = lowerAscii(a[i].unicode());
             const char16_t cb = lowerAscii(b[i].unicode());
-            if (ca != cb)
-                return ca < cb ? -1 : 1;
+            if (ca != cb) return ca < cb ? -1 : 1;
         }
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
@@ -50,9 +48,7 @@ int TextFold::compare(QStringView a, QStringView b)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool TextFold::contains(QStringView haystack, QStringView needle)
-{
-    if (needle.isEmpty())
-        return true;
+bool TextFold::contains(QStringView haystack, QStringView needle) {
+    if (needle.isEmpty()) return true;
     return fold(haystack).contains(fold(needle), Qt::CaseSensitive);
 }

@@ -5,14 +5,12 @@
 
 namespace {
 
-CatalogueRow item(const QString& level, const QString& name)
-{
+CatalogueRow item(const QString& level, const QString& name) {
     return {level, name, "Energy", "3", "5", "-", "1-3", "4-6", "7-9", "1", "1", "-", "46", "40000"};
 }
 
 // One row per level, named after its base and level; a row without a level is "none".
-CatalogueTable table(const QString& prefix, const QStringList& levels)
-{
+CatalogueTable table(const QString& prefix, const QStringList& levels) {
     CatalogueTable t;
     for (const QString& level : levels)
         t.append(item(level, prefix + (level.isEmpty() ? QStringLiteral("none") : level)));
@@ -31,15 +29,13 @@ private Q_SLOTS:
     void duplicatesAndEmptyTables();
 };
 
-void TestAvailableList::initTestCase()
-{
+void TestAvailableList::initTestCase() {
     WeaponData::astrClanWpns = table(QStringLiteral("C"), {"2", "3", "", "1"});
     WeaponData::astrISWpns = table(QStringLiteral("I"), {"1", "2", "3", ""});
     WeaponData::astrCustomWpns = table(QStringLiteral("X"), {"1", "2", "3", ""});
 }
 
-void TestAvailableList::filter_data()
-{
+void TestAvailableList::filter_data() {
     QTest::addColumn<QString>("strType");
     QTest::addColumn<int>("wLevel");
     QTest::addColumn<QString>("status");
@@ -47,7 +43,8 @@ void TestAvailableList::filter_data()
 
     const QString clan = QStringLiteral("Getting Clan level %1 equipment...");
     for (int level : {0, 1, 2})
-        QTest::addRow("Clan %d", level) << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "Cnone", "C1"};
+        QTest::addRow("Clan %d", level)
+            << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "Cnone", "C1"};
     QTest::newRow("Clan 3") << "Clan" << 3 << clan.arg(4) << QStringList{"C2", "C3", "Cnone", "C1"};
     QTest::newRow("stored Clan 0") << "1" << 0 << clan.arg(1) << QStringList{"C2", "Cnone", "C1"};
 
@@ -74,8 +71,7 @@ void TestAvailableList::filter_data()
     QTest::newRow("2") << "2" << 2 << QString() << QStringList{};
 }
 
-void TestAvailableList::filter()
-{
+void TestAvailableList::filter() {
     QFETCH(QString, strType);
     QFETCH(int, wLevel);
     QFETCH(QString, status);
@@ -90,9 +86,9 @@ void TestAvailableList::filter()
     QCOMPARE(got, names);
 }
 
-void TestAvailableList::rowColumns()
-{
-    const CatalogueRow lrm{"2", "LRM 10", "Missile", "4", "1/Msl", "6", "1-7", "8-14", "15-21", "5", "2", "12", "90", "100000"};
+void TestAvailableList::rowColumns() {
+    const CatalogueRow lrm{"2",    "LRM 10", "Missile", "4", "1/Msl", "6",  "1-7",
+                           "8-14", "15-21",  "5",       "2", "12",    "90", "100000"};
     const ListRow row = AvailableList::rowFor(lrm);
     QCOMPARE(row.name(), QStringLiteral("LRM 10"));
     QCOMPARE(row.subCount(), 12);
@@ -110,8 +106,7 @@ void TestAvailableList::rowColumns()
     QCOMPARE(row.sub(ListCol::AvailCost), QStringLiteral("100000"));
 }
 
-void TestAvailableList::duplicatesAndEmptyTables()
-{
+void TestAvailableList::duplicatesAndEmptyTables() {
     const CatalogueTable twice{item("1", "Medium Laser"), item("1", "Medium Laser")};
     const AvailableList list = AvailableList::build(0, QStringLiteral("IS"), {}, twice, {});
     QCOMPARE(list.rows.size(), 2);

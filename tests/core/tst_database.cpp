@@ -13,9 +13,7 @@ constexpr int kSqliteNotADb = 26;
 constexpr int kSqliteConstraint = 19;
 
 // Runs body and returns the failure it throws; a body that does not fail fails the test.
-template <typename Body>
-KError failureOf(Body&& body)
-{
+template <typename Body> KError failureOf(Body&& body) {
     try {
         body();
     } catch (const KError& e) {
@@ -24,8 +22,7 @@ KError failureOf(Body&& body)
     return KError(-1, QStringLiteral("no failure"));
 }
 
-QStringList column(RecordSet rs, const QString& field)
-{
+QStringList column(RecordSet rs, const QString& field) {
     QStringList out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         out << rs.text(field);
@@ -63,14 +60,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestDatabase::init()
-{
+void TestDatabase::init() {
     QVERIFY(m_dir.isValid());
     QFile::remove(path(QStringLiteral("t.vhl")));
 }
 
-Database TestDatabase::makeVehicles(const QStringList& names, const QStringList& tons)
-{
+Database TestDatabase::makeVehicles(const QStringList& names, const QStringList& tons) {
     Database db = Database::create(path(QStringLiteral("t.vhl")));
     db.defineTable(QStringLiteral("tblVehicles"), {{QStringLiteral("Name")},
                                                    {QStringLiteral("Ton")},
@@ -87,11 +82,14 @@ Database TestDatabase::makeVehicles(const QStringList& names, const QStringList&
     return db;
 }
 
-void TestDatabase::createOverExistingPath()
-{
+void TestDatabase::createOverExistingPath() {
     const QString p = path(QStringLiteral("t.vhl"));
     Database::create(p).defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
-    const QByteArray before = [&] { QFile f(p); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     QCOMPARE(failureOf([&] { Database::create(p); }).number(), int(KError::DatabaseExists));
     QFile f(p);
@@ -108,8 +106,7 @@ void TestDatabase::createOverExistingPath()
     QCOMPARE(failureOf([&] { Database::create(text); }).number(), int(KError::DatabaseExists));
 }
 
-void TestDatabase::openNeverCreates()
-{
+void TestDatabase::openNeverCreates() {
     const QString p = path(QStringLiteral("missing.vhl"));
     const KError e = failureOf([&] { Database::open(p); });
     QCOMPARE(e.number(), kSqliteCantOpen);
@@ -117,8 +114,7 @@ void TestDatabase::openNeverCreates()
     QVERIFY(!QFile::exists(p));
 }
 
-void TestDatabase::notADatabase()
-{
+void TestDatabase::notADatabase() {
     const QString p = path(QStringLiteral("WeapData.txt"));
     QFile f(p);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -129,16 +125,19 @@ void TestDatabase::notADatabase()
     QVERIFY(!e.text().isEmpty());
 }
 
-void TestDatabase::tablesAndFieldsAsDefined()
-{
+void TestDatabase::tablesAndFieldsAsDefined() {
     Database db = makeVehicles({});
     db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
-    QCOMPARE(db.tableNames(), QStringList({QStringLiteral("tblVehicles"), QStringLiteral("tblCertification")}));
+    QCOMPARE(db.tableNames(),
+             QStringList({QStringLiteral("tblVehicles"), QStringLiteral("tblCertification")}));
     QCOMPARE(db.fieldNames(QStringLiteral("TBLVEHICLES")),
-             QStringList({QStringLiteral("Name"), QStringLiteral("Ton"), QStringLiteral("Type"), QStringLiteral("Wpns")}));
+             QStringList({QStringLiteral("Name"), QStringLiteral("Ton"), QStringLiteral("Type"),
+                          QStringLiteral("Wpns")}));
     QVERIFY(db.hasTable(QStringLiteral("tblcertification")));
-    QCOMPARE(failureOf([&] { db.fieldNames(QStringLiteral("tblWeapons")); }).number(), int(KError::UnknownTable));
-    QCOMPARE(failureOf([&] { db.openRecordSet(QStringLiteral("tblWeapons")); }).number(), int(KError::UnknownTable));
+    QCOMPARE(failureOf([&] { db.fieldNames(QStringLiteral("tblWeapons")); }).number(),
+             int(KError::UnknownTable));
+    QCOMPARE(failureOf([&] { db.openRecordSet(QStringLiteral("tblWeapons")); }).number(),
+             int(KError::UnknownTable));
     // An empty table: no rows, at the end at once, no current row.
     RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
     QCOMPARE(rs.recordCount(), 0);
@@ -149,8 +148,7 @@ void TestDatabase::tablesAndFieldsAsDefined()
     QCOMPARE(failureOf([&] { rs.text(QStringLiteral("Name")); }).number(), int(KError::NoCurrentRecord));
 }
 
-void TestDatabase::awkwardNamesStoredAndFound_data()
-{
+void TestDatabase::awkwardNamesStoredAndFound_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("apostrophe") << "O'Brien's \"Tank\"";
     QTest::newRow("percent") << "10%";
@@ -159,32 +157,34 @@ void TestDatabase::awkwardNamesStoredAndFound_data()
     QTest::newRow("sql") << "x'); DROP TABLE tblVehicles; --";
 }
 
-void TestDatabase::awkwardNamesStoredAndFound()
-{
+void TestDatabase::awkwardNamesStoredAndFound() {
     QFETCH(QString, name);
     const QStringList names{name, QStringLiteral("100"), QStringLiteral("axb"), QStringLiteral("Plain")};
     makeVehicles(names).close();
 
     Database db = Database::open(path(QStringLiteral("t.vhl")));
     QCOMPARE(column(db.openRecordSet(QStringLiteral("tblVehicles")), QStringLiteral("Name")), names);
-    RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), name));
+    RecordSet rs =
+        db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), name));
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{name});
     rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), name));
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{name});
     QVERIFY(db.hasTable(QStringLiteral("tblVehicles")));
 }
 
-void TestDatabase::containmentIsLiteral()
-{
-    Database db = makeVehicles({QStringLiteral("100"), QStringLiteral("10%"), QStringLiteral("axb"),
-                                QStringLiteral("a_b"), QStringLiteral("Hunter"), QStringLiteral("Hunter II")});
+void TestDatabase::containmentIsLiteral() {
+    Database db =
+        makeVehicles({QStringLiteral("100"), QStringLiteral("10%"), QStringLiteral("axb"),
+                      QStringLiteral("a_b"), QStringLiteral("Hunter"), QStringLiteral("Hunter II")});
     auto containing = [&](const QString& text) {
-        return column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), text)),
-                      QStringLiteral("Name"));
+        return column(
+            db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), text)),
+            QStringLiteral("Name"));
     };
     QCOMPARE(containing(QStringLiteral("10%")), QStringList{QStringLiteral("10%")});
     QCOMPARE(containing(QStringLiteral("_")), QStringList{QStringLiteral("a_b")});
-    QCOMPARE(containing(QStringLiteral("hunter")), QStringList({QStringLiteral("Hunter"), QStringLiteral("Hunter II")}));
+    QCOMPARE(containing(QStringLiteral("hunter")),
+             QStringList({QStringLiteral("Hunter"), QStringLiteral("Hunter II")}));
     QCOMPARE(containing(QString()).size(), 6);
     // Conditions all hold together.
     RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles"))
@@ -193,12 +193,13 @@ void TestDatabase::containmentIsLiteral()
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{QStringLiteral("Hunter II")});
 }
 
-void TestDatabase::equalityIgnoresCaseAndAccents()
-{
-    Database db = makeVehicles({QStringLiteral("école"), QStringLiteral("Cargo Space"), QStringLiteral("Ecolé 2")});
+void TestDatabase::equalityIgnoresCaseAndAccents() {
+    Database db =
+        makeVehicles({QStringLiteral("école"), QStringLiteral("Cargo Space"), QStringLiteral("Ecolé 2")});
     auto equal = [&](const QString& text) {
-        return column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("name"), text)),
-                      QStringLiteral("NAME"));
+        return column(
+            db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("name"), text)),
+            QStringLiteral("NAME"));
     };
     QCOMPARE(equal(QStringLiteral("ECOLE")), QStringList{QStringLiteral("école")});
     QCOMPARE(equal(QStringLiteral("Ecole")), QStringList{QStringLiteral("école")});
@@ -208,37 +209,42 @@ void TestDatabase::equalityIgnoresCaseAndAccents()
     QVERIFY(equal(QStringLiteral("ecoles")).isEmpty());
 }
 
-void TestDatabase::sortOrder_data()
-{
+void TestDatabase::sortOrder_data() {
     QTest::addColumn<QString>("sortText");
     QTest::addColumn<QStringList>("expected"); // names in the sorted order
     // Rows as sortOrder() stores them (type = row % 2), ties kept in file order.
-    QTest::newRow("name") << "Name" << QStringList{"apple", "Cargo Space", "CASE", "école", "ECOLE", "Ecolf", "zebra"};
-    QTest::newRow("name desc, blanks") << "  Name   DESC " << QStringList{"zebra", "Ecolf", "école", "ECOLE", "CASE", "Cargo Space", "apple"};
-    QTest::newRow("type asc, ton desc") << "type Asc,TON Desc"
-                                        << QStringList{"Cargo Space", "Ecolf", "école", "ECOLE", "CASE", "apple", "zebra"};
-    QTest::newRow("bare names") << "Type,Ton" << QStringList{"école", "ECOLE", "Ecolf", "Cargo Space", "zebra", "CASE", "apple"};
-    QTest::newRow("bracketed") << "[Ton] asc" << QStringList{"école", "zebra", "ECOLE", "Ecolf", "CASE", "apple", "Cargo Space"};
-    QTest::newRow("none") << "" << QStringList{"Cargo Space", "CASE", "école", "zebra", "Ecolf", "apple", "ECOLE"};
+    QTest::newRow("name") << "Name"
+                          << QStringList{"apple", "Cargo Space", "CASE", "école", "ECOLE", "Ecolf", "zebra"};
+    QTest::newRow("name desc, blanks")
+        << "  Name   DESC "
+        << QStringList{"zebra", "Ecolf", "école", "ECOLE", "CASE", "Cargo Space", "apple"};
+    QTest::newRow("type asc, ton desc")
+        << "type Asc,TON Desc"
+        << QStringList{"Cargo Space", "Ecolf", "école", "ECOLE", "CASE", "apple", "zebra"};
+    QTest::newRow("bare names") << "Type,Ton" << QStringList{"école", "ECOLE", "Ecolf", "Cargo Space",
+                                                             "zebra", "CASE",  "apple"};
+    QTest::newRow("bracketed") << "[Ton] asc" << QStringList{"école", "zebra", "ECOLE",      "Ecolf",
+                                                             "CASE",  "apple", "Cargo Space"};
+    QTest::newRow("none") << ""
+                          << QStringList{"Cargo Space", "CASE", "école", "zebra", "Ecolf", "apple", "ECOLE"};
 }
 
-void TestDatabase::sortOrder()
-{
+void TestDatabase::sortOrder() {
     QFETCH(QString, sortText);
     QFETCH(QStringList, expected);
     // Tonnages compare as text: "100" sorts before "20" and "5".
     Database db = makeVehicles({"Cargo Space", "CASE", "école", "zebra", "Ecolf", "apple", "ECOLE"},
                                {"5", "40", "100", "100", "20", "40", "100"});
     // Through a query and through a record set sorted afterwards: the same order.
-    QCOMPARE(column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).sortBy(sortText)), QStringLiteral("Name")),
+    QCOMPARE(column(db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).sortBy(sortText)),
+                    QStringLiteral("Name")),
              expected);
     const RecordSet sorted = db.openRecordSet(QStringLiteral("tblVehicles")).sorted(sortText);
     QVERIFY(!sorted.eof());
     QCOMPARE(column(sorted, QStringLiteral("Name")), expected);
 }
 
-void TestDatabase::badSortText_data()
-{
+void TestDatabase::badSortText_data() {
     QTest::addColumn<QString>("sortText");
     QTest::addColumn<int>("number");
     QTest::newRow("unknown field") << "Type Asc,Colour Desc" << int(KError::UnknownField);
@@ -249,8 +255,7 @@ void TestDatabase::badSortText_data()
     QTest::newRow("two words") << "Ton Up" << int(KError::UnknownField);
 }
 
-void TestDatabase::badSortText()
-{
+void TestDatabase::badSortText() {
     QFETCH(QString, sortText);
     QFETCH(int, number);
     Database db = makeVehicles({QStringLiteral("A")});
@@ -263,8 +268,7 @@ void TestDatabase::badSortText()
     QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 1);
 }
 
-void TestDatabase::addEditDeleteRoundTrip()
-{
+void TestDatabase::addEditDeleteRoundTrip() {
     makeVehicles({QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")}).close();
     Database db = Database::open(path(QStringLiteral("t.vhl")));
 
@@ -283,8 +287,9 @@ void TestDatabase::addEditDeleteRoundTrip()
     QCOMPARE(rs.text(QStringLiteral("Wpns")), QString());
 
     // Edit a row found by a selection.
-    RecordSet sel = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("bravo")),
-                                     RecordSet::Updatable);
+    RecordSet sel = db.openRecordSet(
+        DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("bravo")),
+        RecordSet::Updatable);
     QCOMPARE(sel.recordCount(), 1);
     sel.edit();
     sel.setField(QStringLiteral("Ton"), QStringLiteral("85"));
@@ -304,14 +309,15 @@ void TestDatabase::addEditDeleteRoundTrip()
     db = Database::open(path(QStringLiteral("t.vhl")));
     rs = db.openRecordSet(QStringLiteral("tblVehicles"));
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList({"Alpha", "Charlie", "Delta"}));
-    rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Ton"), QStringLiteral("85")));
+    rs = db.openRecordSet(
+        DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Ton"), QStringLiteral("85")));
     QCOMPARE(rs.recordCount(), 0); // Bravo is gone with its change
-    rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("Charlie")));
+    rs = db.openRecordSet(
+        DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("Charlie")));
     QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("20"));
 }
 
-void TestDatabase::writesRefused()
-{
+void TestDatabase::writesRefused() {
     Database db = makeVehicles({QStringLiteral("Alpha")});
     RecordSet snap = db.openRecordSet(QStringLiteral("tblVehicles"));
     QCOMPARE(failureOf([&] { snap.addNew(); }).number(), int(KError::NotUpdatable));
@@ -319,18 +325,19 @@ void TestDatabase::writesRefused()
     QCOMPARE(failureOf([&] { snap.deleteCurrent(); }).number(), int(KError::NotUpdatable));
 
     RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
-    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Name"), QStringLiteral("x")); }).number(), int(KError::NoEditInProgress));
+    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Name"), QStringLiteral("x")); }).number(),
+             int(KError::NoEditInProgress));
     QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::NoEditInProgress));
     rs.edit();
-    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Colour"), QStringLiteral("x")); }).number(), int(KError::UnknownField));
+    QCOMPARE(failureOf([&] { rs.setField(QStringLiteral("Colour"), QStringLiteral("x")); }).number(),
+             int(KError::UnknownField));
     QCOMPARE(failureOf([&] { rs.text(QStringLiteral("Colour")); }).number(), int(KError::UnknownField));
     rs.moveNext();
     QVERIFY(rs.eof());
     QCOMPARE(failureOf([&] { rs.moveNext(); }).number(), int(KError::NoCurrentRecord));
 }
 
-void TestDatabase::tooLongShortTextKeepsNothing()
-{
+void TestDatabase::tooLongShortTextKeepsNothing() {
     Database db = makeVehicles({});
     RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
     rs.addNew();
@@ -350,8 +357,7 @@ void TestDatabase::tooLongShortTextKeepsNothing()
     QCOMPARE(db.openRecordSet(QStringLiteral("tblVehicles")).recordCount(), 1);
 }
 
-void TestDatabase::closedDatabase()
-{
+void TestDatabase::closedDatabase() {
     Database db = makeVehicles({QStringLiteral("Alpha")});
     RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
     Database copy = db;
@@ -363,12 +369,12 @@ void TestDatabase::closedDatabase()
     QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::ObjectClosed));
     QCOMPARE(failureOf([&] { rs.sorted(QStringLiteral("Name")); }).number(), int(KError::ObjectClosed));
     QCOMPARE(failureOf([&] { db.tableNames(); }).number(), int(KError::ObjectClosed));
-    QCOMPARE(failureOf([&] { Database().openRecordSet(QStringLiteral("tblVehicles")); }).number(), int(KError::ObjectClosed));
+    QCOMPARE(failureOf([&] { Database().openRecordSet(QStringLiteral("tblVehicles")); }).number(),
+             int(KError::ObjectClosed));
     db.close();
 }
 
-void TestDatabase::foldHelpers()
-{
+void TestDatabase::foldHelpers() {
     QCOMPARE(TextFold::compare(u"Cargo Space", u"CASE"), -1);
     QCOMPARE(TextFold::compare(u"Straße", u"STRASSE") != 0, true); // simple folding: ß stays itself
     QCOMPARE(TextFold::compare(u"Ångström", u"angstrom"), 0);

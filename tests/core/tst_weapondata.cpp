@@ -1,27 +1,28 @@
-#include "ScriptedUi.h"
 #include "catalogue/WeaponData.h"
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "platform/TextFold.h"
+#include "ScriptedUi.h"
 
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
-using Rows = QList<QStringList>; // Base, Level, Name, Type, Heat, Dam, Min, Short, Med, Long, Ton, Crits, Ammo, CV, Cost
+using Rows = QList<QStringList>; // Base, Level, Name, Type, Heat, Dam, Min, Short, Med, Long, Ton, Crits,
+                                 // Ammo, CV, Cost
 
 QStringList item(const QString& base, const QString& level, const QString& name, const QString& type,
-                 const QString& ton = QStringLiteral("1"))
-{
+                 const QString& ton = QStringLiteral("1")) {
     return {base, level, name, type, "3", "5", "-", "1-3", "4-6", "7-9", ton, "1", "-", "46", "40000"};
 }
 
-const QString kRenamedTail = QStringLiteral(".\r\n\r\nYou can get a new weapon database from the FTP site where you "
-                                            "got the vehicle designer.");
+const QString kRenamedTail =
+    QStringLiteral(".\r\n\r\nYou can get a new weapon database from the FTP site where you "
+                   "got the vehicle designer.");
 
 } // namespace
 
@@ -43,7 +44,8 @@ private Q_SLOTS:
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
     // A weapon data file in the program folder, made through the program's own database layer.
-    void makeFile(const QString& name, const QString& certification, const Rows& rows, bool withWeapons = true);
+    void makeFile(const QString& name, const QString& certification, const Rows& rows,
+                  bool withWeapons = true);
     QString log() const;
     QStringList titles() const;
 
@@ -51,8 +53,7 @@ private:
     std::unique_ptr<ScriptedUi> m_ui;
 };
 
-void TestWeaponData::init()
-{
+void TestWeaponData::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     Program::setFolder(m_dir->path());
@@ -65,22 +66,20 @@ void TestWeaponData::init()
     WeaponData::astrCustomWpns = stale;
 }
 
-void TestWeaponData::cleanup()
-{
+void TestWeaponData::cleanup() {
     m_ui.reset();
     m_dir.reset();
 }
 
-void TestWeaponData::makeFile(const QString& name, const QString& certification, const Rows& rows, bool withWeapons)
-{
+void TestWeaponData::makeFile(const QString& name, const QString& certification, const Rows& rows,
+                              bool withWeapons) {
     Database db = Database::create(path(name));
     db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
     RecordSet cert = db.openRecordSet(QStringLiteral("tblCertification"), RecordSet::Updatable);
     cert.addNew();
     cert.setField(QStringLiteral("Certification"), certification);
     cert.update();
-    if (!withWeapons)
-        return;
+    if (!withWeapons) return;
     const QStringList fields = WeaponData::weaponFieldNames();
     QList<FieldDef> defs;
     for (const QString& f : fields)
@@ -95,24 +94,22 @@ void TestWeaponData::makeFile(const QString& name, const QString& certification,
     }
 }
 
-QString TestWeaponData::log() const
-{
+QString TestWeaponData::log() const {
     QFile f(path(QStringLiteral("The Vehicle Kestrum.Log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-QStringList TestWeaponData::titles() const
-{
+QStringList TestWeaponData::titles() const {
     QStringList out;
     for (const ScriptedUi::Message& m : std::as_const(m_ui->messages))
         out << m.title;
     return out;
 }
 
-void TestWeaponData::missingFile()
-{
+void TestWeaponData::missingFile() {
     // A file of another name and a folder of the right name are not the weapon data file.
-    makeFile(QStringLiteral("WeapData.Old"), WeaponData::certificationText(), {item("IS", "1", "Laser", "Energy")});
+    makeFile(QStringLiteral("WeapData.Old"), WeaponData::certificationText(),
+             {item("IS", "1", "Laser", "Energy")});
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin.d")));
 
     WeaponData::zLoadWeaponData();
@@ -121,18 +118,20 @@ void TestWeaponData::missingFile()
     QCOMPARE(m_ui->messages.size(), 1);
     const ScriptedUi::Message& m = m_ui->messages.first();
     QCOMPARE(m.title, QStringLiteral("No weapon file"));
-    QCOMPARE(m.text, QStringLiteral("The weapon database file: WeapData.Bin is missing, you cannot use the vehicle "
-                                    "designer without the weapon database."));
+    QCOMPARE(m.text,
+             QStringLiteral("The weapon database file: WeapData.Bin is missing, you cannot use the vehicle "
+                            "designer without the weapon database."));
     QCOMPARE(m.icon, MsgIcon::Stop);
     QCOMPARE(m.buttons, MsgButtons::Ok);
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bad"))));
-    QVERIFY(WeaponData::astrISWpns.isEmpty() && WeaponData::astrClanWpns.isEmpty() && WeaponData::astrCustomWpns.isEmpty());
+    QVERIFY(WeaponData::astrISWpns.isEmpty() && WeaponData::astrClanWpns.isEmpty() &&
+            WeaponData::astrCustomWpns.isEmpty());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
 }
 
-void TestWeaponData::nameInOtherLetterCase()
-{
-    makeFile(QStringLiteral("weapdata.BIN"), WeaponData::certificationText(), {item("IS", "1", "Medium Laser", "Energy")});
+void TestWeaponData::nameInOtherLetterCase() {
+    makeFile(QStringLiteral("weapdata.BIN"), WeaponData::certificationText(),
+             {item("IS", "1", "Medium Laser", "Energy")});
     WeaponData::zLoadWeaponData();
     QVERIFY(!WeaponData::wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
@@ -143,8 +142,7 @@ void TestWeaponData::nameInOtherLetterCase()
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
 }
 
-void TestWeaponData::certificationDiffersInCase()
-{
+void TestWeaponData::certificationDiffersInCase() {
     // A refused file replaces the WeapData.Bad of an earlier refusal, whatever its letter case.
     QString cert = WeaponData::certificationText();
     cert[0] = cert.at(0).toLower();
@@ -162,9 +160,10 @@ void TestWeaponData::certificationDiffersInCase()
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(Database::open(path(QStringLiteral("WeapData.Bad"))).hasTable(QStringLiteral("tblWeapons")));
 
-    const QString text = QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n"
-                                        "The file has been renamed from WeapData.Bin to ")
-        + path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
+    const QString text =
+        QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n"
+                       "The file has been renamed from WeapData.Bin to ") +
+        path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
     QCOMPARE(titles(), QStringList{QStringLiteral("Database corrupt")});
     QCOMPARE(m_ui->messages.first().text, text);
     QCOMPARE(m_ui->messages.first().icon, MsgIcon::Stop);
@@ -172,8 +171,7 @@ void TestWeaponData::certificationDiffersInCase()
     QVERIFY(WeaponData::astrISWpns.isEmpty());
 }
 
-void TestWeaponData::notADatabase()
-{
+void TestWeaponData::notADatabase() {
     QFile f(path(QStringLiteral("WeapData.Bin")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("this is not a database at all\n").repeated(100));
@@ -183,15 +181,15 @@ void TestWeaponData::notADatabase()
 
     QVERIFY(WeaponData::wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
-    QVERIFY2(m_ui->messages.first().text.startsWith(QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (26) : ")),
+    QVERIFY2(m_ui->messages.first().text.startsWith(
+                 QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (26) : ")),
              qPrintable(m_ui->messages.first().text));
     QVERIFY(m_ui->messages.at(1).text.contains(QStringLiteral("could not be ceritified")));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
 }
 
-void TestWeaponData::noWeaponsTable()
-{
+void TestWeaponData::noWeaponsTable() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), {}, false);
 
     WeaponData::zLoadWeaponData();
@@ -200,18 +198,18 @@ void TestWeaponData::noWeaponsTable()
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), Program::applicationTitle(),
                                     Program::applicationTitle(), QStringLiteral("Database corrupt")}));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(m_ui->messages.at(i).text.startsWith(QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")));
+        QVERIFY(m_ui->messages.at(i).text.startsWith(
+            QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")));
     const QString text = QStringLiteral("The weapons database has become corrupt and cannot be used. "
-                                        "The file has been renamed from WeapData.Bin to ")
-        + path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
+                                        "The file has been renamed from WeapData.Bin to ") +
+                         path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
     QCOMPARE(m_ui->messages.last().text, text);
     QVERIFY(log().contains(text));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
 }
 
-void TestWeaponData::baseWithoutRows()
-{
+void TestWeaponData::baseWithoutRows() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
              {item("IS", "1", "Medium Laser", "Energy"), item("Custom", "2", "Pet Laser", "Energy"),
               item("custom", "3", "Odd Case Base", "Energy")});
@@ -230,8 +228,7 @@ void TestWeaponData::baseWithoutRows()
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
 }
 
-void TestWeaponData::rowOrderAndTexts()
-{
+void TestWeaponData::rowOrderAndTexts() {
     QStringList odd = item("Clan", "", "Flamer", "Energy");
     odd[4] = QString(); // Heat without a value
     odd[12] = QStringLiteral("  ");
@@ -248,7 +245,8 @@ void TestWeaponData::rowOrderAndTexts()
         QCOMPARE(row.size(), CatalogueField::Count);
         names << row.at(CatalogueField::Name);
     }
-    QCOMPARE(names, QStringList({"AC/10", "AC/2", "ER Large Laser", "Flamer", "Active Probe", "Cargo Space", "CASE", "SRM 2"}));
+    QCOMPARE(names, QStringList({"AC/10", "AC/2", "ER Large Laser", "Flamer", "Active Probe", "Cargo Space",
+                                 "CASE", "SRM 2"}));
     const CatalogueRow flamer = WeaponData::astrClanWpns.at(3);
     QCOMPARE(flamer.at(CatalogueField::Level), QString()); // an empty level stays empty
     QCOMPARE(flamer.at(CatalogueField::Heat), QStringLiteral("-"));
@@ -257,11 +255,10 @@ void TestWeaponData::rowOrderAndTexts()
     QCOMPARE(flamer.at(CatalogueField::Cost), QStringLiteral("40000"));
 }
 
-void TestWeaponData::rowsWithoutNameTypeOrTon()
-{
+void TestWeaponData::rowsWithoutNameTypeOrTon() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
-             {item("IS", "1", "", "Energy"), item("IS", "1", "No Type", ""), item("IS", "1", "No Ton", "Energy", " "),
-              item("IS", "1", "Kept", "Energy")});
+             {item("IS", "1", "", "Energy"), item("IS", "1", "No Type", ""),
+              item("IS", "1", "No Ton", "Energy", " "), item("IS", "1", "Kept", "Energy")});
 
     WeaponData::zLoadWeaponData();
 
@@ -274,8 +271,7 @@ void TestWeaponData::rowsWithoutNameTypeOrTon()
     QVERIFY(logged.contains(QStringLiteral("No Type")));
 }
 
-void TestWeaponData::shippedFile()
-{
+void TestWeaponData::shippedFile() {
     const QString shipped = QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin");
     QVERIFY2(QFile::exists(shipped), "build the weapdata target first");
     QVERIFY(QFile::copy(shipped, path(QStringLiteral("WeapData.Bin"))));
@@ -294,11 +290,11 @@ void TestWeaponData::shippedFile()
             names << row.at(CatalogueField::Name);
             for (const QString& value : row.mid(CatalogueField::Name))
                 QVERIFY(!value.isEmpty());
-            if (i == 0)
-                continue;
+            if (i == 0) continue;
             const CatalogueRow& prev = table->at(i - 1);
             const int byType = TextFold::compare(prev.at(CatalogueField::Type), row.at(CatalogueField::Type));
-            QVERIFY(byType < 0 || (byType == 0 && TextFold::compare(prev.at(CatalogueField::Name), row.at(CatalogueField::Name)) <= 0));
+            QVERIFY(byType < 0 || (byType == 0 && TextFold::compare(prev.at(CatalogueField::Name),
+                                                                    row.at(CatalogueField::Name)) <= 0));
         }
         QVERIFY(names.indexOf(QStringLiteral("Cargo Space")) >= 0);
         QVERIFY(names.indexOf(QStringLiteral("Cargo Space")) < names.indexOf(QStringLiteral("CASE")));
