@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "catalogue/WeaponData.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 
@@ -21,8 +22,13 @@ bool StartUp::zRun(StartUpHost& host)
     host.showMainWindow();
     // The cost and statistics windows are loaded here, hidden.
 
-    // The weapon data is loaded here; when it fails the program ends.
-
+    WeaponData::zLoadWeaponData();
+    if (WeaponData::wWeapDataFailed) {
+        // The loader has told the user and written the log; the program cannot design
+        // anything without its catalogue. The toolbar stays inert while the window closes.
+        host.closeMainWindow();
+        return false;
+    }
     // The last or the default vehicle database is opened here.
     g_startingUp = false;
     return true;

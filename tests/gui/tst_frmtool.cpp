@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "ScriptedUi.h"
 
+#include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
 
     void startUpRewritesLogAndSetsCaption();
+    void missingWeaponDataEndsTheProgram();
     void layoutOfTheStrip();
     void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
     void newVehicleCascadesBelowMainWindow();
@@ -49,6 +51,8 @@ void tst_frmTool::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     Program::setFolder(m_dir->path());
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
+    WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>();
     m_tool->move(200, 40);
@@ -94,6 +98,23 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption()
     QCOMPARE(m_tool->windowTitle(), Program::applicationTitle());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!StartUp::wStartingUp());
+}
+
+void tst_frmTool::missingWeaponDataEndsTheProgram()
+{
+    QVERIFY(QFile::remove(QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
+
+    QVERIFY(!m_tool->zStartUp());
+
+    QVERIFY(!m_tool->isVisible());
+    QVERIFY(StartUp::wStartingUp());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No weapon file"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Logging initialized for The Vehicle Kestrum on ")));
 }
 
 void tst_frmTool::layoutOfTheStrip()

@@ -45,7 +45,8 @@ QGroupBox* group(const QString& title, QGridLayout*& grid)
     grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    grid->setColumnStretch(0, 1);
+    // Caption, read-out, arrows, then the slack: the read-outs line up with the selectors.
+    grid->setColumnStretch(3, 1);
     return box;
 }
 
@@ -106,7 +107,7 @@ QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field)
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(Twips::toPixels(kValueWidthTwips));
     label->setMargin(1);
@@ -141,7 +142,7 @@ static void addRow(QGridLayout* grid, const QString& text, QWidget* value, QWidg
 {
     const int row = grid->rowCount();
     grid->addWidget(caption(text, grid->parentWidget()), row, 0);
-    grid->addWidget(value, row, 1, Qt::AlignRight);
+    grid->addWidget(value, row, 1, Qt::AlignLeft);
     if (arrows)
         grid->addWidget(arrows, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -150,7 +151,7 @@ static void addSelectorRow(QGridLayout* grid, const QString& text, QComboBox* co
 {
     const int row = grid->rowCount();
     grid->addWidget(caption(text, grid->parentWidget()), row, 0);
-    grid->addWidget(combo, row, 1, 1, 2);
+    grid->addWidget(combo, row, 1, 1, 3);
 }
 
 QWidget* frmVHL::buildGeneralPanel()
@@ -163,7 +164,7 @@ QWidget* frmVHL::buildGeneralPanel()
         act([this, text] { m_sheet.TName_Change(text); });
     });
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
-    grid->addWidget(TName, 0, 1, 1, 2);
+    grid->addWidget(TName, 0, 1, 1, 3);
     addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons), spin("scrlTons", &DesignSheet::scrlTons));
     addRow(grid, QStringLiteral("Internal Structure:"), valueLabel("LInternal", &DesignSheet::LInternal));
     addSelectorRow(grid, QStringLiteral("Tech Base:"), CmboBase = selector("CmboBase", &DesignSheet::CmboBase_Click));
@@ -199,7 +200,7 @@ QWidget* frmVHL::buildArmourPanel()
     connect(CBoxTurret, &QCheckBox::clicked, this, [this](bool ticked) {
         act([this, ticked] { m_sheet.CBoxTurret_Click(ticked); });
     });
-    grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 3);
+    grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
     addRow(grid, QStringLiteral("Turret Tons:"), valueLabel("LTurTons", &DesignSheet::LTurTons));
     return box;
 }
@@ -248,7 +249,7 @@ QWidget* diagramPanel(const char* name)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     retainSize(panel);
     return panel;
 }
@@ -345,10 +346,13 @@ QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions
     list->setSortingEnabled(false); // the sheet sorts, so that its rows and the view agree
     list->header()->setSectionsClickable(true);
     list->header()->setStretchLastSection(false);
+    // Every caption readable; the Name column takes the longest item names.
     list->setColumnWidth(0, Twips::toPixels(2400));
+    const QFontMetrics metrics(list->header()->font());
     for (int c = 1; c < captions.size(); ++c)
-        list->setColumnWidth(c, Twips::toPixels(1000));
-    list->setMinimumSize(Twips::toPixels(10800), Twips::toPixels(2700));
+        list->setColumnWidth(c, qMax(Twips::toPixels(c == ListCol::Type ? 1000 : 660),
+                                     metrics.horizontalAdvance(captions.at(c)) + 14));
+    list->setMinimumSize(Twips::toPixels(10800), Twips::toPixels(2280));
     return list;
 }
 

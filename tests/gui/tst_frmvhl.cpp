@@ -1,0 +1,357 @@
+#include "GuiTestSupport.h"
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "design/DesignSheet.h"
+#include "design/ListRow.h"
+#include "design/ui/frmVHL.h"
+#include "platform/Program.h"
+#include "shell/ui/frmTool.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+// Expected values are worked out by hand from the construction rules, not by the sheet.
+class tst_frmVHL : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void newWindowShowsTheDefaultDesign();
+    void tonnageSpeedAndEngine();
+    void switchingToVtolShowsItsDiagram();
+    void tabChangeHidesTheButtonsBelowTheTabs();
+    void nameEditSetsTitleAndCloseAsks();
+    void resetReturnsToTheDefaults();
+    void headerClickSortsAscendingByText();
+    void walkOfATurretMissileCarrier();
+
+private:
+    frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
+    template <class T>
+    T* child(QWidget* w, const char* name)
+    {
+        return w->findChild<T*>(QLatin1String(name));
+    }
+    bool shown(QWidget* window, const char* name)
+    {
+        QWidget* w = window->findChild<QWidget*>(QLatin1String(name));
+        return w && w->isVisibleTo(window);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<frmTool> m_tool;
+};
+
+void tst_frmVHL::initTestCase()
+{
+    Program::setFolder(m_dir.path());
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), m_dir.filePath(QStringLiteral("WeapData.Bin"))));
+    m_ui = std::make_unique<ScriptedUi>();
+    m_tool = std::make_unique<frmTool>();
+    QVERIFY(m_tool->zStartUp());
+}
+
+void tst_frmVHL::init()
+{
+    m_ui.reset();
+    m_ui = std::make_unique<ScriptedUi>();
+}
+
+void tst_frmVHL::cleanup()
+{
+    for (frmVHL* w : gui::designWindows())
+        delete w;
+    QCOMPARE(m_ui->unscripted, 0);
+}
+
+void tst_frmVHL::cleanupTestCase()
+{
+    gui::discardWindows();
+    m_tool.reset();
+    m_ui.reset();
+}
+
+void tst_frmVHL::newWindowShowsTheDefaultDesign()
+{
+    frmVHL* w = newVehicle();
+    gui::grab(w, QStringLiteral("frmVHL-equipment"));
+    auto* tabs = child<QTabWidget>(w, "tabVhl");
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Design"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Equipment"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
+    gui::grab(w, QStringLiteral("frmVHL-design"));
+
+    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
+    QCOMPARE(child<QComboBox>(w, "CmboBase")->currentText(), QStringLiteral("Inner Sphere"));
+    QCOMPARE(child<QComboBox>(w, "CmboLevel")->currentText(), QStringLiteral("Level 1"));
+    QCOMPARE(child<QComboBox>(w, "CmboLevel")->count(), 3);
+    QCOMPARE(child<QComboBox>(w, "CmboEng")->currentText(), QStringLiteral("ICE/Turbine Engine"));
+    QCOMPARE(child<QComboBox>(w, "CmboEng")->count(), 2);
+    QCOMPARE(child<QComboBox>(w, "CmboArm")->currentText(), QStringLiteral("Normal"));
+    QVERIFY(!child<QCheckBox>(w, "CBoxTurret")->isChecked());
+    QCOMPARE(child<QCheckBox>(w, "CBoxTurret")->text(), QStringLiteral("Has Turret"));
+
+    // Tracked, 5 tons, cruise 1: rating 5 weighs 0.5, twice that as ICE/Turbine; structure
+    // 5/10; controls 5/20 up to the half ton; total 2 of 5.
+    const QList<QPair<const char*, const char*>> labels = {
+        {"LTons", "5"}, {"LInternal", "0.5"}, {"LCruise", "1"}, {"LFlank", "2"}, {"LEngTons", "1"},
+        {"LControls", "0.5"}, {"LLiftEQ", "0"}, {"LPowerAmp", "0"}, {"LArm", "0"}, {"LArmTons", "0"},
+        {"LHS", "0"}, {"LHSTons", "0"}, {"LTurTons", "0"}, {"LActualTons", "2"}, {"LFreeTons", "3"},
+        {"LFInt", "1"}, {"LRInt", "1"}, {"LLint", "1"}, {"LRearInt", "1"}, {"LTInt", "0"}};
+    for (const auto& [name, value] : labels)
+        QCOMPARE(gui::text(w, name), QLatin1String(value));
+
+    QVERIFY(shown(w, "pnlGround"));
+    QVERIFY(!shown(w, "pnlVTOL"));
+    QVERIFY(shown(w, "PButAddATon"));
+    for (const char* name : {"PButAddATon", "PButCost", "PButStats", "PButReset", "PButPrint", "PButSave", "PButAdd",
+                             "PButDelete", "PButAddAmmo"})
+        QVERIFY2(child<QPushButton>(w, name), name);
+
+    auto* selected = child<QTreeWidget>(w, "lvSelected");
+    auto* avail = child<QTreeWidget>(w, "lvAvail");
+    QCOMPARE(selected->topLevelItemCount(), 0);
+    QVERIFY(avail->topLevelItemCount() > 0);
+    QStringList captions;
+    for (int c = 0; c < selected->columnCount(); ++c)
+        captions.append(selected->headerItem()->text(c));
+    QCOMPARE(captions, selectedCaptions());
+    QCOMPARE(avail->columnCount(), availableCaptions().size());
+}
+
+void tst_frmVHL::tonnageSpeedAndEngine()
+{
+    frmVHL* w = newVehicle();
+    gui::step(w, "scrlTons", false); // already at the floor of 5 tons
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
+    gui::step(w, "scrlTons", true, 9);
+    gui::step(w, "scrlSpeed", true, 3);
+
+    // 50 tons at cruise 4: rating 200 weighs 8.5, 17 as ICE/Turbine; flank 4 + 2; structure
+    // 5 (5 points a location), controls 2.5; total 24.5 of 50.
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("50"));
+    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("4"));
+    QCOMPARE(gui::text(w, "LFlank"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LEngTons"), QStringLiteral("17"));
+    QCOMPARE(gui::text(w, "LInternal"), QStringLiteral("5"));
+    QCOMPARE(gui::text(w, "LFInt"), QStringLiteral("5"));
+    QCOMPARE(gui::text(w, "LControls"), QStringLiteral("2.5"));
+    QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("24.5"));
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("25.5"));
+    QVERIFY(!w->sheet().wSaved);
+
+    // Fusion: 8.5 + 4.25 = 12.75; total 20.25, free 29.75.
+    gui::choose(w, "CmboEng", 1);
+    QCOMPARE(gui::text(w, "LEngTons"), QStringLiteral("12.75"));
+    QCOMPARE(gui::text(w, "LHS"), QStringLiteral("10"));
+    QCOMPARE(gui::text(w, "LHSTons"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("29.75"));
+
+    // The speed arrow down at cruise 1 keeps 1 (rating 50 is allowed).
+    gui::step(w, "scrlSpeed", false, 4);
+    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, "LFlank"), QStringLiteral("2"));
+}
+
+void tst_frmVHL::switchingToVtolShowsItsDiagram()
+{
+    frmVHL* w = newVehicle();
+    gui::step(w, "scrlTons", true, 11);
+    gui::choose(w, "CmboEng", 1);
+    child<QCheckBox>(w, "CBoxTurret")->click();
+    QVERIFY(child<QCheckBox>(w, "CBoxTurret")->isChecked());
+
+    gui::choose(w, "CmboType", 3);
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    gui::grab(w, QStringLiteral("frmVHL-vtol"));
+
+    QVERIFY(shown(w, "pnlVTOL"));
+    QVERIFY(!shown(w, "pnlGround"));
+    QVERIFY(!shown(w, "CBoxTurret"));
+    QVERIFY(!child<QCheckBox>(w, "CBoxTurret")->isChecked());
+    QVERIFY(!shown(w, "PButAddATon"));
+    QCOMPARE(child<QComboBox>(w, "CmboEng")->currentText(), QStringLiteral("Fusion Engine"));
+    // 5-ton VTOL at cruise 11: offset 50, rating 5 weighs 0.5, as Fusion 0.75; flank 17;
+    // structure, controls and lift 0.5 each: 2.25 of 5.
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
+    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("11"));
+    QCOMPARE(gui::text(w, "LFlank"), QStringLiteral("17"));
+    QCOMPARE(gui::text(w, "LEngTons"), QStringLiteral("0.75"));
+    QCOMPARE(gui::text(w, "LLiftEQ"), QStringLiteral("0.5"));
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("2.75"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(gui::text(w, qPrintable(QStringLiteral("LIntVTOL%1").arg(i))), QStringLiteral("1"));
+
+    // The rotor takes at most 2 points; one side arrow sets both sides.
+    gui::step(w, "scrlVTOLRotor", true, 3);
+    gui::step(w, "scrlVTOLSide", true, 2);
+    QCOMPARE(gui::text(w, "LArmVTOL3"), QStringLiteral("2"));
+    QCOMPARE(gui::text(w, "LArmVTOL1"), QStringLiteral("2"));
+    QCOMPARE(gui::text(w, "LArmVTOL2"), QStringLiteral("2"));
+    QCOMPARE(gui::text(w, "LArm"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LArmTons"), QStringLiteral("0.5"));
+}
+
+void tst_frmVHL::tabChangeHidesTheButtonsBelowTheTabs()
+{
+    frmVHL* w = newVehicle();
+    auto* tabs = child<QTabWidget>(w, "tabVhl");
+    tabs->setCurrentIndex(0);
+    for (const char* name : {"PButReset", "PButPrint", "PButSave"})
+        QVERIFY2(shown(w, name), name);
+    tabs->setCurrentIndex(1);
+    for (const char* name : {"PButReset", "PButPrint", "PButSave"})
+        QVERIFY2(!shown(w, name), name);
+    QCOMPARE(w->sheet().tabVhl(), 1);
+}
+
+void tst_frmVHL::nameEditSetsTitleAndCloseAsks()
+{
+    QPointer<frmVHL> w = newVehicle();
+    auto* name = child<QLineEdit>(w, "TName");
+    QTest::keyClicks(name, QStringLiteral("Hunter <b>"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Hunter <b>"));
+    QVERIFY(!w->sheet().wSaved);
+
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(w->close());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+}
+
+void tst_frmVHL::resetReturnsToTheDefaults()
+{
+    frmVHL* w = newVehicle();
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
+    gui::step(w, "scrlTons", true, 3);
+    gui::step(w, "scrlFArm", true, 5);
+    gui::choose(w, "CmboLevel", 1);
+    gui::choose(w, "CmboArm", 1);
+    QCOMPARE(gui::text(w, "LArm"), QStringLiteral("5"));
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+
+    child<QPushButton>(w, "PButReset")->click();
+    QCOMPARE(child<QLineEdit>(w, "TName")->text(), QString());
+    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
+    QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LArm"), QStringLiteral("0"));
+    QCOMPARE(child<QComboBox>(w, "CmboLevel")->currentText(), QStringLiteral("Level 1"));
+    QCOMPARE(child<QComboBox>(w, "CmboArm")->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(child<QComboBox>(w, "CmboArm")->count(), 1);
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("3"));
+}
+
+void tst_frmVHL::headerClickSortsAscendingByText()
+{
+    frmVHL* w = newVehicle();
+    auto* avail = child<QTreeWidget>(w, "lvAvail");
+    const int tonnage = ListCol::Tonnage; // column n shows sub-item n
+    for (int click = 0; click < 2; ++click) {
+        avail->header()->sectionClicked(tonnage);
+        QStringList shownTexts;
+        for (int i = 0; i < avail->topLevelItemCount(); ++i)
+            shownTexts.append(avail->topLevelItem(i)->text(tonnage));
+        QStringList sorted = shownTexts;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(shownTexts, sorted);
+    }
+}
+
+void tst_frmVHL::walkOfATurretMissileCarrier()
+{
+    frmVHL* w = newVehicle();
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    gui::step(w, "scrlTons", true, 9);
+    gui::step(w, "scrlSpeed", true, 3);
+    child<QCheckBox>(w, "CBoxTurret")->click();
+    child<QPushButton>(w, "PButAddATon")->click();
+    child<QPushButton>(w, "PButAddATon")->click();
+    gui::step(w, "scrlFArm", true);
+
+    // Two tons of armour with a turret: front 4, turret and the others 3, twice; one more
+    // point in front: 33 points need 2.0625 tons, up to the half ton 2.5.
+    QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("9"));
+    QCOMPARE(gui::text(w, "LTArm"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LRArm"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LRearArm"), QStringLiteral("6"));
+    QCOMPARE(gui::text(w, "LArm"), QStringLiteral("33"));
+    QCOMPARE(gui::text(w, "LArmTons"), QStringLiteral("2.5"));
+    QCOMPARE(gui::text(w, "LTInt"), QStringLiteral("5"));
+    // 2.5 armour + 17 engine + 2.5 controls + 5 structure.
+    QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("27"));
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("23"));
+
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(1);
+    auto* avail = child<QTreeWidget>(w, "lvAvail");
+    const QList<QTreeWidgetItem*> found = avail->findItems(QStringLiteral("LRM 10"), Qt::MatchExactly, 0);
+    QCOMPARE(found.size(), 1);
+    avail->setCurrentItem(found.first());
+    m_ui->chooseLocation(QStringLiteral("Turret"));
+    m_ui->typeAmount(QStringLiteral("2"));
+    child<QPushButton>(w, "PButAdd")->click();
+    gui::grab(w, QStringLiteral("frmVHL-equipment-lrm"));
+
+    QCOMPARE(m_ui->locationRequests.size(), 1);
+    QCOMPARE(m_ui->locationRequests.at(0).itemName, QStringLiteral("LRM 10"));
+    QCOMPARE(m_ui->locationRequests.at(0).locations,
+             (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
+    QCOMPARE(m_ui->amountRequests.size(), 1);
+    QCOMPARE(m_ui->amountRequests.at(0).caption, QStringLiteral("Add Ammo"));
+    QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("LRM 10 (12)"));
+
+    auto* selected = child<QTreeWidget>(w, "lvSelected");
+    QCOMPARE(selected->topLevelItemCount(), 2);
+    QTreeWidgetItem* launcher = selected->topLevelItem(0);
+    QCOMPARE(launcher->text(0), QStringLiteral("LRM 10"));
+    QCOMPARE(launcher->text(ListCol::Location), QStringLiteral("Turret"));
+    // Combat value of a missile: 90 + 50 tons x heat 4.
+    QCOMPARE(launcher->text(ListCol::SelCV), QStringLiteral("290"));
+    QTreeWidgetItem* ammo = selected->topLevelItem(1);
+    QCOMPARE(ammo->text(0), QStringLiteral("LRM 10 ammo"));
+    QCOMPARE(ammo->text(ListCol::Type), QStringLiteral("Ammo"));
+    QCOMPARE(ammo->text(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(ammo->text(ListCol::Shots), QStringLiteral("24"));
+    QCOMPARE(ammo->text(ListCol::Location), QStringLiteral("Body"));
+
+    // Turret: a tenth of the 5 turret tons, up to the half ton. Items 5 + 2. No energy
+    // weapons on ICE/Turbine: no heat sinks, no amplifiers. 27 + 7 + 0.5 = 34.5 of 50.
+    QCOMPARE(gui::text(w, "LTurTons"), QStringLiteral("0.5"));
+    QCOMPARE(gui::text(w, "LHS"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LHSTons"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LPowerAmp"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LEngTons"), QStringLiteral("17"));
+    QCOMPARE(gui::text(w, "LArmTons"), QStringLiteral("2.5"));
+    QCOMPARE(gui::text(w, "LControls"), QStringLiteral("2.5"));
+    QCOMPARE(gui::text(w, "LInternal"), QStringLiteral("5"));
+    QCOMPARE(gui::text(w, "LLiftEQ"), QStringLiteral("0"));
+    QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("34.5"));
+    QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("15.5"));
+}
+
+QTEST_MAIN(tst_frmVHL)
+#include "tst_frmvhl.moc"
