@@ -2,6 +2,8 @@
 // ammunition and cargo, and sorting either list.
 #include "design/DesignSheet.h"
 
+#include "catalogue/AvailableList.h"
+
 #include "library/ErrorReport.h"
 #include "library/KError.h"
 #include "library/NumText.h"
@@ -71,8 +73,10 @@ void DesignSheet::zFillWeaponsAvail(int wLevel, const QString& strType)
     m_avail.clear();
     m_availIndex = -1;
     zShowBusyPointer();
-    Q_UNUSED(wLevel);
-    Q_UNUSED(strType);
+    AvailableList chosen = AvailableList::build(wLevel, strType);
+    if (chosen.known)
+        zSetStatus(chosen.statusText);
+    m_avail = std::move(chosen.rows);
     zShowArrowPointer();
     zSetStatus(QString());
     zClearWeapons();

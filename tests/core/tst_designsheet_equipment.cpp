@@ -1,0 +1,685 @@
+// The equipment tab: the available list, the item count and its limit, adding, moving and
+// deleting items, ammunition, cargo, sorting and the weapon totals.
+#include "ScriptedUi.h"
+#include "catalogue/WeaponData.h"
+#include "platform/Program.h"
+#include "tst_designsheet_fixture.h"
+
+#include <QtTest>
+
+using Spin = DesignSheet::Spin;
+
+namespace {
+
+CatalogueRow item(const QString& level, const QString& name, const QString& type, const QString& heat,
+                  const QString& ton, const QString& shots, const QString& cv)
+{
+    return {level, name, type, heat, "5", "-", "3", "6", "9", ton, "1", shots, cv, "1000"};
+}
+
+// A small Inner Sphere catalogue; the Clan and Custom tables stay empty.
+void loadFixtureCatalogue()
+{
+    WeaponData::astrISWpns = {
+        item("1", "AC/20", "Ballistic", "7", "14", "5", "20"),
+        item("1", "Machine Gun", "Ballistic", "0", "0.5", "200", "5"),
+        item("1", "Flamer", "Energy", "-", "1", "-", "5"),
+        item("1", "Medium Laser", "Energy", "3", "1", "-", "8"),
+        item("1", "Test Laser", "Energy", "4", "2", "-", "10"),
+        item("2", "PPC", "Energy", "10", "7", "-", "50"),
+        item("1", "Cargo Space", "Equipment", "-", "0.5", "-", "-"),
+        item("1", "Searchlight", "Equipment", "-", "0.5", "-", "0"),
+        item("1", "Cold Missile", "Missile", "-", "2", "-", "10"),
+        item("1", "LRM 10", "Missile", "4", "5", "12", "10"),
+        item("1", "Rocket Pod", "Missile", "4", "2", "-", "10"),
+        item("3", "Odd Gun", "Ballistic", "2", "1", "-", "1d6"),
+    };
+    WeaponData::astrClanWpns.clear();
+    WeaponData::astrCustomWpns.clear();
+}
+
+int availRow(const DesignSheet& s, const QString& name)
+{
+    for (int i = 0; i < s.lvAvail().size(); ++i)
+        if (s.lvAvail().at(i).name() == name)
+            return i;
+    return -1;
+}
+
+int selectedRow(const DesignSheet& s, const QString& name)
+{
+    for (int i = 0; i < s.lvSelected().size(); ++i)
+        if (s.lvSelected().at(i).name() == name)
+            return i;
+    return -1;
+}
+
+void add(DesignSheet& s, const QString& name)
+{
+    s.setLvAvailIndex(availRow(s, name));
+    QVERIFY2(s.lvAvailIndex() >= 0, qPrintable(name));
+    s.zAddWeapon();
+}
+
+QStringList names(const DesignSheet& s)
+{
+    QStringList list;
+    for (const ListRow& row : s.lvSelected())
+        list.append(row.name());
+    return list;
+}
+
+const QString kFerror = QStringLiteral(
+    "You cannot add this item because you have gone over the limit for max items on this vehicle.\r\n"
+    "The maximum it can carry is %1.\r\n\r\n"
+    "Remember, each weapon or equipment item counts as one item towards your total item count, all ammo of "
+    "the same type (ie all LRM20 ammo) counts as one item.\r\n"
+    "XL Engines and Ferror Fibrous armour each count as two items.");
+
+QString ferror(int max) { return kFerror.arg(max); }
+
+QString ferro(int max)
+{
+    return ferror(max).replace(QStringLiteral("Ferror Fibrous"), QStringLiteral("Ferro Fibrous"));
+}
+
+} // namespace
+
+class TestEquipment : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void availableList();
+    void equipmentGoesToBody();
+    void locationsOffered();
+    void combatValue_data();
+    void combatValue();
+    void cancelledLocationAddsNothing();
+    void ammunitionGrowsOneRow();
+    void ammunitionRounding_data();
+    void ammunitionRounding();
+    void cancelledAmmunitionKeepsWeapon();
+    void ammunitionAmountsBelowOne();
+    void ammunitionNotANumber();
+    void ammunitionRefusedByLimitAfterWeapon();
+    void addAmmoButton();
+    void itemLimit();
+    void itemLimitAfterLoweredTonnage();
+    void levelChangeKeepsRebuiltEntries();
+    void cargo();
+    void cargoLimit();
+    void deleteRows();
+    void relocate();
+    void sortByColumn();
+    void totals();
+    void turretBoxEmptiesListAndTotals();
+    void typeAndLevelEmptyList();
+};
+
+void TestEquipment::init() { loadFixtureCatalogue(); }
+
+void TestEquipment::availableList()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    QCOMPARE(availRow(*s, "PPC"), -1);
+    QCOMPARE(availRow(*s, "Odd Gun"), -1);
+    QCOMPARE(s->lvAvail().size(), 10);
+    QCOMPARE(ui.statusTexts, (QStringList{"Getting IS level 1 equipment...", ""}));
+    QCOMPARE(ui.pointers.first(), Pointer::Busy);
+    QCOMPARE(ui.pointers.last(), Pointer::Arrow);
+    const ListRow& laser = s->lvAvail().at(availRow(*s, "Medium Laser"));
+    QCOMPARE(laser.sub(ListCol::Type), QStringLiteral("Energy"));
+    QCOMPARE(laser.sub(ListCol::AvailCV), QStringLiteral("8"));
+    s->CmboLevel_Click(1);
+    QVERIFY(availRow(*s, "PPC") >= 0);
+    QCOMPARE(availRow(*s, "Odd Gun"), -1);
+    QCOMPARE(ui.statusTexts.at(2), QStringLiteral("Getting IS level 2 equipment..."));
+    s->CmboLevel_Click(2);
+    QCOMPARE(s->lvAvail().size(), 12);
+}
+
+void TestEquipment::equipmentGoesToBody()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    add(*s, "Searchlight");
+    QVERIFY(ui.locationRequests.isEmpty());
+    QCOMPARE(s->lvSelected().size(), 1);
+    const ListRow& row = s->lvSelected().first();
+    QCOMPARE(row.sub(ListCol::Location), QStringLiteral("Body"));
+    QCOMPARE(row.sub(ListCol::SelCV), QStringLiteral("0"));
+    QCOMPARE(row.sub(ListCol::SelCost), QStringLiteral("1000"));
+    QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("0.5"));
+    QCOMPARE(s->wItemCount, 0); // counted before the addition
+    QCOMPARE(s->LFreeTons, QStringLiteral("2.5"));
+}
+
+void TestEquipment::locationsOffered()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CBoxTurret_Click(true);
+    ui.chooseLocation("Turret");
+    add(*s, "Medium Laser");
+    QCOMPARE(ui.locationRequests.size(), 1);
+    QCOMPARE(ui.locationRequests[0].itemName, QStringLiteral("Medium Laser"));
+    QCOMPARE(ui.locationRequests[0].locations,
+             (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
+    QCOMPARE(s->lvSelected().first().sub(ListCol::Location), QStringLiteral("Turret"));
+    s->CBoxTurret_Click(false);
+    ui.chooseLocation("Front Side");
+    add(*s, "Medium Laser");
+    QCOMPARE(ui.locationRequests[1].locations.size(), 4);
+    s->CmboType_Click(DesignSheet::VTOL);
+    ui.chooseLocation("Front Side");
+    add(*s, "Medium Laser");
+    QCOMPARE(ui.locationRequests[2].locations.size(), 4);
+}
+
+void TestEquipment::combatValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cv");
+    QTest::newRow("missile heat 4") << "Rocket Pod" << "170";
+    QTest::newRow("energy heat 4") << "Test Laser" << "10";
+    QTest::newRow("missile heat -") << "Cold Missile" << "10";
+    QTest::newRow("ballistic heat 0") << "Machine Gun" << "5";
+    QTest::newRow("not a number") << "Odd Gun" << "1d6";
+}
+
+void TestEquipment::combatValue()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cv);
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(2);
+    stepToTons(*s, 40);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount(""); // the machine gun asks for ammunition
+    add(*s, name);
+    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), cv);
+}
+
+void TestEquipment::cancelledLocationAddsNothing()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->wSaved = true;
+    ui.chooseLocation("NONE");
+    add(*s, "Medium Laser");
+    QVERIFY(s->lvSelected().isEmpty());
+    QVERIFY(s->wSaved);
+    // No row chosen in the available list: nothing at all.
+    s->setLvAvailIndex(-1);
+    s->zAddWeapon();
+    QCOMPARE(ui.locationRequests.size(), 1);
+}
+
+void TestEquipment::ammunitionGrowsOneRow()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 30); // 11 items at most
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("2");
+    add(*s, "LRM 10");
+    QCOMPARE(ui.amountRequests.size(), 1);
+    QCOMPARE(ui.amountRequests[0].caption, QStringLiteral("Add Ammo"));
+    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("LRM 10 (12)"));
+    QVERIFY(!ui.amountRequests[0].keptValue.has_value());
+    QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo"}));
+    const ListRow ammo = s->lvSelected().at(1);
+    QCOMPARE(ammo.sub(ListCol::Type), QStringLiteral("Ammo"));
+    QCOMPARE(ammo.sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(ammo.sub(ListCol::Shots), QStringLiteral("24"));
+    QCOMPARE(ammo.sub(ListCol::Location), QStringLiteral("Body"));
+    for (int k : {ListCol::Heat, ListCol::Damage, ListCol::Minimum, ListCol::Short, ListCol::Medium, ListCol::Long,
+                  ListCol::Criticals, ListCol::SelCV, ListCol::SelCost})
+        QCOMPARE(ammo.sub(k), QStringLiteral("-"));
+    QCOMPARE(s->dblItemTons, 7.0);
+
+    ui.chooseLocation("Rear Side");
+    ui.typeAmount("1");
+    add(*s, "LRM 10");
+    QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo", "LRM 10"}));
+    QCOMPARE(s->lvSelected().at(1).sub(ListCol::Tonnage), QStringLiteral("3"));
+    QCOMPARE(s->lvSelected().at(1).sub(ListCol::Shots), QStringLiteral("36"));
+    QCOMPARE(s->dblItemTons, 13.0);
+}
+
+void TestEquipment::ammunitionRounding_data()
+{
+    QTest::addColumn<QString>("weapon");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tons");
+    QTest::addColumn<QString>("shots");
+    QTest::newRow("whole tons") << "AC/20" << "1.2" << "2" << "10";
+    QTest::newRow("whole stays") << "AC/20" << "3" << "3" << "15";
+    QTest::newRow("machine gun half") << "Machine Gun" << "0.3" << "0.5" << "100";
+    QTest::newRow("machine gun .5") << "Machine Gun" << ".5" << "0.5" << "100";
+}
+
+void TestEquipment::ammunitionRounding()
+{
+    QFETCH(QString, weapon);
+    QFETCH(QString, typed);
+    QFETCH(QString, tons);
+    QFETCH(QString, shots);
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 40);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount(typed);
+    add(*s, weapon);
+    const int row = selectedRow(*s, weapon + " ammo");
+    QVERIFY(row >= 0);
+    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), tons);
+    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Shots), shots);
+}
+
+void TestEquipment::cancelledAmmunitionKeepsWeapon()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("");
+    add(*s, "LRM 10");
+    QCOMPARE(names(*s), QStringList{"LRM 10"});
+    QCOMPARE(s->dblItemTons, 5.0);
+    // A missile that takes no ammunition asks nothing.
+    ui.chooseLocation("Front Side");
+    add(*s, "Rocket Pod");
+    QCOMPARE(ui.amountRequests.size(), 1);
+    QCOMPARE(s->dblItemTons, 7.0);
+    QCOMPARE(ui.unscripted, 0);
+}
+
+void TestEquipment::ammunitionAmountsBelowOne()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    // A new row needs an amount above 0; the weapon stays and the totals follow it.
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("0");
+    add(*s, "LRM 10");
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("-2");
+    add(*s, "LRM 10");
+    QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10"}));
+    QCOMPARE(s->dblItemTons, 10.0);
+
+    // On an existing row a negative amount takes ammunition off, but never all of it.
+    s->setLvSelectedIndex(0);
+    ui.typeAmount("3");
+    s->PButAddAmmo_Click();
+    ui.typeAmount("-1");
+    s->PButAddAmmo_Click();
+    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Shots), QStringLiteral("24"));
+    ui.typeAmount("-2");
+    s->PButAddAmmo_Click();
+    ui.typeAmount("-5");
+    s->PButAddAmmo_Click();
+    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->dblItemTons, 12.0);
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestEquipment::ammunitionNotANumber()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("two");
+    add(*s, "LRM 10");
+    QCOMPARE(names(*s), QStringList{"LRM 10"});
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].text, QStringLiteral("Bad call in 'zAddAmmo'. Error (13) : Type mismatch"));
+    QCOMPARE(ui.messages[0].title, Program::applicationTitle());
+    // The weapon is in the totals all the same.
+    QCOMPARE(s->dblItemTons, 5.0);
+    QCOMPARE(s->LFreeTons, QStringLiteral("11"));
+}
+
+void TestEquipment::ammunitionRefusedByLimitAfterWeapon()
+{
+    ScriptedUi ui;
+    auto s = newDesign(); // 6 items at most
+    for (int i = 0; i < 5; ++i)
+        add(*s, "Searchlight");
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("1");
+    add(*s, "LRM 10");
+    QCOMPARE(s->lvSelected().size(), 6);
+    QCOMPARE(selectedRow(*s, "LRM 10 ammo"), -1);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].text, ferro(6));
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Cannot add"));
+    QCOMPARE(ui.messages[0].icon, MsgIcon::Information);
+    QCOMPARE(s->dblItemTons, 7.5);
+    QCOMPARE(s->LFreeTons, QStringLiteral("-4.5"));
+}
+
+void TestEquipment::addAmmoButton()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    for (int i = 0; i < 4; ++i)
+        add(*s, "Searchlight");
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("0.3");
+    add(*s, "Machine Gun");
+    QCOMPARE(s->lvSelected().size(), 6); // the limit is reached
+    QCOMPARE(s->lvSelected().last().sub(ListCol::Tonnage), QStringLiteral("0.5"));
+    s->setLvSelectedIndex(selectedRow(*s, "Machine Gun"));
+    ui.typeAmount("1");
+    s->PButAddAmmo_Click();
+    const ListRow ammo = s->lvSelected().at(selectedRow(*s, "Machine Gun ammo"));
+    QCOMPARE(ammo.sub(ListCol::Tonnage), QStringLiteral("1.5"));
+    QCOMPARE(ammo.sub(ListCol::Shots), QStringLiteral("300"));
+    QVERIFY(ui.messages.isEmpty());
+    // Rows that take no ammunition, and no row, ask nothing.
+    s->setLvSelectedIndex(0);
+    s->PButAddAmmo_Click();
+    s->setLvSelectedIndex(selectedRow(*s, "Machine Gun ammo"));
+    s->PButAddAmmo_Click();
+    s->setLvSelectedIndex(-1);
+    s->PButAddAmmo_Click();
+    QCOMPARE(ui.amountRequests.size(), 2);
+}
+
+void TestEquipment::itemLimit()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(1);
+    for (int i = 0; i < 5; ++i)
+        add(*s, "Searchlight");
+    s->CmboEng_Click(DesignSheet::XLFusion); // 5 + 2 = 7 items
+    QCOMPARE(s->CmboEng().index(), 0);
+    QCOMPARE(s->CmboEng().current(), 0);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].text, ferror(6));
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Cannot add"));
+    s->CmboArm_Click(DesignSheet::FerroFiberous);
+    QCOMPARE(s->CmboArm().index(), 0);
+    QCOMPARE(ui.messages.size(), 2);
+    add(*s, "Searchlight"); // the sixth is allowed
+    QCOMPARE(s->lvSelected().size(), 6);
+    add(*s, "Searchlight");
+    QCOMPARE(s->lvSelected().size(), 6);
+    QCOMPARE(ui.messages.size(), 3);
+    QCOMPARE(ui.messages[2].text, ferror(6));
+    QCOMPARE(s->wItemCount, 6);
+}
+
+void TestEquipment::itemLimitAfterLoweredTonnage()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(1);
+    stepToTons(*s, 25); // 10 items at most
+    s->CmboEng_Click(DesignSheet::XLFusion);
+    s->CmboArm_Click(DesignSheet::FerroFiberous);
+    for (int i = 0; i < 6; ++i)
+        add(*s, "Searchlight");
+    stepToTons(*s, 15); // 8 items at most, 10 carried
+    QCOMPARE(s->zGetItemCount(), 10);
+    add(*s, "Searchlight");
+    QCOMPARE(s->lvSelected().size(), 6);
+    s->CmboEng_Click(DesignSheet::Fusion);
+    QCOMPARE(s->CmboEng().current(), int(DesignSheet::Fusion));
+    QCOMPARE(s->wItemCount, 8);
+    s->CmboEng_Click(DesignSheet::IceTurbine);
+    QCOMPARE(s->CmboEng().current(), int(DesignSheet::IceTurbine));
+    QCOMPARE(ui.messages.size(), 1);
+    s->CmboEng_Click(DesignSheet::XLFusion); // 12 items
+    QCOMPARE(s->CmboEng().current(), int(DesignSheet::IceTurbine));
+    QCOMPARE(ui.messages.size(), 2);
+}
+
+void TestEquipment::levelChangeKeepsRebuiltEntries()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(1);
+    stepToTons(*s, 25);
+    s->CmboEng_Click(DesignSheet::XLFusion);
+    for (int i = 0; i < 8; ++i)
+        add(*s, "Searchlight");
+    stepToTons(*s, 5); // 6 items at most, 8 rows carried
+    s->CmboLevel_Click(0);
+    QCOMPARE(s->CmboEng().text(), QStringLiteral("ICE/Turbine Engine"));
+    QCOMPARE(s->CmboEng().current(), 0);
+    QVERIFY(s->lvSelected().isEmpty());
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(s->LEngTons, QStringLiteral("1"));
+
+    // Ferro-fibrous armour over the same kind of design, through a change of type.
+    s->CmboLevel_Click(1);
+    stepToTons(*s, 25);
+    s->CmboArm_Click(DesignSheet::FerroFiberous);
+    for (int i = 0; i < 8; ++i)
+        add(*s, "Searchlight");
+    s->CmboType_Click(DesignSheet::Wheeled);
+    QCOMPARE(s->CmboArm().text(), QStringLiteral("Normal"));
+    QCOMPARE(s->CmboArm().current(), 0);
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestEquipment::cargo()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    ui.typeAmount("3");
+    add(*s, "Cargo Space");
+    QCOMPARE(ui.amountRequests.size(), 1);
+    QCOMPARE(ui.amountRequests[0].caption, QStringLiteral("Add Cargo"));
+    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("Add Cargo Units (.5 tons/Unit)"));
+    QVERIFY(!ui.amountRequests[0].keptValue.has_value());
+    QVERIFY(ui.locationRequests.isEmpty());
+    QCOMPARE(s->lvSelected().size(), 1);
+    const ListRow row = s->lvSelected().first();
+    QCOMPARE(row.name(), QStringLiteral("Cargo Space"));
+    QCOMPARE(row.sub(ListCol::Type), QStringLiteral("Equipment"));
+    QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("1.5"));
+    QCOMPARE(row.sub(ListCol::Shots), QStringLiteral("-"));
+    QCOMPARE(row.sub(ListCol::Location), QStringLiteral("Body"));
+    QCOMPARE(s->dblItemTons, 1.5);
+
+    s->setLvSelectedIndex(0);
+    ui.typeAmount("5");
+    s->lvSelected_DblClick();
+    QCOMPARE(ui.amountRequests[1].keptValue, std::optional<QString>(QStringLiteral("3")));
+    QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("2.5"));
+    QCOMPARE(s->dblItemTons, 2.5);
+
+    // Nothing, 0 and fewer change nothing; the available row edits the same cargo row.
+    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("-2"), QStringLiteral("lots")}) {
+        ui.typeAmount(typed);
+        add(*s, "Cargo Space");
+        QCOMPARE(s->lvSelected().size(), 1);
+        QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("2.5"));
+    }
+    QCOMPARE(ui.amountRequests.last().keptValue, std::optional<QString>(QStringLiteral("5")));
+    ui.typeAmount("2.3");
+    add(*s, "Cargo Space");
+    QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("1.5"));
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestEquipment::cargoLimit()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    for (int i = 0; i < 6; ++i)
+        add(*s, "Searchlight");
+    add(*s, "Cargo Space");
+    QVERIFY(ui.amountRequests.isEmpty());
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].text, ferro(6));
+    QCOMPARE(s->lvSelected().size(), 6);
+}
+
+void TestEquipment::deleteRows()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("1");
+    add(*s, "LRM 10");
+    add(*s, "Searchlight");
+    QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo", "Searchlight"}));
+    s->setLvSelectedIndex(0);
+    s->PButDelete_Click();
+    QCOMPARE(names(*s), (QStringList{"LRM 10 ammo", "Searchlight"})); // the ammunition stays
+    QCOMPARE(s->lvSelectedIndex(), 0);
+    QCOMPARE(s->dblItemTons, 1.5);
+    s->setLvSelectedIndex(1);
+    s->PButDelete_Click();
+    QCOMPARE(s->lvSelectedIndex(), -1);
+    QCOMPARE(s->wItemCount, 1);
+    // No row selected: written to the log only.
+    s->PButDelete_Click();
+    QCOMPARE(s->lvSelected().size(), 1);
+    s->lvSelected_DblClick();
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestEquipment::relocate()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    s->CBoxTurret_Click(true);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("1");
+    add(*s, "LRM 10");
+    s->setLvSelectedIndex(0);
+    ui.chooseLocation("Turret");
+    s->lvSelected_DblClick();
+    QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
+    QCOMPARE(s->LTurTons, QStringLiteral("0.5"));
+    ui.chooseLocation("NONE");
+    s->lvSelected_DblClick();
+    QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
+    // Ammunition rows stay where they are.
+    s->setLvSelectedIndex(1);
+    s->lvSelected_DblClick();
+    QCOMPARE(ui.locationRequests.size(), 3);
+    QCOMPARE(ui.locationRequests[1].itemName, QStringLiteral("LRM 10"));
+}
+
+void TestEquipment::sortByColumn()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 40);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("");
+    add(*s, "AC/20");
+    ui.chooseLocation("Front Side");
+    add(*s, "Test Laser");
+    ui.chooseLocation("Front Side");
+    add(*s, "Medium Laser");
+    s->setLvSelectedIndex(0); // AC/20, 14 tons
+    s->lvSelected_ColumnClick(ListCol::Tonnage);
+    s->lvSelected_ColumnClick(ListCol::Tonnage);
+    // Texts, not numbers: "14" sorts before "2".
+    QCOMPARE(names(*s), (QStringList{"Medium Laser", "AC/20", "Test Laser"}));
+    QCOMPARE(s->lvSelectedIndex(), 1);
+    s->lvSelected_ColumnClick(0);
+    QCOMPARE(names(*s), (QStringList{"AC/20", "Medium Laser", "Test Laser"}));
+    s->lvAvail_ColumnClick(ListCol::Type);
+    QCOMPARE(s->lvAvail().first().sub(ListCol::Type), QStringLiteral("Ballistic"));
+    QCOMPARE(s->lvAvail().last().sub(ListCol::Type), QStringLiteral("Missile"));
+}
+
+void TestEquipment::totals()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 50);
+    s->CBoxTurret_Click(true);
+    for (const QString name : {"LRM 10", "LRM 10", "Medium Laser", "Machine Gun", "Machine Gun"}) {
+        ui.chooseLocation("Turret");
+        if (name != "Medium Laser")
+            ui.typeAmount(""); // no ammunition
+        add(*s, name);
+    }
+    ui.chooseLocation("Front Side");
+    add(*s, "Flamer");
+    ui.typeAmount("3");
+    add(*s, "Cargo Space");
+    s->setLvSelectedIndex(0);
+    ui.typeAmount("2");
+    s->PButAddAmmo_Click();
+    // Items 12 in the turret, 1 in front, cargo 1.5, ammunition 2.
+    QCOMPARE(s->dblItemTons, 16.5);
+    QCOMPARE(s->dblTurretTons, 12.0);
+    QCOMPARE(s->dblEnergyTons, 2.0); // the flamer's heat "-" adds no heat
+    QCOMPARE(s->wEnergyHeat, 3);
+    QCOMPARE(s->LTurTons, QStringLiteral("1.5"));
+    QCOMPARE(s->LPowerAmp, QStringLiteral("0.2"));
+    QCOMPARE(s->LHS, QStringLiteral("3"));
+    QCOMPARE(s->LHSTons, QStringLiteral("3"));
+    const QString free = s->LFreeTons;
+    s->zReCalcWeapons(true);
+    s->zReCalcWeapons();
+    QCOMPARE(s->dblItemTons, 16.5);
+    QCOMPARE(s->LFreeTons, free);
+
+    for (const char* name : {"Medium Laser", "Machine Gun", "Machine Gun"}) {
+        s->setLvSelectedIndex(selectedRow(*s, name));
+        s->PButDelete_Click();
+    }
+    QCOMPARE(s->LTurTons, QStringLiteral("1"));
+    QCOMPARE(s->wEnergyHeat, 0);
+}
+
+void TestEquipment::turretBoxEmptiesListAndTotals()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 20);
+    ui.chooseLocation("Front Side");
+    add(*s, "Medium Laser");
+    QCOMPARE(s->LHSTons, QStringLiteral("3"));
+    QCOMPARE(s->LPowerAmp, QStringLiteral("0.1"));
+    s->CBoxTurret_Click(true);
+    QVERIFY(s->lvSelected().isEmpty());
+    QCOMPARE(s->dblItemTons, 0.0);
+    QCOMPARE(s->LHS, QStringLiteral("0"));
+    QCOMPARE(s->LHSTons, QStringLiteral("0"));
+    QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
+    QCOMPARE(s->LTurTons, QStringLiteral("0"));
+    QCOMPARE(s->LFreeTons, QStringLiteral("16"));
+}
+
+void TestEquipment::typeAndLevelEmptyList()
+{
+    ScriptedUi ui;
+    auto s = newDesign();
+    add(*s, "Searchlight");
+    s->CmboLevel_Click(1);
+    QVERIFY(s->lvSelected().isEmpty());
+    add(*s, "Searchlight");
+    s->CmboType_Click(DesignSheet::Hovercraft);
+    QVERIFY(s->lvSelected().isEmpty());
+    QCOMPARE(s->dblItemTons, 0.0);
+    add(*s, "Searchlight");
+    s->tabVhl_Click(DesignSheet::TabDesign);
+    s->wSaved = true;
+    s->tabVhl_Click(DesignSheet::TabEquipment);
+    QCOMPARE(s->dblItemTons, 0.5);
+    QVERIFY(!s->wSaved);
+}
+
+QTEST_GUILESS_MAIN(TestEquipment)
+#include "tst_designsheet_equipment.moc"
