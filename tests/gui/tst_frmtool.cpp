@@ -34,6 +34,7 @@ private Q_SLOTS:
     void layoutOfTheStrip();
     void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
     void newVehicleCascadesBelowMainWindow();
+    void cascadeStartsAgainFarOffTheScreen();
     void minimiseAndRestoreArePassedOn();
     void shutdownStopsAtWindowThatCannotSave();
     void shutdownClosesUntouchedWindowsWithoutQuestion();
@@ -198,6 +199,18 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow()
     QCOMPARE(m_ui->statusTexts.count(QStringLiteral("Setting up new vehicle sheet...")), 3);
     QCOMPARE(m_ui->statusTexts.last(), QString());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+}
+
+void tst_frmTool::cascadeStartsAgainFarOffTheScreen()
+{
+    Cascade cascade;
+    cascade.zSetOrigin(1500, 600, 1200);
+    cascade.zSetOrigin(9000, 9000, 9000); // taken once only
+    QCOMPARE(cascade.zNextStep(1500, 600, 1200), QPoint(1600, 1900));
+    cascade.lNextLeft = 29950;
+    cascade.lNextTop = 29900;
+    QCOMPARE(cascade.zNextStep(1500, 600, 1200), QPoint(1500, 30000));
+    QCOMPARE(cascade.zNextStep(1500, 600, 1200), QPoint(1600, 1900));
 }
 
 void tst_frmTool::minimiseAndRestoreArePassedOn()

@@ -1,0 +1,164 @@
+#include "GuiTestSupport.h"
+
+#include "design/ui/frmAmmo.h"
+#include "design/ui/frmLoc.h"
+#include "platform/ui/QtUserInterface.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+// The real windows behind the user interface, driven without their modal loop: a test never
+// waits on a dialog.
+class tst_QtUserInterface : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame();
+    void locationWindowClosedByItsFrameAnswersNone();
+    void amountWindowStartsAtOneOrShowsTheKeptValue();
+    void amountWindowAnswers_data();
+    void amountWindowAnswers();
+    void fileFiltersMatchAnyLetterCase();
+    void pointerIsReplacedNotStacked();
+    void statusTextGoesToTheStatusLine();
+};
+
+void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame()
+{
+    frmLoc window;
+    const QStringList withTurret{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"};
+    window.offerLocations(withTurret);
+    window.setItemName(QStringLiteral("LRM 10"));
+    window.show();
+    gui::grab(&window, QStringLiteral("frmLoc"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Select Location"));
+    QCOMPARE(gui::text(&window, "LName"), QStringLiteral("LRM 10"));
+    auto* combo = window.findChild<QComboBox*>(QStringLiteral("CmboLoc"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Front Side"));
+    combo->setCurrentIndex(4);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("PButOK")), Qt::LeftButton);
+    QCOMPARE(window.strLocation(), QStringLiteral("Turret"));
+    QVERIFY(!window.isVisible());
+
+    window.offerLocations(withTurret);
+    QCOMPARE(combo->currentText(), QStringLiteral("Turret"));
+
+    // A new list (the turret was removed) starts again at the first entry.
+    window.offerLocations(withTurret.mid(0, 4));
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->currentText(), QStringLiteral("Front Side"));
+
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
+    QCOMPARE(window.strLocation(), QStringLiteral("NONE"));
+}
+
+void tst_QtUserInterface::locationWindowClosedByItsFrameAnswersNone()
+{
+    frmLoc window;
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("PButOK")), Qt::LeftButton);
+    QCOMPARE(window.strLocation(), QStringLiteral("Front Side"));
+    window.show();
+    QVERIFY(window.close());
+    QCOMPARE(window.strLocation(), QStringLiteral("NONE"));
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+}
+
+void tst_QtUserInterface::amountWindowStartsAtOneOrShowsTheKeptValue()
+{
+    frmAmmo window;
+    window.setWindowTitle(QStringLiteral("Add Ammo"));
+    window.setDescription(QStringLiteral("LRM 10 (12)"));
+    auto* amount = window.findChild<QLineEdit*>(QStringLiteral("TAmmo"));
+    amount->setText(QStringLiteral("7"));
+    window.show();
+    gui::grab(&window, QStringLiteral("frmAmmo"));
+    QCOMPARE(amount->text(), QStringLiteral("1"));
+    QCOMPARE(amount->selectedText(), QStringLiteral("1"));
+    QCOMPARE(gui::text(&window, "LAmmoDesc"), QStringLiteral("LRM 10 (12)"));
+    QVERIFY(window.findChild<QComboBox*>(QStringLiteral("cmboAmmoType"))->isHidden());
+    window.hide();
+
+    window.presetAmount(QStringLiteral("3"));
+    QVERIFY(window.wNewValueReset());
+    window.show();
+    QCOMPARE(amount->text(), QStringLiteral("3"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
+    QVERIFY(!window.wNewValueReset());
+    QCOMPARE(window.strAmmoAmt(), QStringLiteral("3"));
+}
+
+void tst_QtUserInterface::amountWindowAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how"); // "ok", "cancel" or "frame"
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("ok trims blanks") << " 2.5 " << "ok" << "2.5";
+    QTest::newRow("ok with nothing typed") << "" << "ok" << "";
+    QTest::newRow("cancel") << "4" << "cancel" << "";
+    QTest::newRow("closed by its frame") << "4" << "frame" << "";
+}
+
+void tst_QtUserInterface::amountWindowAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    frmAmmo window;
+    window.show();
+    auto* amount = window.findChild<QLineEdit*>(QStringLiteral("TAmmo"));
+    amount->setText(typed);
+    if (how == QLatin1String("frame"))
+        window.close();
+    else
+        QTest::mouseClick(window.findChild<QPushButton*>(how == QLatin1String("ok") ? QStringLiteral("PButOk") : QStringLiteral("PButCancel")),
+                          Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.strAmmoAmt(), answer);
+}
+
+void tst_QtUserInterface::fileFiltersMatchAnyLetterCase()
+{
+    const QStringList filters =
+        QtUserInterface::nameFilters(QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl"));
+    QCOMPARE(filters.size(), 2);
+    QVERIFY(filters.at(1).startsWith(QStringLiteral("Vehicle Databases (*.vhl) (")));
+    const QString pattern = filters.at(1).section(QLatin1Char('('), -1).chopped(1);
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+    for (const char* name : {"Kestrum.Vhl", "kestrum.vhl", "KESTRUM.VHL"})
+        QVERIFY2(re.match(QLatin1String(name)).hasMatch(), name);
+    QVERIFY(!re.match(QStringLiteral("Kestrum.mdb")).hasMatch());
+}
+
+void tst_QtUserInterface::pointerIsReplacedNotStacked()
+{
+    QtUserInterface ui;
+    ui.setPointer(Pointer::Busy);
+    ui.setPointer(Pointer::Busy);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui.setPointer(Pointer::Arrow);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_QtUserInterface::statusTextGoesToTheStatusLine()
+{
+    QtUserInterface ui;
+    ui.setStatusText(QStringLiteral("nowhere to show it")); // no status line yet: nothing happens
+    QLabel line;
+    ui.setStatusLine(&line);
+    ui.setStatusText(QStringLiteral("Loading cost sheet..."));
+    QCOMPARE(line.text(), QStringLiteral("Loading cost sheet..."));
+    ui.setStatusText(QString());
+    QCOMPARE(line.text(), QString());
+}
+
+QTEST_MAIN(tst_QtUserInterface)
+#include "tst_qtuserinterface.moc"
