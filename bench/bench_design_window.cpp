@@ -1,0 +1,157 @@
+// Drives a design window through a script of user actions (tonnage, speed and armour steps,
+// engine and armour changes, Reset) and compares the mean time of one action, with the window
+// showing the sheet again afterwards, against a floor measured in the same run: writing the
+// same label texts into the same window without running any rule. Pending window events
+// (layout and painting) are processed after every step in both runs.
+
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "design/ui/frmVHL.h"
+#include "platform/Program.h"
+#include "shell/StartUp.h"
+#include "shell/ui/frmTool.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kActions = 1000;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+struct Script {
+    std::vector<std::function<void()>> actions;
+};
+
+// A fixed pseudo-random sequence, so that every run drives the same actions.
+class Lcg {
+public:
+    unsigned next()
+    {
+        m_state = m_state * 1103515245u + 12345u;
+        return (m_state >> 16) & 0x7fff;
+    }
+
+private:
+    unsigned m_state = 20031;
+};
+
+Script makeScript(frmVHL* w)
+{
+    auto click = [w](const QString& name) {
+        return [w, name] { w->findChild<QAbstractButton*>(name)->click(); };
+    };
+    auto choose = [w](const char* name, int index) {
+        return [w, name, index] {
+            auto* combo = w->findChild<QComboBox*>(QLatin1String(name));
+            const int i = index % qMax(1, combo->count());
+            combo->setCurrentIndex(i);
+            Q_EMIT combo->activated(i);
+        };
+    };
+    const QStringList steps{"scrlTonsUp", "scrlTonsDown", "scrlSpeedUp", "scrlSpeedDown", "scrlFArmUp",
+                            "scrlFArmDown", "scrlLArmUp", "scrlLArmDown", "scrlRearArmUp", "scrlTArmUp"};
+    Script script;
+    Lcg random;
+    for (int i = 0; i < kActions; ++i) {
+        const unsigned r = random.next() % 100;
+        if (r < 80)
+            script.actions.push_back(click(steps.at(static_cast<int>(r % steps.size()))));
+        else if (r < 88)
+            script.actions.push_back(choose("CmboEng", static_cast<int>(random.next() % 3)));
+        else if (r < 94)
+            script.actions.push_back(choose("CmboArm", static_cast<int>(random.next() % 2)));
+        else if (r < 97)
+            script.actions.push_back(choose("CmboLevel", static_cast<int>(random.next() % 3)));
+        else
+            script.actions.push_back(click(QStringLiteral("PButReset")));
+    }
+    return script;
+}
+
+double runActions(const Script& script, frmVHL* w, std::vector<QStringList>* shown)
+{
+    const QList<QLabel*> labels = w->valueLabels();
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (const auto& action : script.actions) {
+        timer.start();
+        action();
+        QCoreApplication::processEvents();
+        total += timer.nsecsElapsed();
+        if (shown) {
+            QStringList texts;
+            for (QLabel* l : labels)
+                texts.append(l->text());
+            shown->push_back(texts);
+        }
+    }
+    return total / 1e6 / static_cast<double>(script.actions.size());
+}
+
+double runFloor(const std::vector<QStringList>& shown, frmVHL* w)
+{
+    const QList<QLabel*> labels = w->valueLabels();
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (const QStringList& texts : shown) {
+        timer.start();
+        for (int i = 0; i < labels.size(); ++i)
+            labels.at(i)->setText(texts.at(i));
+        QCoreApplication::processEvents();
+        total += timer.nsecsElapsed();
+    }
+    return total / 1e6 / static_cast<double>(shown.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
+    ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise
+
+    frmTool tool;
+    if (!tool.zStartUp()) {
+        std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
+        return 1;
+    }
+    frmVHL* w = tool.zNewVehicle();
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    w->findChild<QToolButton*>(QStringLiteral("scrlTonsUp"))->click();
+    w->findChild<QAbstractButton*>(QStringLiteral("CBoxTurret"))->click();
+
+    const Script script = makeScript(w);
+    runActions(script, w, nullptr); // warm-up: fonts, caches, first layouts
+    double best = 1e9;
+    double floor = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QStringList> shown;
+        shown.reserve(kActions);
+        best = qMin(best, runActions(script, w, &shown));
+        floor = qMin(floor, runFloor(shown, w));
+    }
+
+    std::printf("design window, %d scripted actions (best of 3 rounds)\n", kActions);
+    std::printf("  one action with its refresh : %.4f ms\n", best);
+    std::printf("  floor (label texts only)    : %.4f ms\n", floor);
+    std::printf("  ratio                       : %.2fx (goal <= 2x)\n", best / floor);
+    std::printf("  share of a 60 Hz frame      : %.1f %%\n", 100.0 * best / kFrameMs);
+    std::printf("  messages answered           : %d\n", static_cast<int>(ui.messages.size()));
+
+    w->sheet().wSaved = true; // leave without the save question
+    return 0;
+}
