@@ -192,10 +192,16 @@ public:
     void zAddWeapon();
     void zDeleteWeapon();
     void zClearWeapons();
+    // Asks for tons of ammunition for the named weapon (strAmmo: its shots per ton) and adds
+    // them to the weapon's one ammunition row. A negative amount takes tons off an existing row
+    // but never leaves it at 0 or less; a new row needs more than 0.
     void zAddAmmo(const QString& strName, const QString& strAmmo);
+    // Asks for cargo units of half a ton: adds the cargo row, or replaces the units of the one
+    // there is. No amount, or one of 0 or less, changes nothing.
     void zAddCargo();
 
-    // Saves the design; false when nothing was written.
+    // Saves the design; false when nothing was written. Until the sheet can reach the open
+    // vehicle database it validates the design and writes nothing.
     bool zDoSave();
 
     // The "Cannot add" message text; the engine and armour choices and adding an item use the
