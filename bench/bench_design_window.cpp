@@ -36,8 +36,7 @@ struct Script {
 // A fixed pseudo-random sequence, so that every run drives the same actions.
 class Lcg {
 public:
-    unsigned next()
-    {
+    unsigned next() {
         m_state = m_state * 1103515245u + 12345u;
         return (m_state >> 16) & 0x7fff;
     }
@@ -46,8 +45,7 @@ private:
     unsigned m_state = 20031;
 };
 
-Script makeScript(frmVHL* w)
-{
+Script makeScript(frmVHL* w) {
     auto click = [w](const QString& name) {
         return [w, name] { w->findChild<QAbstractButton*>(name)->click(); };
     };
@@ -59,8 +57,8 @@ Script makeScript(frmVHL* w)
             Q_EMIT combo->activated(i);
         };
     };
-    const QStringList steps{"scrlTonsUp", "scrlTonsDown", "scrlSpeedUp", "scrlSpeedDown", "scrlFArmUp",
-                            "scrlFArmDown", "scrlLArmUp", "scrlLArmDown", "scrlRearArmUp", "scrlTArmUp"};
+    const QStringList steps{"scrlTonsUp",   "scrlTonsDown", "scrlSpeedUp",  "scrlSpeedDown", "scrlFArmUp",
+                            "scrlFArmDown", "scrlLArmUp",   "scrlLArmDown", "scrlRearArmUp", "scrlTArmUp"};
     Script script;
     Lcg random;
     for (int i = 0; i < kActions; ++i) {
@@ -79,8 +77,7 @@ Script makeScript(frmVHL* w)
     return script;
 }
 
-double runActions(const Script& script, frmVHL* w, std::vector<QStringList>* shown)
-{
+double runActions(const Script& script, frmVHL* w, std::vector<QStringList>* shown) {
     const QList<QLabel*> labels = w->valueLabels();
     QElapsedTimer timer;
     qint64 total = 0;
@@ -99,8 +96,7 @@ double runActions(const Script& script, frmVHL* w, std::vector<QStringList>* sho
     return total / 1e6 / static_cast<double>(script.actions.size());
 }
 
-double runFloor(const std::vector<QStringList>& shown, frmVHL* w)
-{
+double runFloor(const std::vector<QStringList>& shown, frmVHL* w) {
     const QList<QLabel*> labels = w->valueLabels();
     QElapsedTimer timer;
     qint64 total = 0;
@@ -116,10 +112,8 @@ double runFloor(const std::vector<QStringList>& shown, frmVHL* w)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise

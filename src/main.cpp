@@ -4,11 +4,9 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Windows are placed by their saved positions, which Wayland does not allow.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     Program::setFolder(QCoreApplication::applicationDirPath());
 
@@ -19,8 +17,7 @@ int main(int argc, char* argv[])
     {
         frmTool tool;
         ui.setStatusLine(tool.statusLine());
-        if (tool.zStartUp())
-            result = QApplication::exec();
+        if (tool.zStartUp()) result = QApplication::exec();
     }
     Program::setUserInterface(nullptr);
     return result;

@@ -8,12 +8,15 @@ namespace {
 bool g_startingUp = false;
 }
 
-bool StartUp::wStartingUp() { return g_startingUp; }
+bool StartUp::wStartingUp() {
+    return g_startingUp;
+}
 
-void StartUp::setStartingUp(bool startingUp) { g_startingUp = startingUp; }
+void StartUp::setStartingUp(bool startingUp) {
+    g_startingUp = startingUp;
+}
 
-bool StartUp::zRun(StartUpHost& host)
-{
+bool StartUp::zRun(StartUpHost& host) {
     // The log comes first so that every later failure can be written to it.
     zStartLog();
     host.setCaption(Program::applicationTitle());

@@ -15,15 +15,13 @@
 
 namespace gui {
 
-inline QString text(QWidget* window, const char* label)
-{
+inline QString text(QWidget* window, const char* label) {
     auto* l = window->findChild<QLabel*>(QLatin1String(label));
     return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(label));
 }
 
 // One click on an arrow of a spin control: "scrlTons" and up or down.
-inline void step(QWidget* window, const char* spin, bool up, int times = 1)
-{
+inline void step(QWidget* window, const char* spin, bool up, int times = 1) {
     const QString name = QLatin1String(spin) + (up ? QStringLiteral("Up") : QStringLiteral("Down"));
     auto* button = window->findChild<QToolButton*>(name);
     QVERIFY2(button, qPrintable(name));
@@ -32,34 +30,28 @@ inline void step(QWidget* window, const char* spin, bool up, int times = 1)
 }
 
 // Chooses an entry of a drop-down list as the user does.
-inline void choose(QWidget* window, const char* combo, int index)
-{
+inline void choose(QWidget* window, const char* combo, int index) {
     auto* c = window->findChild<QComboBox*>(QLatin1String(combo));
     QVERIFY2(c, combo);
     c->setCurrentIndex(index);
     Q_EMIT c->activated(index);
 }
 
-inline QList<frmVHL*> designWindows()
-{
+inline QList<frmVHL*> designWindows() {
     QList<frmVHL*> windows;
     for (QWidget* w : LoadedWindows::newestFirst()) {
-        if (auto* v = qobject_cast<frmVHL*>(w))
-            windows.prepend(v);
+        if (auto* v = qobject_cast<frmVHL*>(w)) windows.prepend(v);
     }
     return windows; // oldest first
 }
 
-inline void grab(QWidget* window, const QString& name)
-{
+inline void grab(QWidget* window, const QString& name) {
     const QString dir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
-    if (!dir.isEmpty())
-        window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    if (!dir.isEmpty()) window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 // Deletes every window a test left open, without asking anything.
-inline void discardWindows()
-{
+inline void discardWindows() {
     for (QWidget* w : LoadedWindows::newestFirst())
         delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -48,38 +48,34 @@ private:
     std::unique_ptr<frmTool> m_tool;
 };
 
-void tst_frmTool::init()
-{
+void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     Program::setFolder(m_dir->path());
-    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                        QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>();
     m_tool->move(200, 40);
 }
 
-void tst_frmTool::cleanup()
-{
+void tst_frmTool::cleanup() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
     StartUp::setStartingUp(false);
 }
 
-frmVHL* tst_frmTool::clickNewVehicle()
-{
+frmVHL* tst_frmTool::clickNewVehicle() {
     const int before = static_cast<int>(gui::designWindows().size());
     auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
-    if (!button)
-        return nullptr;
+    if (!button) return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
     const QList<frmVHL*> windows = gui::designWindows();
     return windows.size() > before ? windows.last() : nullptr;
 }
 
-void tst_frmTool::startUpRewritesLogAndSetsCaption()
-{
+void tst_frmTool::startUpRewritesLogAndSetsCaption() {
     const QString logPath = QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log"));
     {
         QFile old(logPath);
@@ -93,16 +89,17 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption()
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString content = QString::fromLatin1(log.readAll());
-    QCOMPARE(content, QStringLiteral("Logging initialized for The Vehicle Kestrum on ")
-                          + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"))
-                          + QStringLiteral("\r\n"));
+    QCOMPARE(
+        content,
+        QStringLiteral("Logging initialized for The Vehicle Kestrum on ") +
+            QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy")) +
+            QStringLiteral("\r\n"));
     QCOMPARE(m_tool->windowTitle(), Program::applicationTitle());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!StartUp::wStartingUp());
 }
 
-void tst_frmTool::missingWeaponDataEndsTheProgram()
-{
+void tst_frmTool::missingWeaponDataEndsTheProgram() {
     QVERIFY(QFile::remove(QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
 
     QVERIFY(!m_tool->zStartUp());
@@ -112,14 +109,14 @@ void tst_frmTool::missingWeaponDataEndsTheProgram()
     QCOMPARE(m_ui->messages.size(), 1);
     QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No weapon file"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("Logging initialized for The Vehicle Kestrum on ")));
 }
 
-void tst_frmTool::layoutOfTheStrip()
-{
+void tst_frmTool::layoutOfTheStrip() {
     QVERIFY(m_tool->zStartUp());
     gui::grab(m_tool.get(), QStringLiteral("frmTool"));
 
@@ -143,8 +140,10 @@ void tst_frmTool::layoutOfTheStrip()
         tips.append(a->toolTip());
         QVERIFY(!a->icon().isNull());
     }
-    QCOMPARE(keys, (QStringList{"tButOpenDB", "tButNewDB", "|", "tButOpenVhl", "tButNewVhl", "tButDelVhl", "|", "tButOpt"}));
-    QCOMPARE(tips, (QStringList{"Open Database", "New Database", "Open Vehicle", "New Vehicle", "Delete Vehicle", "Optional Settings"}));
+    QCOMPARE(keys, (QStringList{"tButOpenDB", "tButNewDB", "|", "tButOpenVhl", "tButNewVhl", "tButDelVhl",
+                                "|", "tButOpt"}));
+    QCOMPARE(tips, (QStringList{"Open Database", "New Database", "Open Vehicle", "New Vehicle",
+                                "Delete Vehicle", "Optional Settings"}));
     QCOMPARE(separators, 2);
 
     QStringList menu;
@@ -152,7 +151,8 @@ void tst_frmTool::layoutOfTheStrip()
         menu.append(a->text());
         if (a->menu()) {
             for (QAction* entry : a->menu()->actions())
-                menu.append(QStringLiteral("  ") + (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
+                menu.append(QStringLiteral("  ") +
+                            (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
         }
     }
     QCOMPARE(menu, (QStringList{"&File", "  &New Database", "  &Open Database", "  -", "  E&xit", "Op&tions",
@@ -165,8 +165,7 @@ void tst_frmTool::layoutOfTheStrip()
     QVERIFY(status->geometry().left() > toolbar->geometry().right());
 }
 
-void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet()
-{
+void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
     m_tool->show();
     StartUp::setStartingUp(true);
     QCOMPARE(m_tool->cascade().lNextLeft, 0);
@@ -180,8 +179,7 @@ void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet()
     QVERIFY(!m_tool->isVisible());
 }
 
-void tst_frmTool::newVehicleCascadesBelowMainWindow()
-{
+void tst_frmTool::newVehicleCascadesBelowMainWindow() {
     QVERIFY(m_tool->zStartUp());
     const int left = m_tool->leftTwips();
     const int bottom = m_tool->topTwips() + m_tool->outerHeightTwips();
@@ -201,8 +199,7 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow()
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
 }
 
-void tst_frmTool::cascadeStartsAgainFarOffTheScreen()
-{
+void tst_frmTool::cascadeStartsAgainFarOffTheScreen() {
     Cascade cascade;
     cascade.zSetOrigin(1500, 600, 1200);
     cascade.zSetOrigin(9000, 9000, 9000); // taken once only
@@ -213,8 +210,7 @@ void tst_frmTool::cascadeStartsAgainFarOffTheScreen()
     QCOMPARE(cascade.zNextStep(1500, 600, 1200), QPoint(1600, 1900));
 }
 
-void tst_frmTool::minimiseAndRestoreArePassedOn()
-{
+void tst_frmTool::minimiseAndRestoreArePassedOn() {
     QVERIFY(m_tool->zStartUp());
     frmVHL* first = clickNewVehicle();
     frmVHL* second = clickNewVehicle();
@@ -233,8 +229,7 @@ void tst_frmTool::minimiseAndRestoreArePassedOn()
     LoadedWindows::remove(&hiddenShared);
 }
 
-void tst_frmTool::shutdownStopsAtWindowThatCannotSave()
-{
+void tst_frmTool::shutdownStopsAtWindowThatCannotSave() {
     QVERIFY(m_tool->zStartUp());
     QPointer<frmVHL> older = clickNewVehicle();
     QPointer<frmVHL> newer = clickNewVehicle();
@@ -251,7 +246,8 @@ void tst_frmTool::shutdownStopsAtWindowThatCannotSave()
     QVERIFY(older && older->isVisible());
     QVERIFY(m_tool->isVisible());
     QCOMPARE(m_ui->messages.size(), 2);
-    QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("This vehicle is not saved, would you like to save it?"));
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("This vehicle is not saved, would you like to save it?"));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
     QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNo);
@@ -266,8 +262,7 @@ void tst_frmTool::shutdownStopsAtWindowThatCannotSave()
     QCOMPARE(m_ui->unscripted, 0);
 }
 
-void tst_frmTool::shutdownClosesUntouchedWindowsWithoutQuestion()
-{
+void tst_frmTool::shutdownClosesUntouchedWindowsWithoutQuestion() {
     QVERIFY(m_tool->zStartUp());
     QPointer<frmVHL> a = clickNewVehicle();
     QPointer<frmVHL> b = clickNewVehicle();
@@ -277,8 +272,7 @@ void tst_frmTool::shutdownClosesUntouchedWindowsWithoutQuestion()
     QVERIFY(m_ui->messages.isEmpty());
 }
 
-void tst_frmTool::aboutWindow()
-{
+void tst_frmTool::aboutWindow() {
     frmAbout about;
     about.show();
     gui::grab(&about, QStringLiteral("frmAbout"));

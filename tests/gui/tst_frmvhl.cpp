@@ -42,13 +42,10 @@ private Q_SLOTS:
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
-    template <class T>
-    T* child(QWidget* w, const char* name)
-    {
+    template <class T> T* child(QWidget* w, const char* name) {
         return w->findChild<T*>(QLatin1String(name));
     }
-    bool shown(QWidget* window, const char* name)
-    {
+    bool shown(QWidget* window, const char* name) {
         QWidget* w = window->findChild<QWidget*>(QLatin1String(name));
         return w && w->isVisibleTo(window);
     }
@@ -58,37 +55,33 @@ private:
     std::unique_ptr<frmTool> m_tool;
 };
 
-void tst_frmVHL::initTestCase()
-{
+void tst_frmVHL::initTestCase() {
     Program::setFolder(m_dir.path());
-    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), m_dir.filePath(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                        m_dir.filePath(QStringLiteral("WeapData.Bin"))));
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>();
     QVERIFY(m_tool->zStartUp());
 }
 
-void tst_frmVHL::init()
-{
+void tst_frmVHL::init() {
     m_ui.reset();
     m_ui = std::make_unique<ScriptedUi>();
 }
 
-void tst_frmVHL::cleanup()
-{
+void tst_frmVHL::cleanup() {
     for (frmVHL* w : gui::designWindows())
         delete w;
     QCOMPARE(m_ui->unscripted, 0);
 }
 
-void tst_frmVHL::cleanupTestCase()
-{
+void tst_frmVHL::cleanupTestCase() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
 }
 
-void tst_frmVHL::newWindowShowsTheDefaultDesign()
-{
+void tst_frmVHL::newWindowShowsTheDefaultDesign() {
     frmVHL* w = newVehicle();
     gui::grab(w, QStringLiteral("frmVHL-equipment"));
     auto* tabs = child<QTabWidget>(w, "tabVhl");
@@ -113,18 +106,19 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign()
     // Tracked, 5 tons, cruise 1: rating 5 weighs 0.5, twice that as ICE/Turbine; structure
     // 5/10; controls 5/20 up to the half ton; total 2 of 5.
     const QList<QPair<const char*, const char*>> labels = {
-        {"LTons", "5"}, {"LInternal", "0.5"}, {"LCruise", "1"}, {"LFlank", "2"}, {"LEngTons", "1"},
-        {"LControls", "0.5"}, {"LLiftEQ", "0"}, {"LPowerAmp", "0"}, {"LArm", "0"}, {"LArmTons", "0"},
-        {"LHS", "0"}, {"LHSTons", "0"}, {"LTurTons", "0"}, {"LActualTons", "2"}, {"LFreeTons", "3"},
-        {"LFInt", "1"}, {"LRInt", "1"}, {"LLint", "1"}, {"LRearInt", "1"}, {"LTInt", "0"}};
+        {"LTons", "5"},    {"LInternal", "0.5"}, {"LCruise", "1"},   {"LFlank", "2"},
+        {"LEngTons", "1"}, {"LControls", "0.5"}, {"LLiftEQ", "0"},   {"LPowerAmp", "0"},
+        {"LArm", "0"},     {"LArmTons", "0"},    {"LHS", "0"},       {"LHSTons", "0"},
+        {"LTurTons", "0"}, {"LActualTons", "2"}, {"LFreeTons", "3"}, {"LFInt", "1"},
+        {"LRInt", "1"},    {"LLint", "1"},       {"LRearInt", "1"},  {"LTInt", "0"}};
     for (const auto& [name, value] : labels)
         QCOMPARE(gui::text(w, name), QLatin1String(value));
 
     QVERIFY(shown(w, "pnlGround"));
     QVERIFY(!shown(w, "pnlVTOL"));
     QVERIFY(shown(w, "PButAddATon"));
-    for (const char* name : {"PButAddATon", "PButCost", "PButStats", "PButReset", "PButPrint", "PButSave", "PButAdd",
-                             "PButDelete", "PButAddAmmo"})
+    for (const char* name : {"PButAddATon", "PButCost", "PButStats", "PButReset", "PButPrint", "PButSave",
+                             "PButAdd", "PButDelete", "PButAddAmmo"})
         QVERIFY2(child<QPushButton>(w, name), name);
 
     auto* selected = child<QTreeWidget>(w, "lvSelected");
@@ -138,8 +132,7 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign()
     QCOMPARE(avail->columnCount(), availableCaptions().size());
 }
 
-void tst_frmVHL::tonnageSpeedAndEngine()
-{
+void tst_frmVHL::tonnageSpeedAndEngine() {
     frmVHL* w = newVehicle();
     gui::step(w, "scrlTons", false); // already at the floor of 5 tons
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
@@ -172,8 +165,7 @@ void tst_frmVHL::tonnageSpeedAndEngine()
     QCOMPARE(gui::text(w, "LFlank"), QStringLiteral("2"));
 }
 
-void tst_frmVHL::switchingToVtolShowsItsDiagram()
-{
+void tst_frmVHL::switchingToVtolShowsItsDiagram() {
     frmVHL* w = newVehicle();
     gui::step(w, "scrlTons", true, 11);
     gui::choose(w, "CmboEng", 1);
@@ -211,8 +203,7 @@ void tst_frmVHL::switchingToVtolShowsItsDiagram()
     QCOMPARE(gui::text(w, "LArmTons"), QStringLiteral("0.5"));
 }
 
-void tst_frmVHL::tabChangeHidesTheButtonsBelowTheTabs()
-{
+void tst_frmVHL::tabChangeHidesTheButtonsBelowTheTabs() {
     frmVHL* w = newVehicle();
     auto* tabs = child<QTabWidget>(w, "tabVhl");
     tabs->setCurrentIndex(0);
@@ -224,8 +215,7 @@ void tst_frmVHL::tabChangeHidesTheButtonsBelowTheTabs()
     QCOMPARE(w->sheet().tabVhl(), 1);
 }
 
-void tst_frmVHL::nameEditSetsTitleAndCloseAsks()
-{
+void tst_frmVHL::nameEditSetsTitleAndCloseAsks() {
     QPointer<frmVHL> w = newVehicle();
     auto* name = child<QLineEdit>(w, "TName");
     QTest::keyClicks(name, QStringLiteral("Hunter <b>"));
@@ -240,8 +230,7 @@ void tst_frmVHL::nameEditSetsTitleAndCloseAsks()
     QVERIFY(!w);
 }
 
-void tst_frmVHL::resetReturnsToTheDefaults()
-{
+void tst_frmVHL::resetReturnsToTheDefaults() {
     frmVHL* w = newVehicle();
     QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
     gui::step(w, "scrlTons", true, 3);
@@ -263,8 +252,7 @@ void tst_frmVHL::resetReturnsToTheDefaults()
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("3"));
 }
 
-void tst_frmVHL::headerClickSortsAscendingByText()
-{
+void tst_frmVHL::headerClickSortsAscendingByText() {
     frmVHL* w = newVehicle();
     auto* avail = child<QTreeWidget>(w, "lvAvail");
     const int tonnage = ListCol::Tonnage; // column n shows sub-item n
@@ -281,8 +269,7 @@ void tst_frmVHL::headerClickSortsAscendingByText()
     }
 }
 
-void tst_frmVHL::walkOfATurretMissileCarrier()
-{
+void tst_frmVHL::walkOfATurretMissileCarrier() {
     frmVHL* w = newVehicle();
     child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
     gui::step(w, "scrlTons", true, 9);

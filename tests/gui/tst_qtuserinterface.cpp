@@ -28,8 +28,7 @@ private Q_SLOTS:
     void statusTextGoesToTheStatusLine();
 };
 
-void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame()
-{
+void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame() {
     frmLoc window;
     const QStringList withTurret{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"};
     window.offerLocations(withTurret);
@@ -58,8 +57,7 @@ void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSa
     QCOMPARE(window.strLocation(), QStringLiteral("NONE"));
 }
 
-void tst_QtUserInterface::locationWindowClosedByItsFrameAnswersNone()
-{
+void tst_QtUserInterface::locationWindowClosedByItsFrameAnswersNone() {
     frmLoc window;
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("PButOK")), Qt::LeftButton);
@@ -70,8 +68,7 @@ void tst_QtUserInterface::locationWindowClosedByItsFrameAnswersNone()
     QCOMPARE(window.result(), int(QDialog::Rejected));
 }
 
-void tst_QtUserInterface::amountWindowStartsAtOneOrShowsTheKeptValue()
-{
+void tst_QtUserInterface::amountWindowStartsAtOneOrShowsTheKeptValue() {
     frmAmmo window;
     window.setWindowTitle(QStringLiteral("Add Ammo"));
     window.setDescription(QStringLiteral("LRM 10 (12)"));
@@ -94,19 +91,25 @@ void tst_QtUserInterface::amountWindowStartsAtOneOrShowsTheKeptValue()
     QCOMPARE(window.strAmmoAmt(), QStringLiteral("3"));
 }
 
-void tst_QtUserInterface::amountWindowAnswers_data()
-{
+void tst_QtUserInterface::amountWindowAnswers_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how"); // "ok", "cancel" or "frame"
     QTest::addColumn<QString>("answer");
-    QTest::newRow("ok trims blanks") << " 2.5 " << "ok" << "2.5";
-    QTest::newRow("ok with nothing typed") << "" << "ok" << "";
-    QTest::newRow("cancel") << "4" << "cancel" << "";
-    QTest::newRow("closed by its frame") << "4" << "frame" << "";
+    QTest::newRow("ok trims blanks") << " 2.5 "
+                                     << "ok"
+                                     << "2.5";
+    QTest::newRow("ok with nothing typed") << ""
+                                           << "ok"
+                                           << "";
+    QTest::newRow("cancel") << "4"
+                            << "cancel"
+                            << "";
+    QTest::newRow("closed by its frame") << "4"
+                                         << "frame"
+                                         << "";
 }
 
-void tst_QtUserInterface::amountWindowAnswers()
-{
+void tst_QtUserInterface::amountWindowAnswers() {
     QFETCH(QString, typed);
     QFETCH(QString, how);
     QFETCH(QString, answer);
@@ -117,14 +120,15 @@ void tst_QtUserInterface::amountWindowAnswers()
     if (how == QLatin1String("frame"))
         window.close();
     else
-        QTest::mouseClick(window.findChild<QPushButton*>(how == QLatin1String("ok") ? QStringLiteral("PButOk") : QStringLiteral("PButCancel")),
+        QTest::mouseClick(window.findChild<QPushButton*>(how == QLatin1String("ok")
+                                                             ? QStringLiteral("PButOk")
+                                                             : QStringLiteral("PButCancel")),
                           Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.strAmmoAmt(), answer);
 }
 
-void tst_QtUserInterface::fileFiltersMatchAnyLetterCase()
-{
+void tst_QtUserInterface::fileFiltersMatchAnyLetterCase() {
     const QStringList filters =
         QtUserInterface::nameFilters(QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl"));
     QCOMPARE(filters.size(), 2);
@@ -136,8 +140,7 @@ void tst_QtUserInterface::fileFiltersMatchAnyLetterCase()
     QVERIFY(!re.match(QStringLiteral("Kestrum.mdb")).hasMatch());
 }
 
-void tst_QtUserInterface::pointerIsReplacedNotStacked()
-{
+void tst_QtUserInterface::pointerIsReplacedNotStacked() {
     QtUserInterface ui;
     ui.setPointer(Pointer::Busy);
     ui.setPointer(Pointer::Busy);
@@ -148,8 +151,7 @@ void tst_QtUserInterface::pointerIsReplacedNotStacked()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void tst_QtUserInterface::statusTextGoesToTheStatusLine()
-{
+void tst_QtUserInterface::statusTextGoesToTheStatusLine() {
     QtUserInterface ui;
     ui.setStatusText(QStringLiteral("nowhere to show it")); // no status line yet: nothing happens
     QLabel line;

@@ -10,9 +10,8 @@
 #include <QVBoxLayout>
 
 frmAmmo::frmAmmo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmAmmo"));
     setFont(Twips::formFont());
 
@@ -54,36 +53,33 @@ frmAmmo::frmAmmo(QWidget* parent)
     zLoadAmmoTypes(0);
 }
 
-void frmAmmo::setDescription(const QString& text) { LAmmoDesc->setText(text); }
+void frmAmmo::setDescription(const QString& text) {
+    LAmmoDesc->setText(text);
+}
 
-void frmAmmo::presetAmount(const QString& value)
-{
+void frmAmmo::presetAmount(const QString& value) {
     m_wNewValueReset = true;
     TAmmo->setText(value);
 }
 
-void frmAmmo::zLoadAmmoTypes(int wLevel)
-{
+void frmAmmo::zLoadAmmoTypes(int wLevel) {
     cmboAmmoType->clear();
     cmboAmmoType->addItem(QStringLiteral("Normal"));
-    if (wLevel > 1)
-        cmboAmmoType->addItems({QStringLiteral("Narc"), QStringLiteral("Artemis")});
+    if (wLevel > 1) cmboAmmoType->addItems({QStringLiteral("Narc"), QStringLiteral("Artemis")});
     if (wLevel >= 3)
         cmboAmmoType->addItems({QStringLiteral("Acid"), QStringLiteral("Anti-Personnel"),
                                 QStringLiteral("Heat Seeking"), QStringLiteral("Magnetic Pulse"),
                                 QStringLiteral("Smoke")});
 }
 
-void frmAmmo::reject()
-{
+void frmAmmo::reject() {
     // Closing by the frame or Escape gives no amount, like Cancel.
     m_wNewValueReset = false;
     m_strAmmoAmt.clear();
     QDialog::reject();
 }
 
-void frmAmmo::showEvent(QShowEvent* event)
-{
+void frmAmmo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TAmmo->setFocus();
     if (m_wNewValueReset) {

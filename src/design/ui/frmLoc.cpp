@@ -9,9 +9,8 @@
 #include <QVBoxLayout>
 
 frmLoc::frmLoc(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmLoc"));
     setWindowTitle(QStringLiteral("Select Location"));
     setFont(Twips::formFont());
@@ -54,42 +53,37 @@ frmLoc::frmLoc(QWidget* parent)
     zFillCombo(0);
 }
 
-void frmLoc::zFillCombo(int wIdx)
-{
+void frmLoc::zFillCombo(int wIdx) {
     QStringList locations{QStringLiteral("Front Side"), QStringLiteral("Right Side"),
                           QStringLiteral("Left Side"), QStringLiteral("Rear Side")};
-    if (wIdx > 0)
-        locations.append(QStringLiteral("Turret"));
+    if (wIdx > 0) locations.append(QStringLiteral("Turret"));
     fillList(locations);
 }
 
-void frmLoc::offerLocations(const QStringList& locations)
-{
+void frmLoc::offerLocations(const QStringList& locations) {
     QStringList shown;
     for (int i = 0; i < CmboLoc->count(); ++i)
         shown.append(CmboLoc->itemText(i));
-    if (shown != locations)
-        fillList(locations);
+    if (shown != locations) fillList(locations);
 }
 
-void frmLoc::fillList(const QStringList& locations)
-{
+void frmLoc::fillList(const QStringList& locations) {
     CmboLoc->clear();
     CmboLoc->addItems(locations);
     CmboLoc->setCurrentIndex(locations.isEmpty() ? -1 : 0);
 }
 
-void frmLoc::setItemName(const QString& name) { LName->setText(name); }
+void frmLoc::setItemName(const QString& name) {
+    LName->setText(name);
+}
 
-void frmLoc::reject()
-{
+void frmLoc::reject() {
     // Closing by the frame or Escape gives no location, like Cancel.
     m_strLocation = QStringLiteral("NONE");
     QDialog::reject();
 }
 
-void frmLoc::showEvent(QShowEvent* event)
-{
+void frmLoc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CmboLoc->setFocus();
 }

@@ -24,23 +24,20 @@ namespace {
 // Width of the read-outs that show a number, so that columns of them line up.
 constexpr int kValueWidthTwips = 840;
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
+QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QPushButton* button(const char* name, const QString& text, QWidget* parent)
-{
+QPushButton* button(const char* name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setMinimumWidth(Twips::toPixels(1215));
     return b;
 }
 
-QGroupBox* group(const QString& title, QGridLayout*& grid)
-{
+QGroupBox* group(const QString& title, QGridLayout*& grid) {
     auto* box = new QGroupBox(title);
     grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
@@ -50,8 +47,7 @@ QGroupBox* group(const QString& title, QGridLayout*& grid)
     return box;
 }
 
-void retainSize(QWidget* widget)
-{
+void retainSize(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
@@ -60,9 +56,8 @@ void retainSize(QWidget* widget)
 } // namespace
 
 frmVHL::frmVHL(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-{
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmVHL"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Twips::formFont());
@@ -72,8 +67,7 @@ frmVHL::frmVHL(QWidget* parent)
     tabVhl->addTab(buildDesignTab(), QStringLiteral("Design"));
     tabVhl->addTab(buildEquipmentTab(), QStringLiteral("Equipment"));
     connect(tabVhl, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (!m_refreshing)
-            act([this, tab] { m_sheet.tabVhl_Click(tab); });
+        if (!m_refreshing) act([this, tab] { m_sheet.tabVhl_Click(tab); });
     });
 
     PButReset = button("PButReset", QStringLiteral("&Reset"), this);
@@ -102,8 +96,7 @@ frmVHL::frmVHL(QWidget* parent)
 
 frmVHL::~frmVHL() = default;
 
-QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field)
-{
+QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -111,85 +104,83 @@ QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field)
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(Twips::toPixels(kValueWidthTwips));
     label->setMargin(1);
-    if (field)
-        m_bound.append({label, field});
+    if (field) m_bound.append({label, field});
     return label;
 }
 
-SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin))
-{
+SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin)) {
     auto* arrows = new SpinArrows(QLatin1String(name));
-    connect(arrows, &SpinArrows::stepUp, this, [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Up); }); });
-    connect(arrows, &SpinArrows::stepDown, this, [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Down); }); });
+    connect(arrows, &SpinArrows::stepUp, this,
+            [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Up); }); });
+    connect(arrows, &SpinArrows::stepDown, this,
+            [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Down); }); });
     return arrows;
 }
 
-QComboBox* frmVHL::selector(const char* name, void (DesignSheet::*handler)(int))
-{
+QComboBox* frmVHL::selector(const char* name, void (DesignSheet::*handler)(int)) {
     auto* combo = new QComboBox;
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->setMinimumWidth(Twips::toPixels(2100));
     connect(combo, &QComboBox::activated, this, [this, handler](int index) {
-        if (!m_refreshing)
-            act([this, handler, index] { (m_sheet.*handler)(index); });
+        if (!m_refreshing) act([this, handler, index] { (m_sheet.*handler)(index); });
     });
     return combo;
 }
 
 // A label row of a panel: caption, read-out and, where the value is stepped, its arrows.
-static void addRow(QGridLayout* grid, const QString& text, QWidget* value, QWidget* arrows = nullptr)
-{
+static void addRow(QGridLayout* grid, const QString& text, QWidget* value, QWidget* arrows = nullptr) {
     const int row = grid->rowCount();
     grid->addWidget(caption(text, grid->parentWidget()), row, 0);
     grid->addWidget(value, row, 1, Qt::AlignLeft);
-    if (arrows)
-        grid->addWidget(arrows, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    if (arrows) grid->addWidget(arrows, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-static void addSelectorRow(QGridLayout* grid, const QString& text, QComboBox* combo)
-{
+static void addSelectorRow(QGridLayout* grid, const QString& text, QComboBox* combo) {
     const int row = grid->rowCount();
     grid->addWidget(caption(text, grid->parentWidget()), row, 0);
     grid->addWidget(combo, row, 1, 1, 3);
 }
 
-QWidget* frmVHL::buildGeneralPanel()
-{
+QWidget* frmVHL::buildGeneralPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("General"), grid);
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
-    connect(TName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        act([this, text] { m_sheet.TName_Change(text); });
-    });
+    connect(TName, &QLineEdit::textEdited, this,
+            [this](const QString& text) { act([this, text] { m_sheet.TName_Change(text); }); });
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
     grid->addWidget(TName, 0, 1, 1, 3);
-    addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons), spin("scrlTons", &DesignSheet::scrlTons));
+    addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons),
+           spin("scrlTons", &DesignSheet::scrlTons));
     addRow(grid, QStringLiteral("Internal Structure:"), valueLabel("LInternal", &DesignSheet::LInternal));
-    addSelectorRow(grid, QStringLiteral("Tech Base:"), CmboBase = selector("CmboBase", &DesignSheet::CmboBase_Click));
-    addSelectorRow(grid, QStringLiteral("Tech Level:"), CmboLevel = selector("CmboLevel", &DesignSheet::CmboLevel_Click));
-    addSelectorRow(grid, QStringLiteral("Vehicle Type:"), CmboType = selector("CmboType", &DesignSheet::CmboType_Click));
+    addSelectorRow(grid, QStringLiteral("Tech Base:"),
+                   CmboBase = selector("CmboBase", &DesignSheet::CmboBase_Click));
+    addSelectorRow(grid, QStringLiteral("Tech Level:"),
+                   CmboLevel = selector("CmboLevel", &DesignSheet::CmboLevel_Click));
+    addSelectorRow(grid, QStringLiteral("Vehicle Type:"),
+                   CmboType = selector("CmboType", &DesignSheet::CmboType_Click));
     return box;
 }
 
-QWidget* frmVHL::buildSpeedPanel()
-{
+QWidget* frmVHL::buildSpeedPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("Speed and Engine"), grid);
-    addRow(grid, QStringLiteral("Cruising MP:"), valueLabel("LCruise", &DesignSheet::LCruise), spin("scrlSpeed", &DesignSheet::scrlSpeed));
+    addRow(grid, QStringLiteral("Cruising MP:"), valueLabel("LCruise", &DesignSheet::LCruise),
+           spin("scrlSpeed", &DesignSheet::scrlSpeed));
     addRow(grid, QStringLiteral("Flank MP:"), valueLabel("LFlank", &DesignSheet::LFlank));
-    addSelectorRow(grid, QStringLiteral("Engine:"), CmboEng = selector("CmboEng", &DesignSheet::CmboEng_Click));
+    addSelectorRow(grid, QStringLiteral("Engine:"),
+                   CmboEng = selector("CmboEng", &DesignSheet::CmboEng_Click));
     addRow(grid, QStringLiteral("Engine Tons:"), valueLabel("LEngTons", &DesignSheet::LEngTons));
     addRow(grid, QStringLiteral("Power Amplifier Tons:"), valueLabel("LPowerAmp", &DesignSheet::LPowerAmp));
     return box;
 }
 
-QWidget* frmVHL::buildArmourPanel()
-{
+QWidget* frmVHL::buildArmourPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("Armour, Heat Sinks and Turret"), grid);
-    addSelectorRow(grid, QStringLiteral("Armour Type:"), CmboArm = selector("CmboArm", &DesignSheet::CmboArm_Click));
+    addSelectorRow(grid, QStringLiteral("Armour Type:"),
+                   CmboArm = selector("CmboArm", &DesignSheet::CmboArm_Click));
     addRow(grid, QStringLiteral("Armour Points:"), valueLabel("LArm", &DesignSheet::LArm));
     addRow(grid, QStringLiteral("Armour Tons:"), valueLabel("LArmTons", &DesignSheet::LArmTons));
     addRow(grid, QStringLiteral("Heat Sinks:"), valueLabel("LHS", &DesignSheet::LHS));
@@ -197,16 +188,14 @@ QWidget* frmVHL::buildArmourPanel()
     CBoxTurret = new QCheckBox(QStringLiteral("Has Turret"), box);
     CBoxTurret->setObjectName(QStringLiteral("CBoxTurret"));
     retainSize(CBoxTurret);
-    connect(CBoxTurret, &QCheckBox::clicked, this, [this](bool ticked) {
-        act([this, ticked] { m_sheet.CBoxTurret_Click(ticked); });
-    });
+    connect(CBoxTurret, &QCheckBox::clicked, this,
+            [this](bool ticked) { act([this, ticked] { m_sheet.CBoxTurret_Click(ticked); }); });
     grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
     addRow(grid, QStringLiteral("Turret Tons:"), valueLabel("LTurTons", &DesignSheet::LTurTons));
     return box;
 }
 
-QWidget* frmVHL::buildTonnagePanel()
-{
+QWidget* frmVHL::buildTonnagePanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("Tonnage"), grid);
     addRow(grid, QStringLiteral("Controls:"), valueLabel("LControls", &DesignSheet::LControls));
@@ -220,8 +209,7 @@ namespace {
 
 // One location of an armour diagram: its name, the armour read-out with its arrows, and the
 // internal structure read-out below.
-QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLabel* internal)
-{
+QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLabel* internal) {
     auto* cell = new QWidget;
     auto* grid = new QGridLayout(cell);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -245,8 +233,7 @@ QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLa
     return cell;
 }
 
-QWidget* diagramPanel(const char* name)
-{
+QWidget* diagramPanel(const char* name) {
     auto* panel = new QFrame;
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -256,41 +243,55 @@ QWidget* diagramPanel(const char* name)
 
 } // namespace
 
-QWidget* frmVHL::buildGroundDiagram()
-{
+QWidget* frmVHL::buildGroundDiagram() {
     QWidget* panel = diagramPanel("pnlGround");
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(locationCell(QStringLiteral("Front"), valueLabel("LFArm", &DesignSheet::LFArm), spin("scrlFArm", &DesignSheet::scrlFArm),
-                                 valueLabel("LFInt", &DesignSheet::LFInt)), 0, 1);
-    grid->addWidget(locationCell(QStringLiteral("Left Side"), valueLabel("LLArm", &DesignSheet::LLArm), spin("scrlLArm", &DesignSheet::scrlLArm),
-                                 valueLabel("LLint", &DesignSheet::LLint)), 1, 0);
-    grid->addWidget(locationCell(QStringLiteral("Turret"), valueLabel("LTArm", &DesignSheet::LTArm), spin("scrlTArm", &DesignSheet::scrlTArm),
-                                 valueLabel("LTInt", &DesignSheet::LTInt)), 1, 1);
-    grid->addWidget(locationCell(QStringLiteral("Right Side"), valueLabel("LRArm", &DesignSheet::LRArm), nullptr,
-                                 valueLabel("LRInt", &DesignSheet::LRInt)), 1, 2);
-    grid->addWidget(locationCell(QStringLiteral("Rear"), valueLabel("LRearArm", &DesignSheet::LRearArm), spin("scrlRearArm", &DesignSheet::scrlRearArm),
-                                 valueLabel("LRearInt", &DesignSheet::LRearInt)), 2, 1);
+    grid->addWidget(locationCell(QStringLiteral("Front"), valueLabel("LFArm", &DesignSheet::LFArm),
+                                 spin("scrlFArm", &DesignSheet::scrlFArm),
+                                 valueLabel("LFInt", &DesignSheet::LFInt)),
+                    0, 1);
+    grid->addWidget(locationCell(QStringLiteral("Left Side"), valueLabel("LLArm", &DesignSheet::LLArm),
+                                 spin("scrlLArm", &DesignSheet::scrlLArm),
+                                 valueLabel("LLint", &DesignSheet::LLint)),
+                    1, 0);
+    grid->addWidget(locationCell(QStringLiteral("Turret"), valueLabel("LTArm", &DesignSheet::LTArm),
+                                 spin("scrlTArm", &DesignSheet::scrlTArm),
+                                 valueLabel("LTInt", &DesignSheet::LTInt)),
+                    1, 1);
+    grid->addWidget(locationCell(QStringLiteral("Right Side"), valueLabel("LRArm", &DesignSheet::LRArm),
+                                 nullptr, valueLabel("LRInt", &DesignSheet::LRInt)),
+                    1, 2);
+    grid->addWidget(locationCell(QStringLiteral("Rear"), valueLabel("LRearArm", &DesignSheet::LRearArm),
+                                 spin("scrlRearArm", &DesignSheet::scrlRearArm),
+                                 valueLabel("LRearInt", &DesignSheet::LRearInt)),
+                    2, 1);
     return panel;
 }
 
-QWidget* frmVHL::buildVtolDiagram()
-{
+QWidget* frmVHL::buildVtolDiagram() {
     QWidget* panel = diagramPanel("pnlVTOL");
     for (int i = 0; i < 5; ++i)
         LArmVTOL[i] = valueLabel(qPrintable(QStringLiteral("LArmVTOL%1").arg(i)), nullptr);
     for (int i = 0; i < 4; ++i)
         LIntVTOL[i] = valueLabel(qPrintable(QStringLiteral("LIntVTOL%1").arg(i)), nullptr);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(locationCell(QStringLiteral("Front"), LArmVTOL[0], spin("scrlVTOLFront", &DesignSheet::scrlVTOLFront), LIntVTOL[0]), 0, 1);
-    grid->addWidget(locationCell(QStringLiteral("Left Side"), LArmVTOL[2], spin("scrlVTOLSide", &DesignSheet::scrlVTOLSide), LIntVTOL[2]), 1, 0);
-    grid->addWidget(locationCell(QStringLiteral("Rotor"), LArmVTOL[3], spin("scrlVTOLRotor", &DesignSheet::scrlVTOLRotor), nullptr), 1, 1);
+    grid->addWidget(locationCell(QStringLiteral("Front"), LArmVTOL[0],
+                                 spin("scrlVTOLFront", &DesignSheet::scrlVTOLFront), LIntVTOL[0]),
+                    0, 1);
+    grid->addWidget(locationCell(QStringLiteral("Left Side"), LArmVTOL[2],
+                                 spin("scrlVTOLSide", &DesignSheet::scrlVTOLSide), LIntVTOL[2]),
+                    1, 0);
+    grid->addWidget(locationCell(QStringLiteral("Rotor"), LArmVTOL[3],
+                                 spin("scrlVTOLRotor", &DesignSheet::scrlVTOLRotor), nullptr),
+                    1, 1);
     grid->addWidget(locationCell(QStringLiteral("Right Side"), LArmVTOL[1], nullptr, LIntVTOL[1]), 1, 2);
-    grid->addWidget(locationCell(QStringLiteral("Rear"), LArmVTOL[4], spin("scrlVTOLRear", &DesignSheet::scrlVTOLRear), LIntVTOL[3]), 2, 1);
+    grid->addWidget(locationCell(QStringLiteral("Rear"), LArmVTOL[4],
+                                 spin("scrlVTOLRear", &DesignSheet::scrlVTOLRear), LIntVTOL[3]),
+                    2, 1);
     return panel;
 }
 
-QWidget* frmVHL::buildDesignTab()
-{
+QWidget* frmVHL::buildDesignTab() {
     auto* tab = new QWidget;
     auto* left = new QVBoxLayout;
     left->addWidget(buildGeneralPanel());
@@ -311,7 +312,8 @@ QWidget* frmVHL::buildDesignTab()
 
     PButAddATon = button("PButAddATon", QStringLiteral("&Add-A-Ton"), tab);
     retainSize(PButAddATon);
-    connect(PButAddATon, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButAddATon_Click(); }); });
+    connect(PButAddATon, &QPushButton::clicked, this,
+            [this] { act([this] { m_sheet.PButAddATon_Click(); }); });
     PButCost = button("PButCost", QStringLiteral("&Cost Sheet"), tab);
     PButStats = button("PButStats", QStringLiteral("S&tatistics"), tab);
     // The cost sheet and the statistics windows are not part of the program yet.
@@ -333,8 +335,7 @@ QWidget* frmVHL::buildDesignTab()
     return tab;
 }
 
-QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions)
-{
+QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions) {
     auto* list = new QTreeWidget;
     list->setObjectName(QLatin1String(name));
     list->setColumnCount(static_cast<int>(captions.size()));
@@ -356,19 +357,16 @@ QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions
     return list;
 }
 
-QWidget* frmVHL::buildEquipmentTab()
-{
+QWidget* frmVHL::buildEquipmentTab() {
     auto* tab = new QWidget;
     lvSelected = equipmentList("lvSelected", selectedCaptions());
     lvAvail = equipmentList("lvAvail", availableCaptions());
 
     connect(lvSelected, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!m_refreshing)
-            m_sheet.setLvSelectedIndex(item ? lvSelected->indexOfTopLevelItem(item) : -1);
+        if (!m_refreshing) m_sheet.setLvSelectedIndex(item ? lvSelected->indexOfTopLevelItem(item) : -1);
     });
     connect(lvAvail, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!m_refreshing)
-            m_sheet.setLvAvailIndex(item ? lvAvail->indexOfTopLevelItem(item) : -1);
+        if (!m_refreshing) m_sheet.setLvAvailIndex(item ? lvAvail->indexOfTopLevelItem(item) : -1);
     });
     connect(lvSelected, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         m_sheet.setLvSelectedIndex(lvSelected->indexOfTopLevelItem(item));
@@ -378,12 +376,10 @@ QWidget* frmVHL::buildEquipmentTab()
         m_sheet.setLvAvailIndex(lvAvail->indexOfTopLevelItem(item));
         act([this] { m_sheet.lvAvail_DblClick(); });
     });
-    connect(lvSelected->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        act([this, column] { m_sheet.lvSelected_ColumnClick(column); });
-    });
-    connect(lvAvail->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        act([this, column] { m_sheet.lvAvail_ColumnClick(column); });
-    });
+    connect(lvSelected->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { act([this, column] { m_sheet.lvSelected_ColumnClick(column); }); });
+    connect(lvAvail->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { act([this, column] { m_sheet.lvAvail_ColumnClick(column); }); });
 
     auto* add = button("PButAdd", QStringLiteral("&Add"), tab);
     auto* del = button("PButDelete", QStringLiteral("&Delete"), tab);
@@ -407,14 +403,12 @@ QWidget* frmVHL::buildEquipmentTab()
     return tab;
 }
 
-void frmVHL::act(const std::function<void()>& action)
-{
+void frmVHL::act(const std::function<void()>& action) {
     action();
     zRefresh();
 }
 
-void frmVHL::showSelector(QComboBox* combo, const Selector& selector)
-{
+void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
     QStringList shown;
     shown.reserve(combo->count());
     for (int i = 0; i < combo->count(); ++i)
@@ -423,12 +417,11 @@ void frmVHL::showSelector(QComboBox* combo, const Selector& selector)
         combo->clear();
         combo->addItems(selector.entries());
     }
-    if (combo->currentIndex() != selector.index())
-        combo->setCurrentIndex(selector.index());
+    if (combo->currentIndex() != selector.index()) combo->setCurrentIndex(selector.index());
 }
 
-void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<ListRow>& rows, int selectedIndex)
-{
+void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<ListRow>& rows,
+                      int selectedIndex) {
     if (shown != rows) {
         list->clear();
         const int columns = list->columnCount();
@@ -447,17 +440,14 @@ void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<List
     QTreeWidgetItem* wanted = selectedIndex >= 0 ? list->topLevelItem(selectedIndex) : nullptr;
     if (list->currentItem() != wanted) {
         list->setCurrentItem(wanted);
-        if (!wanted)
-            list->clearSelection();
+        if (!wanted) list->clearSelection();
     }
 }
 
-void frmVHL::zRefresh()
-{
+void frmVHL::zRefresh() {
     m_refreshing = true;
     setWindowTitle(m_sheet.caption());
-    if (TName->text() != m_sheet.TName())
-        TName->setText(m_sheet.TName());
+    if (TName->text() != m_sheet.TName()) TName->setText(m_sheet.TName());
 
     for (const BoundLabel& b : std::as_const(m_bound))
         b.label->setText(m_sheet.*(b.field));
@@ -481,8 +471,7 @@ void frmVHL::zRefresh()
     PButReset->setVisible(below);
     PButPrint->setVisible(below);
     PButSave->setVisible(below);
-    if (tabVhl->currentIndex() != m_sheet.tabVhl())
-        tabVhl->setCurrentIndex(m_sheet.tabVhl());
+    if (tabVhl->currentIndex() != m_sheet.tabVhl()) tabVhl->setCurrentIndex(m_sheet.tabVhl());
 
     showRows(lvSelected, m_shownSelected, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());
     showRows(lvAvail, m_shownAvail, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
@@ -494,8 +483,7 @@ void frmVHL::zRefresh()
     }
 }
 
-QList<QLabel*> frmVHL::valueLabels() const
-{
+QList<QLabel*> frmVHL::valueLabels() const {
     QList<QLabel*> labels;
     for (const BoundLabel& b : m_bound)
         labels.append(b.label);
@@ -506,8 +494,7 @@ QList<QLabel*> frmVHL::valueLabels() const
     return labels;
 }
 
-void frmVHL::closeEvent(QCloseEvent* event)
-{
+void frmVHL::closeEvent(QCloseEvent* event) {
     // An unsaved design asks a question about this window, so it comes to the front first.
     raise();
     activateWindow();

@@ -12,21 +12,24 @@
 
 namespace {
 
-QMessageBox::Icon boxIcon(MsgIcon icon)
-{
+QMessageBox::Icon boxIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Stop: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 // A pattern such as "*.vhl" as one that ignores letter case: "*.[vV][hH][lL]".
-QString anyCase(const QString& pattern)
-{
+QString anyCase(const QString& pattern) {
     QString result;
     for (const QChar c : pattern) {
         if (c.isLetter() && c.toLower() != c.toUpper())
@@ -41,17 +44,17 @@ QString anyCase(const QString& pattern)
 
 QtUserInterface::QtUserInterface() = default;
 
-QtUserInterface::~QtUserInterface()
-{
+QtUserInterface::~QtUserInterface() {
     delete m_loc.data();
     delete m_ammo.data();
 }
 
-void QtUserInterface::setStatusLine(QLabel* label) { m_statusLine = label; }
+void QtUserInterface::setStatusLine(QLabel* label) {
+    m_statusLine = label;
+}
 
 MsgAnswer QtUserInterface::messageBox(const QString& text, const QString& title, MsgIcon icon,
-                                      MsgButtons buttons)
-{
+                                      MsgButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -64,13 +67,11 @@ MsgAnswer QtUserInterface::messageBox(const QString& text, const QString& title,
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int result = box.exec();
-    if (buttons == MsgButtons::Ok)
-        return MsgAnswer::Ok;
+    if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-QStringList QtUserInterface::nameFilters(const QString& filter)
-{
+QStringList QtUserInterface::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -78,13 +79,13 @@ QStringList QtUserInterface::nameFilters(const QString& filter)
         for (QString& p : patterns)
             p = anyCase(p.trimmed());
         // Qt reads the patterns from the last bracket; the description keeps its own text.
-        result.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        result.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')'));
     }
     return result;
 }
 
-void QtUserInterface::showFileDialog(FileDialogKind kind, FileDialogState& state)
-{
+void QtUserInterface::showFileDialog(FileDialogKind kind, FileDialogState& state) {
     QFileDialog dialog(QApplication::activeWindow(), state.title, state.initDir);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -101,19 +102,15 @@ void QtUserInterface::showFileDialog(FileDialogKind kind, FileDialogState& state
     dialog.setNameFilters(filters);
     if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(state.filterIndex - 1));
-    if (!state.fileName.isEmpty())
-        dialog.selectFile(state.fileName);
+    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    if (index >= 0)
-        state.filterIndex = index + 1;
+    if (index >= 0) state.filterIndex = index + 1;
 }
 
-frmLoc& QtUserInterface::locationWindow()
-{
+frmLoc& QtUserInterface::locationWindow() {
     if (!m_loc) {
         m_loc = new frmLoc;
         LoadedWindows::add(m_loc);
@@ -121,8 +118,7 @@ frmLoc& QtUserInterface::locationWindow()
     return *m_loc;
 }
 
-frmAmmo& QtUserInterface::amountWindow()
-{
+frmAmmo& QtUserInterface::amountWindow() {
     if (!m_ammo) {
         m_ammo = new frmAmmo;
         LoadedWindows::add(m_ammo);
@@ -130,8 +126,7 @@ frmAmmo& QtUserInterface::amountWindow()
     return *m_ammo;
 }
 
-QString QtUserInterface::askLocation(const QString& itemName, const QStringList& locations)
-{
+QString QtUserInterface::askLocation(const QString& itemName, const QStringList& locations) {
     frmLoc& window = locationWindow();
     window.offerLocations(locations);
     window.setItemName(itemName);
@@ -140,25 +135,20 @@ QString QtUserInterface::askLocation(const QString& itemName, const QStringList&
 }
 
 QString QtUserInterface::askAmount(const QString& caption, const QString& description,
-                                   const std::optional<QString>& keptValue)
-{
+                                   const std::optional<QString>& keptValue) {
     frmAmmo& window = amountWindow();
     window.setWindowTitle(caption);
     window.setDescription(description);
-    if (keptValue)
-        window.presetAmount(*keptValue);
+    if (keptValue) window.presetAmount(*keptValue);
     window.exec();
     return window.strAmmoAmt();
 }
 
-void QtUserInterface::setStatusText(const QString& text)
-{
-    if (m_statusLine)
-        m_statusLine->setText(text);
+void QtUserInterface::setStatusText(const QString& text) {
+    if (m_statusLine) m_statusLine->setText(text);
 }
 
-void QtUserInterface::setPointer(Pointer pointer)
-{
+void QtUserInterface::setPointer(Pointer pointer) {
     const QCursor cursor(pointer == Pointer::Busy ? Qt::WaitCursor : Qt::ArrowCursor);
     // Replace the pointer in force instead of stacking a new one: whichever call ran last decides.
     if (QGuiApplication::overrideCursor())

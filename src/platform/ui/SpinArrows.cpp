@@ -5,8 +5,7 @@
 
 namespace {
 
-QToolButton* arrowButton(QWidget* parent, const QString& name, Qt::ArrowType arrow)
-{
+QToolButton* arrowButton(QWidget* parent, const QString& name, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setArrowType(arrow);
@@ -21,8 +20,7 @@ QToolButton* arrowButton(QWidget* parent, const QString& name, Qt::ArrowType arr
 
 } // namespace
 
-SpinArrows::SpinArrows(const QString& name, QWidget* parent) : QWidget(parent)
-{
+SpinArrows::SpinArrows(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     m_up = arrowButton(this, name + QStringLiteral("Up"), Qt::UpArrow);
     m_down = arrowButton(this, name + QStringLiteral("Down"), Qt::DownArrow);

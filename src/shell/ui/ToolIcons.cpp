@@ -7,8 +7,7 @@
 namespace {
 
 // A database: a small cylinder.
-void drawDatabase(QPainter& p, const QRectF& r)
-{
+void drawDatabase(QPainter& p, const QRectF& r) {
     const QColor body(70, 110, 170);
     p.setPen(QPen(QColor(30, 50, 90), 1));
     p.setBrush(body);
@@ -20,8 +19,7 @@ void drawDatabase(QPainter& p, const QRectF& r)
 }
 
 // A vehicle: a hull on tracks with a turret and a gun.
-void drawVehicle(QPainter& p, const QRectF& r)
-{
+void drawVehicle(QPainter& p, const QRectF& r) {
     const qreal u = r.width() / 16.0;
     p.setPen(QPen(QColor(40, 50, 30), 1));
     p.setBrush(QColor(60, 60, 60));
@@ -33,8 +31,7 @@ void drawVehicle(QPainter& p, const QRectF& r)
 }
 
 // An open folder behind the picture.
-void drawFolder(QPainter& p)
-{
+void drawFolder(QPainter& p) {
     p.setPen(QPen(QColor(150, 110, 20), 1));
     p.setBrush(QColor(240, 200, 80));
     QPainterPath path;
@@ -49,8 +46,7 @@ void drawFolder(QPainter& p)
 }
 
 // A small sparkle for "new".
-void drawStar(QPainter& p)
-{
+void drawStar(QPainter& p) {
     p.setPen(QPen(QColor(230, 170, 0), 1.5));
     p.drawLine(QPointF(12.5, 0.5), QPointF(12.5, 6.5));
     p.drawLine(QPointF(9.5, 3.5), QPointF(15.5, 3.5));
@@ -58,15 +54,13 @@ void drawStar(QPainter& p)
     p.drawLine(QPointF(14.5, 1.5), QPointF(10.5, 5.5));
 }
 
-void drawCross(QPainter& p)
-{
+void drawCross(QPainter& p) {
     p.setPen(QPen(QColor(200, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9.5, 0.5), QPointF(15, 6));
     p.drawLine(QPointF(15, 0.5), QPointF(9.5, 6));
 }
 
-void drawGear(QPainter& p)
-{
+void drawGear(QPainter& p) {
     p.setPen(QPen(QColor(60, 60, 70), 1));
     p.setBrush(QColor(150, 150, 160));
     QPainterPath gear;
@@ -83,8 +77,7 @@ void drawGear(QPainter& p)
     p.drawEllipse(c, 2.0, 2.0);
 }
 
-QPixmap paint(ToolIcons::Kind kind, int size)
-{
+QPixmap paint(ToolIcons::Kind kind, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -120,8 +113,7 @@ QPixmap paint(ToolIcons::Kind kind, int size)
 
 } // namespace
 
-QIcon ToolIcons::icon(Kind kind)
-{
+QIcon ToolIcons::icon(Kind kind) {
     QIcon icon;
     for (int size : {16, 24, 32})
         icon.addPixmap(paint(kind, size));

@@ -8,8 +8,7 @@
 
 namespace {
 
-QLabel* noticeLabel(QWidget* parent, const char* name, const QString& text)
-{
+QLabel* noticeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -20,24 +19,25 @@ QLabel* noticeLabel(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-QString frmAbout::versionText()
-{
-    return QStringLiteral("%1.%2.%3").arg(KESTRUM_VERSION_MAJOR).arg(KESTRUM_VERSION_MINOR).arg(KESTRUM_VERSION_PATCH);
+QString frmAbout::versionText() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(KESTRUM_VERSION_MAJOR)
+        .arg(KESTRUM_VERSION_MINOR)
+        .arg(KESTRUM_VERSION_PATCH);
 }
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
     setFont(Twips::formFont());
     setFixedSize(Twips::toPixels(4350), Twips::toPixels(5925));
 
     LAboutMain = noticeLabel(this, "LAboutMain",
-                             Program::applicationTitle() + QStringLiteral("\nVersion ") + versionText()
-                                 + QStringLiteral("\n\nA construction aid for the armoured combat "
-                                                  "vehicles of the tabletop war game."));
+                             Program::applicationTitle() + QStringLiteral("\nVersion ") + versionText() +
+                                 QStringLiteral("\n\nA construction aid for the armoured combat "
+                                                "vehicles of the tabletop war game."));
     LAboutSec = noticeLabel(this, "LAboutSec",
                             QStringLiteral("Vehicle Kestrum checks every design against the "
                                            "construction rules as you build it, keeps your designs "

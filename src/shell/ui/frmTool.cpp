@@ -1,12 +1,12 @@
 #include "shell/ui/frmTool.h"
 
 #include "design/ui/frmVHL.h"
+#include "platform/Program.h"
 #include "platform/Status.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/ToolIcons.h"
 #include "shell/ui/frmAbout.h"
-#include "platform/Program.h"
+#include "shell/ui/ToolIcons.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,9 +31,9 @@ public:
 } // namespace
 
 frmTool::frmTool(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-{
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmTool"));
     setFont(Twips::formFont());
     setWindowTitle(Program::applicationTitle());
@@ -69,8 +69,7 @@ frmTool::frmTool(QWidget* parent)
 
 frmTool::~frmTool() = default;
 
-void frmTool::buildMenu()
-{
+void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
     setMenuBar(bar);
 
@@ -100,8 +99,7 @@ void frmTool::buildMenu()
     connect(about, &QAction::triggered, this, &frmTool::showAbout);
 }
 
-void frmTool::buildToolbar(QWidget* client)
-{
+void frmTool::buildToolbar(QWidget* client) {
     Toolbar1 = new QToolBar(client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
@@ -125,8 +123,7 @@ void frmTool::buildToolbar(QWidget* client)
         {"tButOpt", "Optional Settings", ToolIcons::Options, true},
     };
     for (const Button& b : buttons) {
-        if (b.separatorBefore)
-            Toolbar1->addSeparator();
+        if (b.separatorBefore) Toolbar1->addSeparator();
         QAction* action = Toolbar1->addAction(ToolIcons::icon(b.image), QString());
         const QString key = QLatin1String(b.key);
         action->setObjectName(key);
@@ -135,28 +132,32 @@ void frmTool::buildToolbar(QWidget* client)
         connect(action, &QAction::triggered, this, [this, key] { zToolbarClick(key); });
     }
     const QRect place = Twips::rect(120, 120, 2445, 390);
-    Toolbar1->setGeometry(QRect(place.topLeft(), QSize(qMax(place.width(), Toolbar1->sizeHint().width()), place.height())));
+    Toolbar1->setGeometry(
+        QRect(place.topLeft(), QSize(qMax(place.width(), Toolbar1->sizeHint().width()), place.height())));
 }
 
-int frmTool::leftTwips() const { return Twips::fromPixels(frameGeometry().left()); }
+int frmTool::leftTwips() const {
+    return Twips::fromPixels(frameGeometry().left());
+}
 
-int frmTool::topTwips() const { return Twips::fromPixels(frameGeometry().top()); }
+int frmTool::topTwips() const {
+    return Twips::fromPixels(frameGeometry().top());
+}
 
-int frmTool::outerHeightTwips() const { return Twips::fromPixels(frameGeometry().height()); }
+int frmTool::outerHeightTwips() const {
+    return Twips::fromPixels(frameGeometry().height());
+}
 
-void frmTool::zToolbarClick(const QString& key)
-{
+void frmTool::zToolbarClick(const QString& key) {
     m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
-    if (StartUp::wStartingUp())
-        return;
+    if (StartUp::wStartingUp()) return;
     if (key == QLatin1String("tButNewVhl"))
         zNewVehicle();
     else
         commandNotAvailable(); // the database, vehicle list and options commands
 }
 
-frmVHL* frmTool::zNewVehicle()
-{
+frmVHL* frmTool::zNewVehicle() {
     zSetStatus(QStringLiteral("Setting up new vehicle sheet..."));
     zShowBusyPointer();
 
@@ -181,32 +182,36 @@ frmVHL* frmTool::zNewVehicle()
     return window;
 }
 
-void frmTool::showAbout()
-{
+void frmTool::showAbout() {
     frmAbout about(this);
     about.exec();
 }
 
-bool frmTool::zStartUp() { return StartUp::zRun(*this); }
+bool frmTool::zStartUp() {
+    return StartUp::zRun(*this);
+}
 
-void frmTool::setCaption(const QString& caption) { setWindowTitle(caption); }
+void frmTool::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
-void frmTool::showMainWindow() { show(); }
+void frmTool::showMainWindow() {
+    show();
+}
 
-void frmTool::closeMainWindow() { close(); }
+void frmTool::closeMainWindow() {
+    close();
+}
 
-void frmTool::closeEvent(QCloseEvent* event)
-{
+void frmTool::closeEvent(QCloseEvent* event) {
     // The window position and the last database are stored here when the options say so.
 
     // The other windows close newest first. A design window may refuse (its unsaved design
     // could not be saved): the shutdown stops there and the program runs on.
     for (QWidget* window : LoadedWindows::newestFirst()) {
-        if (window == this)
-            continue;
+        if (window == this) continue;
         if (!window->close()) {
-            if (auto* design = qobject_cast<frmVHL*>(window))
-                design->sheet().wNoUnload = false;
+            if (auto* design = qobject_cast<frmVHL*>(window)) design->sheet().wNoUnload = false;
             event->ignore();
             return;
         }
@@ -214,17 +219,14 @@ void frmTool::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmTool::changeEvent(QEvent* event)
-{
+void frmTool::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
+    if (event->type() != QEvent::WindowStateChange) return;
     // Minimising or restoring the main window takes every other window along. Hidden windows
     // (the shared dialogs between uses) are left alone, so they never reappear minimised.
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
     for (QWidget* window : LoadedWindows::newestFirst()) {
-        if (window == this || window->isHidden())
-            continue;
+        if (window == this || window->isHidden()) continue;
         window->setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
     }
 }
