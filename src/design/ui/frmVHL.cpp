@@ -103,6 +103,7 @@ QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field) 
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(Twips::toPixels(kValueWidthTwips));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setMargin(1);
     if (field) m_bound.append({label, field});
     return label;
@@ -225,7 +226,7 @@ QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLa
     if (arrows)
         grid->addWidget(arrows, 1, 2, Qt::AlignVCenter);
     else
-        grid->addItem(new QSpacerItem(17, 1), 1, 2);
+        grid->addItem(new QSpacerItem(17, 20), 1, 2);
     if (internal) {
         grid->addWidget(caption(QStringLiteral("Internal"), cell), 2, 0);
         grid->addWidget(internal, 2, 1);
@@ -249,22 +250,22 @@ QWidget* frmVHL::buildGroundDiagram() {
     grid->addWidget(locationCell(QStringLiteral("Front"), valueLabel("LFArm", &DesignSheet::LFArm),
                                  spin("scrlFArm", &DesignSheet::scrlFArm),
                                  valueLabel("LFInt", &DesignSheet::LFInt)),
-                    0, 1);
+                    0, 1, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Left Side"), valueLabel("LLArm", &DesignSheet::LLArm),
                                  spin("scrlLArm", &DesignSheet::scrlLArm),
                                  valueLabel("LLint", &DesignSheet::LLint)),
-                    1, 0);
+                    1, 0, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Turret"), valueLabel("LTArm", &DesignSheet::LTArm),
                                  spin("scrlTArm", &DesignSheet::scrlTArm),
                                  valueLabel("LTInt", &DesignSheet::LTInt)),
-                    1, 1);
+                    1, 1, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Right Side"), valueLabel("LRArm", &DesignSheet::LRArm),
                                  nullptr, valueLabel("LRInt", &DesignSheet::LRInt)),
-                    1, 2);
+                    1, 2, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Rear"), valueLabel("LRearArm", &DesignSheet::LRearArm),
                                  spin("scrlRearArm", &DesignSheet::scrlRearArm),
                                  valueLabel("LRearInt", &DesignSheet::LRearInt)),
-                    2, 1);
+                    2, 1, Qt::AlignTop);
     return panel;
 }
 
@@ -277,17 +278,18 @@ QWidget* frmVHL::buildVtolDiagram() {
     auto* grid = new QGridLayout(panel);
     grid->addWidget(locationCell(QStringLiteral("Front"), LArmVTOL[0],
                                  spin("scrlVTOLFront", &DesignSheet::scrlVTOLFront), LIntVTOL[0]),
-                    0, 1);
+                    0, 1, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Left Side"), LArmVTOL[2],
                                  spin("scrlVTOLSide", &DesignSheet::scrlVTOLSide), LIntVTOL[2]),
-                    1, 0);
+                    1, 0, Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Rotor"), LArmVTOL[3],
                                  spin("scrlVTOLRotor", &DesignSheet::scrlVTOLRotor), nullptr),
-                    1, 1);
-    grid->addWidget(locationCell(QStringLiteral("Right Side"), LArmVTOL[1], nullptr, LIntVTOL[1]), 1, 2);
+                    1, 1, Qt::AlignTop);
+    grid->addWidget(locationCell(QStringLiteral("Right Side"), LArmVTOL[1], nullptr, LIntVTOL[1]), 1, 2,
+                    Qt::AlignTop);
     grid->addWidget(locationCell(QStringLiteral("Rear"), LArmVTOL[4],
                                  spin("scrlVTOLRear", &DesignSheet::scrlVTOLRear), LIntVTOL[3]),
-                    2, 1);
+                    2, 1, Qt::AlignTop);
     return panel;
 }
 
@@ -353,7 +355,8 @@ QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions
     for (int c = 1; c < captions.size(); ++c)
         list->setColumnWidth(c, qMax(Twips::toPixels(c == ListCol::Type ? 1000 : 660),
                                      metrics.horizontalAdvance(captions.at(c)) + 14));
-    list->setMinimumSize(Twips::toPixels(10800), Twips::toPixels(2280));
+    list->setMinimumWidth(Twips::toPixels(10800));
+    list->setFixedHeight(Twips::toPixels(1800));
     return list;
 }
 
@@ -361,6 +364,8 @@ QWidget* frmVHL::buildEquipmentTab() {
     auto* tab = new QWidget;
     lvSelected = equipmentList("lvSelected", selectedCaptions());
     lvAvail = equipmentList("lvAvail", availableCaptions());
+    // The catalogue is the longer list: it gets the extra height.
+    lvAvail->setFixedHeight(Twips::toPixels(2700));
 
     connect(lvSelected, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!m_refreshing) m_sheet.setLvSelectedIndex(item ? lvSelected->indexOfTopLevelItem(item) : -1);
