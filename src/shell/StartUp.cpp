@@ -33,6 +33,7 @@ bool StartUp::zRun(StartUpHost& host) {
         return false;
     }
     // The last or the default vehicle database is opened here.
+    if (!host.deliverPendingInput()) return false;
     g_startingUp = false;
     return true;
 }

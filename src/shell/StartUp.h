@@ -10,6 +10,10 @@ public:
     virtual void showMainWindow() = 0;
     // Closes the main window, which runs the shutdown and ends the program.
     virtual void closeMainWindow() = 0;
+    // Hands the clicks made during start-up to the windows while the toolbar still ignores
+    // them (the status line lets windows repaint but holds user input back). Returns false
+    // when one of them closed the main window.
+    virtual bool deliverPendingInput() = 0;
 };
 
 // The program's start: the steps run in a fixed order, each calling into its subsystem.

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void missingWeaponDataEndsTheProgram();
     void layoutOfTheStrip();
     void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
+    void clicksHeldBackDuringStartUpAreIgnored();
     void newVehicleCascadesBelowMainWindow();
     void cascadeStartsAgainFarOffTheScreen();
     void minimiseAndRestoreArePassedOn();
@@ -177,6 +178,24 @@ void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
     // The menu has no such guard: Exit closes the main window at once.
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
     QVERIFY(!m_tool->isVisible());
+}
+
+void tst_frmTool::clicksHeldBackDuringStartUpAreIgnored() {
+    m_tool->show();
+    auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
+    const QPointF inside = QRectF(button->rect()).center();
+    QCoreApplication::postEvent(button,
+                                new QMouseEvent(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, inside,
+                                                        button->mapToGlobal(inside), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+
+    QVERIFY(m_tool->zStartUp());
+    QCoreApplication::processEvents();
+    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(m_tool->cascade().lNextLeft != 0);
+    QVERIFY(!StartUp::wStartingUp());
 }
 
 void tst_frmTool::newVehicleCascadesBelowMainWindow() {

@@ -203,6 +203,11 @@ void frmTool::closeMainWindow() {
     close();
 }
 
+bool frmTool::deliverPendingInput() {
+    QCoreApplication::processEvents();
+    return isVisible();
+}
+
 void frmTool::closeEvent(QCloseEvent* event) {
     // The window position and the last database are stored here when the options say so.
 

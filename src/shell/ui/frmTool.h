@@ -42,6 +42,7 @@ public:
     void setCaption(const QString& caption) override;
     void showMainWindow() override;
     void closeMainWindow() override;
+    bool deliverPendingInput() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
