@@ -4,7 +4,13 @@
 
 ScriptedUi::ScriptedUi() { Program::setUserInterface(this); }
 
-ScriptedUi::~ScriptedUi() { Program::setUserInterface(nullptr); }
+ScriptedUi::~ScriptedUi()
+{
+    // A newer one may have taken over already (a test that replaces its interface makes the
+    // new one before the old one goes): it stays in place.
+    if (&Program::ui() == this)
+        Program::setUserInterface(nullptr);
+}
 
 MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
 {

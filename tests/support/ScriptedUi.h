@@ -19,6 +19,12 @@ public:
 
     ScriptedUi();
     ~ScriptedUi() override;
+    // Each one registers itself as the program's interface and unregisters when it goes: a copy
+    // or a move would leave the program talking to the wrong one, or to none.
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+    ScriptedUi(ScriptedUi&&) = delete;
+    ScriptedUi& operator=(ScriptedUi&&) = delete;
 
     // Answers for the next message boxes with Yes/No buttons, in order.
     void answer(MsgAnswer a) { m_answers.enqueue(a); }
