@@ -7,6 +7,9 @@ enum class Filter { All, NotThree, NeitherTwoNorThree };
 
 bool passes(const CatalogueRow& item, Filter filter) {
     const QString& level = item.at(CatalogueField::Level);
+    if (filter == Filter::All) return true;
+    // An item of no known level could be of any level: only a choice of every level offers it.
+    if (level.isEmpty()) return false;
     switch (filter) {
     case Filter::All:
         return true;

@@ -9,7 +9,8 @@ CatalogueRow item(const QString& level, const QString& name) {
     return {level, name, "Energy", "3", "5", "-", "1-3", "4-6", "7-9", "1", "1", "-", "46", "40000"};
 }
 
-// One row per level, named after its base and level; a row without a level is "none".
+// One row per level, named after its base and level; a row without a level is "none", and it
+// is offered only where a base and level offer every row.
 CatalogueTable table(const QString& prefix, const QStringList& levels) {
     CatalogueTable t;
     for (const QString& level : levels)
@@ -44,22 +45,22 @@ void TestAvailableList::filter_data() {
     const QString clan = QStringLiteral("Getting Clan level %1 equipment...");
     for (int level : {0, 1, 2})
         QTest::addRow("Clan %d", level)
-            << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "Cnone", "C1"};
+            << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "C1"};
     QTest::newRow("Clan 3") << "Clan" << 3 << clan.arg(4) << QStringList{"C2", "C3", "Cnone", "C1"};
-    QTest::newRow("stored Clan 0") << "1" << 0 << clan.arg(1) << QStringList{"C2", "Cnone", "C1"};
+    QTest::newRow("stored Clan 0") << "1" << 0 << clan.arg(1) << QStringList{"C2", "C1"};
 
     const QString is = QStringLiteral("Getting IS level %1 equipment...");
-    QTest::newRow("IS 0") << "IS" << 0 << is.arg(1) << QStringList{"I1", "Inone"};
-    QTest::newRow("Inner Sphere 1") << "Inner Sphere" << 1 << is.arg(2) << QStringList{"I1", "I2", "Inone"};
+    QTest::newRow("IS 0") << "IS" << 0 << is.arg(1) << QStringList{"I1"};
+    QTest::newRow("Inner Sphere 1") << "Inner Sphere" << 1 << is.arg(2) << QStringList{"I1", "I2"};
     QTest::newRow("stored IS 2") << "0" << 2 << is.arg(3) << QStringList{"I1", "I2", "I3", "Inone"};
-    QTest::newRow("IS 3") << "IS" << 3 << is.arg(4) << QStringList{"I1", "Inone"};
-    QTest::newRow("IS -1") << "IS" << -1 << is.arg(0) << QStringList{"I1", "Inone"};
+    QTest::newRow("IS 3") << "IS" << 3 << is.arg(4) << QStringList{"I1"};
+    QTest::newRow("IS -1") << "IS" << -1 << is.arg(0) << QStringList{"I1"};
 
     // The custom text shows the index itself.
     const QString custom = QStringLiteral("Getting Custom level %1 equipment...");
-    QTest::newRow("Custom 0") << "Custom" << 0 << custom.arg(0) << QStringList{"X1", "Xnone"};
-    QTest::newRow("Custom 1") << "Custom" << 1 << custom.arg(1) << QStringList{"X1", "Xnone"};
-    QTest::newRow("Custom 2") << "Custom" << 2 << custom.arg(2) << QStringList{"X1", "X2", "Xnone"};
+    QTest::newRow("Custom 0") << "Custom" << 0 << custom.arg(0) << QStringList{"X1"};
+    QTest::newRow("Custom 1") << "Custom" << 1 << custom.arg(1) << QStringList{"X1"};
+    QTest::newRow("Custom 2") << "Custom" << 2 << custom.arg(2) << QStringList{"X1", "X2"};
     QTest::newRow("Custom 3") << "Custom" << 3 << custom.arg(3) << QStringList{"X1", "X2", "X3", "Xnone"};
 
     // Base texts are compared exactly.
