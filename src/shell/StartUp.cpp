@@ -3,6 +3,7 @@
 #include "catalogue/WeaponData.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
+#include "platform/Status.h"
 
 namespace {
 bool g_startingUp = false;
@@ -23,7 +24,11 @@ bool StartUp::zRun(StartUpHost& host) {
     g_startingUp = true;
     // The main window's settings are read here, before it is shown at its stored place.
     host.showMainWindow();
-    // The cost and statistics windows are loaded here, hidden.
+    // From here on the user sees the status line; each text also lets the windows repaint.
+    zSetStatus(QStringLiteral("Loading cost sheet..."));
+    // The cost window is loaded here, hidden.
+    zSetStatus(QStringLiteral("Loading stats sheet..."));
+    // The statistics window is loaded here, hidden.
 
     WeaponData::zLoadWeaponData();
     if (WeaponData::wWeapDataFailed) {

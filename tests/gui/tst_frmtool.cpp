@@ -98,6 +98,11 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
     QCOMPARE(m_tool->windowTitle(), Program::applicationTitle());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!StartUp::wStartingUp());
+    // The cost and statistics windows are loaded before the weapon data, each under its text.
+    QCOMPARE(m_ui->statusTexts.mid(0, 3),
+             QStringList({QStringLiteral("Loading cost sheet..."), QStringLiteral("Loading stats sheet..."),
+                          QStringLiteral("Setting up weapon data...")}));
+    QCOMPARE(m_ui->statusTexts.last(), QString());
 }
 
 void tst_frmTool::missingWeaponDataEndsTheProgram() {
