@@ -61,7 +61,9 @@ frmTool::frmTool(QWidget* parent)
     const QRect line = Twips::rect(2640, 240, 4695, 255);
     const int height = qMax(line.height(), DiagInfo->fontMetrics().height() + 4);
     const int left = qMax(line.left(), Toolbar1->geometry().right() + 6);
-    DiagInfo->setGeometry(left, line.center().y() - height / 2 + 1, line.right() - left + 1, height);
+    // It must also keep its sunken frame inside the strip, whose height is fixed.
+    const int top = qMin(line.center().y() - height / 2 + 1, client->height() - height - 2);
+    DiagInfo->setGeometry(left, top, line.right() - left + 1, height);
 
     adjustSize();
     setFixedSize(sizeHint());
