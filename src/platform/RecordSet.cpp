@@ -281,12 +281,13 @@ void RecordSet::update() {
     const qint64 rowid = currentRow().rowid;
     if (!names.isEmpty()) {
         QStringList sets;
+        // Joined, not filled in with arg() one after the other: a later arg() would take a "%1"
+        // inside a name that an earlier one put in for its own placeholder.
         for (int i = 0; i < names.size(); ++i)
-            sets.append(QStringLiteral("%1 = ?%2").arg(names.at(i)).arg(i + 1));
+            sets.append(names.at(i) + QStringLiteral(" = ?") + QString::number(i + 1));
         params.append(QVariant(static_cast<qlonglong>(rowid)));
-        conn.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                      .arg(table, sets.join(QStringLiteral(", ")))
-                      .arg(params.size()),
+        conn.exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                      QStringLiteral(" WHERE rowid = ?") + QString::number(params.size()),
                   params);
         if (conn.changes() != 1) throw KError(KError::RecordDeleted, QStringLiteral("Record is deleted."));
     }

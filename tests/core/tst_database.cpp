@@ -41,6 +41,7 @@ private Q_SLOTS:
     void tablesAndFieldsAsDefined();
     void awkwardNamesStoredAndFound_data();
     void awkwardNamesStoredAndFound();
+    void percentSignsInTableAndFieldNames();
     void containmentIsLiteral();
     void equalityIgnoresCaseAndAccents();
     void sortOrder_data();
@@ -170,6 +171,26 @@ void TestDatabase::awkwardNamesStoredAndFound() {
     rs = db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).contains(QStringLiteral("Name"), name));
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{name});
     QVERIFY(db.hasTable(QStringLiteral("tblVehicles")));
+}
+
+// A file made by another tool may name its tables and fields as it likes.
+void TestDatabase::percentSignsInTableAndFieldNames() {
+    Database db = Database::create(path(QStringLiteral("t.vhl")));
+    db.defineTable(QStringLiteral("tbl%1"), {{QStringLiteral("A%1")}, {QStringLiteral("B%2")}});
+    RecordSet rs = db.openRecordSet(QStringLiteral("tbl%1"), RecordSet::Updatable);
+    rs.addNew();
+    rs.setField(QStringLiteral("A%1"), QStringLiteral("one"));
+    rs.setField(QStringLiteral("B%2"), QStringLiteral("two"));
+    rs.update();
+    rs.moveFirst();
+    rs.edit();
+    rs.setField(QStringLiteral("B%2"), QStringLiteral("three"));
+    rs.update();
+    RecordSet back = db.openRecordSet(
+        DbQuery(QStringLiteral("tbl%1")).equals(QStringLiteral("A%1"), QStringLiteral("one")).sortBy("B%2 Desc"));
+    QCOMPARE(column(back, QStringLiteral("B%2")), QStringList{QStringLiteral("three")});
+    rs.deleteCurrent();
+    QCOMPARE(db.openRecordSet(QStringLiteral("tbl%1")).recordCount(), 0);
 }
 
 void TestDatabase::containmentIsLiteral() {
