@@ -232,13 +232,9 @@ void DesignSheet::CmboEng_Click(int index)
     if (index == m_eng.current())
         return;
     const int n = zGetItemCount();
-    if (wMaxItems < n) {
-        // The level settings rebuilt the list without the entry to return to: the rebuilt
-        // entry stands, and nothing was refused.
-        if (m_rebuildingLists && m_eng.current() >= m_eng.count()) {
-            m_eng.accept();
-            return;
-        }
+    // The level settings choose the engine themselves and empty the list right after: an XL
+    // engine becomes ICE/Turbine whatever the count, with no question about items.
+    if (wMaxItems < n && !m_rebuildingLists) {
         passesItemTest(n, LimitWording::ItemOrSelection);
         m_eng.revert();
         return;
@@ -261,11 +257,7 @@ void DesignSheet::CmboArm_Click(int index)
     if (index == m_arm.current())
         return;
     const int n = zGetItemCount();
-    if (wMaxItems < n) {
-        if (m_rebuildingLists && m_arm.current() >= m_arm.count()) {
-            m_arm.accept();
-            return;
-        }
+    if (wMaxItems < n && !m_rebuildingLists) {
         passesItemTest(n, LimitWording::ItemOrSelection);
         m_arm.revert();
         return;

@@ -237,8 +237,8 @@ private:
     bool m_addATonVisible = true;
     bool m_belowTabButtonsVisible = true;
     bool m_nameFocusRequested = false;
-    // Set while the level settings rebuild the engine and armour lists: a refused choice then
-    // keeps the rebuilt entry when the list no longer has the one to return to.
+    // Set while the level settings rebuild the engine and armour lists: their choice is not put
+    // to the item test, since the list is emptied right after.
     bool m_rebuildingLists = false;
 
     QList<ListRow> m_avail;

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void addAmmoButton();
     void itemLimit();
     void itemLimitAfterLoweredTonnage();
+    void levelChangeKeepsRebuiltEntries_data();
     void levelChangeKeepsRebuiltEntries();
     void cargo();
     void cargoLimit();
@@ -443,33 +444,54 @@ void TestEquipment::itemLimitAfterLoweredTonnage()
     QCOMPARE(ui.messages.size(), 2);
 }
 
+void TestEquipment::levelChangeKeepsRebuiltEntries_data()
+{
+    // A 35-ton design (12 items at most) filled to its maximum, then lowered to 5 tons (6 at
+    // most): the level settings choose ICE/Turbine and Normal whatever the item count.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<int>("armour");
+    QTest::addColumn<QString>("change"); // a level index, or "Wheeled"
+    QTest::addColumn<QString>("cruise");
+    QTest::newRow("XL, level 2 to 1") << 1 << 2 << 0 << "0" << "1";
+    QTest::newRow("XL, level 2 to 3") << 1 << 2 << 0 << "2" << "1";
+    QTest::newRow("XL, level 3 to 2") << 2 << 2 << 0 << "1" << "1";
+    QTest::newRow("ferro, level 2 to 3") << 1 << 0 << 1 << "2" << "1";
+    QTest::newRow("XL and ferro, level 3 to 1") << 2 << 2 << 1 << "0" << "1";
+    QTest::newRow("XL and ferro, level 3 to 2") << 2 << 2 << 1 << "1" << "1";
+    QTest::newRow("XL, to Wheeled") << 1 << 2 << 0 << "Wheeled" << "5";
+    QTest::newRow("ferro, to Wheeled") << 1 << 0 << 1 << "Wheeled" << "5";
+}
+
 void TestEquipment::levelChangeKeepsRebuiltEntries()
 {
+    QFETCH(int, level);
+    QFETCH(int, engine);
+    QFETCH(int, armour);
+    QFETCH(QString, change);
+    QFETCH(QString, cruise);
     ScriptedUi ui;
     auto s = newDesign();
-    s->CmboLevel_Click(1);
-    stepToTons(*s, 25);
-    s->CmboEng_Click(DesignSheet::XLFusion);
-    for (int i = 0; i < 8; ++i)
+    s->CmboLevel_Click(level);
+    stepToTons(*s, 35);
+    s->CmboEng_Click(engine);
+    s->CmboArm_Click(armour);
+    while (s->zGetItemCount() < s->wMaxItems)
         add(*s, "Searchlight");
-    stepToTons(*s, 5); // 6 items at most, 8 rows carried
-    s->CmboLevel_Click(0);
+    stepToTons(*s, 5);
+    if (change == QLatin1String("Wheeled"))
+        s->CmboType_Click(DesignSheet::Wheeled);
+    else
+        s->CmboLevel_Click(change.toInt());
     QCOMPARE(s->CmboEng().text(), QStringLiteral("ICE/Turbine Engine"));
     QCOMPARE(s->CmboEng().current(), 0);
-    QVERIFY(s->lvSelected().isEmpty());
-    QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(s->LEngTons, QStringLiteral("1"));
-
-    // Ferro-fibrous armour over the same kind of design, through a change of type.
-    s->CmboLevel_Click(1);
-    stepToTons(*s, 25);
-    s->CmboArm_Click(DesignSheet::FerroFiberous);
-    for (int i = 0; i < 8; ++i)
-        add(*s, "Searchlight");
-    s->CmboType_Click(DesignSheet::Wheeled);
     QCOMPARE(s->CmboArm().text(), QStringLiteral("Normal"));
     QCOMPARE(s->CmboArm().current(), 0);
+    QVERIFY(s->lvSelected().isEmpty());
     QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(s->LCruise, cruise);
+    QCOMPARE(s->LEngTons, QStringLiteral("1")); // rating 5: 0.5 tons, doubled
+    QCOMPARE(s->LFreeTons, QStringLiteral("3"));
 }
 
 void TestEquipment::cargo()
