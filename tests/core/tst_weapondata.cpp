@@ -36,6 +36,7 @@ private Q_SLOTS:
     void certificationDiffersInCase();
     void notADatabase();
     void noWeaponsTable();
+    void renameRefused();
     void baseWithoutRows();
     void rowOrderAndTexts();
     void rowsWithoutNameTypeOrTon();
@@ -207,6 +208,24 @@ void TestWeaponData::noWeaponsTable() {
     QVERIFY(log().contains(text));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+}
+
+// The refused file cannot take the name WeapData.Bad: the failure is reported, and the message
+// still names WeapData.Bad.
+void TestWeaponData::renameRefused() {
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("WeapData.Bad/kept")));
+    makeFile(QStringLiteral("WeapData.Bin"), QStringLiteral("Someone else's data"), {});
+
+    WeaponData::zLoadWeaponData();
+
+    QVERIFY(WeaponData::wWeapDataFailed);
+    QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
+    QVERIFY(m_ui->messages.first().text.startsWith(
+        QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (75) : ")));
+    QVERIFY(m_ui->messages.last().text.contains(QStringLiteral(" to ") + path(QStringLiteral("WeapData.Bad")) +
+                                                QStringLiteral(".\r\n")));
+    QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(QFileInfo(path(QStringLiteral("WeapData.Bad"))).isDir());
 }
 
 void TestWeaponData::baseWithoutRows() {
