@@ -1,0 +1,280 @@
+// The weapon catalogue: loading it at start-up and filling a design window's available list.
+//
+// Two catalogues are measured: the shipped weapon data file and a synthetic one of 5,000 rows,
+// made by the build's own tool (mkweapdata) so that its schema and certification are the
+// shipped file's. Each is loaded through start-up's loader, then the available list of one
+// design window is filled for every base and level that has rows: the sheet's
+// zFillWeaponsAvail and the window's refresh, which is what a change of level costs. The floor,
+// measured in the same run, inserts the same rows into the same list view (the window's own
+// lvAvail) with no filtering and no rule. Both start from the same list already on show (the
+// list of another level or base) and process pending window events (layout and painting)
+// before the clock stops. Every figure is the best of several rounds, to damp a noisy machine.
+
+#include "ScriptedUi.h"
+
+#include "catalogue/AvailableList.h"
+#include "catalogue/WeaponData.h"
+#include "design/ui/frmVHL.h"
+#include "platform/Database.h"
+#include "platform/Program.h"
+#include "shell/ui/frmTool.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kSyntheticRows = 5000;
+constexpr int kRounds = 5;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double kFillGoal = 1.5;
+
+// Pending window events, including those that processing posts or whose zero timers start (the
+// list view lays its rows out on one).
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+double frameShare(double ms) {
+    return 100.0 * ms / kFrameMs;
+}
+
+// The mean time of one call, in ms: best of the rounds, each round running it `reps` times.
+// `before` runs ahead of every call, off the clock.
+double bestOf(int reps, const std::function<void()>& before, const std::function<void()>& timed) {
+    double best = 1e100;
+    for (int round = 0; round < kRounds; ++round) {
+        qint64 total = 0;
+        QElapsedTimer timer;
+        for (int r = 0; r < reps; ++r) {
+            before();
+            timer.start();
+            timed();
+            total += timer.nsecsElapsed();
+        }
+        best = qMin(best, total / 1e6 / reps);
+    }
+    return best;
+}
+
+// ---- The synthetic catalogue ---------------------------------------------------------------
+
+// Rows spread over the three bases and the three levels and the four kinds of item, with names
+// in no particular order so that the loader's sort has work to do.
+QByteArray syntheticCsv() {
+    const QStringList bases{QStringLiteral("Clan"), QStringLiteral("IS"), QStringLiteral("Custom")};
+    const QStringList types{QStringLiteral("Energy"), QStringLiteral("Ballistic"), QStringLiteral("Missile"),
+                            QStringLiteral("Equipment")};
+    QStringList lines{WeaponData::weaponFieldNames().join(QLatin1Char(','))};
+    for (int i = 0; i < kSyntheticRows; ++i) {
+        const QString type = types.at((i / 9) % types.size());
+        const bool shoots = type == QLatin1String("Ballistic") || type == QLatin1String("Missile");
+        const QStringList row{
+            bases.at(i % 3),
+            QString::number(1 + (i / 3) % 3),
+            QStringLiteral("%1 Mk %2").arg(type).arg((i * 7919) % kSyntheticRows, 4, 10, QLatin1Char('0')),
+            type,
+            QString::number(i % 9),
+            QString::number(2 + i % 18),
+            i % 4 ? QStringLiteral("-") : QString::number(i % 5),
+            QStringLiteral("1-3"),
+            QStringLiteral("4-6"),
+            QStringLiteral("7-9"),
+            QString::number(0.5 * (1 + i % 24)),
+            QString::number(1 + i % 7),
+            shoots ? QString::number(5 + i % 40) : QStringLiteral("-"),
+            QString::number(10 + i % 300),
+            QString::number(1000 * (1 + i % 500))};
+        lines.append(row.join(QLatin1Char(',')));
+    }
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+// Makes WeapData.Bin in `folder` with the build's tool; false when it failed.
+bool makeSyntheticFile(const QString& folder) {
+    const QString csv = folder + QStringLiteral("/weapons.csv");
+    QFile file(csv);
+    if (!file.open(QIODevice::WriteOnly) || file.write(syntheticCsv()) < 0) return false;
+    file.close();
+    return QProcess::execute(QStringLiteral(KESTRUM_MKWEAPDATA),
+                             {csv, folder + QStringLiteral("/WeapData.Bin")}) == 0;
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+int catalogueSize() {
+    return static_cast<int>(WeaponData::astrClanWpns.size() + WeaponData::astrISWpns.size() +
+                            WeaponData::astrCustomWpns.size());
+}
+
+// The floor of loading: the same three selections of the same file read straight through the
+// record set into tables, with no certification, no checks and no status text.
+void readStraight(const QString& path) {
+    const QStringList fields = WeaponData::weaponFieldNames().mid(1);
+    Database db = Database::open(path);
+    for (const char* base : {"Clan", "IS", "Custom"}) {
+        RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblWeapons"))
+                                            .equals(QStringLiteral("Base"), QLatin1String(base))
+                                            .sortBy(QStringLiteral("Type,Name")));
+        CatalogueTable table;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            CatalogueRow row;
+            for (const QString& field : fields)
+                row.append(rs.text(field));
+            table.append(row);
+        }
+    }
+    db.close();
+}
+
+void benchLoading(const QString& title) {
+    const QString path = Program::pathInFolder(QStringLiteral("WeapData.Bin"));
+    const auto nothing = [] {};
+    const auto load = [] { WeaponData::zLoadWeaponData(); };
+    const auto read = [&path] { readStraight(path); };
+    const double loader = bestOf(1, nothing, load);
+    const double floor = bestOf(1, nothing, read);
+    std::printf("%s: %d rows loaded%s\n", qPrintable(title), catalogueSize(),
+                WeaponData::wWeapDataFailed ? " (THE LOADER FAILED)" : "");
+    std::printf("  start-up's loader                 : %8.3f ms  (%.1f %% of a 60 Hz frame)\n", loader,
+                frameShare(loader));
+    std::printf("  floor (same rows read straight)   : %8.3f ms  ratio %.2fx (information, no goal)\n", floor,
+                loader / floor);
+}
+
+// ---- The available list --------------------------------------------------------------------
+
+struct Choice {
+    QString base;
+    int level;
+};
+
+QList<Choice> allChoices() {
+    QList<Choice> out;
+    for (const char* base : {"IS", "Clan", "Custom"})
+        for (int level = 0; level <= 3; ++level)
+            out.append({QLatin1String(base), level});
+    return out;
+}
+
+QList<ListRow> rowsOf(const Choice& c) {
+    return AvailableList::build(c.level, c.base).rows;
+}
+
+// The list on show before a fill: the first other choice whose rows differ, so that the fill
+// always has something to change.
+Choice previousFor(const Choice& target) {
+    const QList<ListRow> rows = rowsOf(target);
+    for (const Choice& c : allChoices())
+        if (rowsOf(c) != rows && !rowsOf(c).isEmpty()) return c;
+    return {QStringLiteral("none"), 0};
+}
+
+void fillWindow(frmVHL* w, const Choice& c) {
+    w->sheet().zFillWeaponsAvail(c.level, c.base);
+    w->zRefresh();
+    settle();
+}
+
+void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
+    list->clear();
+    const int columns = list->columnCount();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const ListRow& row : rows) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, row.name());
+        for (int k = 1; k < columns; ++k)
+            item->setText(k, row.sub(k));
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    settle();
+}
+
+// Prints one line per base and level with rows; returns the worst ratio.
+double benchAvailable(const QString& title, frmVHL* w) {
+    auto* lvAvail = w->findChild<QTreeWidget*>(QStringLiteral("lvAvail"));
+    std::printf("%s: available list of one design window, per base and level (best of %d)\n",
+                qPrintable(title), 2 * kRounds);
+    std::printf("  %-7s %5s %6s %11s %11s %7s %9s\n", "base", "level", "rows", "fill ms", "floor ms", "ratio",
+                "frame");
+    double worst = 0.0;
+    double sumFill = 0.0;
+    double sumFloor = 0.0;
+    for (const Choice& c : allChoices()) {
+        const QList<ListRow> rows = rowsOf(c);
+        if (rows.isEmpty()) continue;
+        const Choice before = previousFor(c);
+        const QList<ListRow> beforeRows = rowsOf(before);
+        const int reps = qMax(1, 300 / static_cast<int>(rows.size()));
+        // The window runs first and the floor after it: the floor's last fill leaves the list
+        // showing the rows the window believes it shows.
+        const auto windowBefore = [&] { fillWindow(w, before); };
+        const auto windowFill = [&] { fillWindow(w, c); };
+        const auto floorBefore = [&] { fillFloor(lvAvail, beforeRows); };
+        const auto floorFill = [&] { fillFloor(lvAvail, rows); };
+        double fill = 1e100;
+        double floor = 1e100;
+        for (int round = 0; round < 2; ++round) {
+            fill = qMin(fill, bestOf(reps, windowBefore, windowFill));
+            floor = qMin(floor, bestOf(reps, floorBefore, floorFill));
+        }
+        if (lvAvail->topLevelItemCount() != rows.size()) std::printf("  (the list shows the wrong rows)\n");
+        worst = qMax(worst, fill / floor);
+        sumFill += fill;
+        sumFloor += floor;
+        std::printf("  %-7s %5d %6d %11.3f %11.3f %6.2fx %8.1f%%\n", qPrintable(c.base), c.level,
+                    static_cast<int>(rows.size()), fill, floor, fill / floor, frameShare(fill));
+    }
+    std::printf("  all choices: %.2fx overall, worst %.2fx (goal <= %.1fx)\n", sumFill / sumFloor, worst,
+                kFillGoal);
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
+    ScriptedUi ui; // keeps message boxes off the screen
+
+    frmTool tool;
+    if (!tool.zStartUp()) {
+        std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
+        return 1;
+    }
+    frmVHL* w = tool.zNewVehicle();
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabEquipment);
+    settle();
+
+    benchLoading(QStringLiteral("shipped catalogue"));
+    double worst = benchAvailable(QStringLiteral("shipped catalogue"), w);
+
+    QTemporaryDir dir;
+    if (!dir.isValid() || !makeSyntheticFile(dir.path())) {
+        std::fprintf(stderr, "The synthetic weapon data file could not be made.\n");
+        return 1;
+    }
+    Program::setFolder(dir.path());
+    std::printf("\n");
+    benchLoading(QStringLiteral("synthetic catalogue"));
+    worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w));
+
+    std::printf("\navailable list: worst ratio %.2fx, goal <= %.1fx: %s\n", worst, kFillGoal,
+                worst <= kFillGoal ? "met" : "MISSED");
+    std::printf("messages answered: %d\n", static_cast<int>(ui.messages.size()));
+    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
+    w->sheet().wSaved = true; // leave without the save question
+    return 0;
+}

@@ -1,0 +1,213 @@
+// Adding and deleting an item in a full design: a 100-ton tracked vehicle with 25 rows in its
+// selected list. One step deletes the middle row ("&Delete"), the next adds an energy weapon
+// from the available list ("&Add", its location answered by the scripted user interface); the
+// window shows the sheet again after each. The floor, measured in the same run on the same
+// widgets, writes what changed with no rule: the deleted row taken out of lvSelected, the added
+// row's cells put in, and every label's text. Both process pending window events (layout and
+// painting) before the clock stops. Best of several rounds, to damp a noisy machine.
+
+#include "ScriptedUi.h"
+
+#include "design/ui/frmVHL.h"
+#include "platform/Program.h"
+#include "shell/ui/frmTool.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 25;
+constexpr int kDeleteAt = 12;
+constexpr int kPairs = 40;
+constexpr int kRounds = 7;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double kGoal = 2.0;
+
+struct Bench {
+    frmVHL* w = nullptr;
+    ScriptedUi* ui = nullptr;
+    QTreeWidget* lvSelected = nullptr;
+    QTreeWidget* lvAvail = nullptr;
+    QAbstractButton* add = nullptr;
+    QAbstractButton* del = nullptr;
+    QList<QLabel*> labels;
+    int energyRow = -1; // the available row the timed additions take
+};
+
+QStringList labelTexts(const Bench& b) {
+    QStringList texts;
+    for (QLabel* l : b.labels)
+        texts.append(l->text());
+    return texts;
+}
+
+void writeLabels(const Bench& b, const QStringList& texts) {
+    for (int i = 0; i < b.labels.size(); ++i)
+        b.labels.at(i)->setText(texts.at(i));
+}
+
+QTreeWidgetItem* itemOf(const ListRow& row, int columns) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, row.name());
+    for (int k = 1; k < columns; ++k)
+        item->setText(k, row.sub(k));
+    return item;
+}
+
+// Pending window events, including those that processing posts or whose zero timers start.
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void chooseAvailable(const Bench& b, int row) {
+    b.lvAvail->setCurrentItem(b.lvAvail->topLevelItem(row));
+}
+
+// Fills the selected list to kRows through the window, as a user would: every available item
+// in turn, weapons that fire with one ton of ammunition, until the list is full.
+bool fillDesign(Bench& b) {
+    const QList<ListRow>& avail = b.w->sheet().lvAvail();
+    for (int i = 0; b.lvSelected->topLevelItemCount() < kRows && i < 200; ++i) {
+        const int at = i % static_cast<int>(avail.size());
+        const QString type = avail.at(at).sub(ListCol::Type);
+        const bool shoots = (type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) &&
+                            avail.at(at).sub(ListCol::Shots) != QLatin1String("-");
+        if (shoots && b.lvSelected->topLevelItemCount() > kRows - 2) continue;
+        if (avail.at(at).name() == QLatin1String("Cargo Space")) continue;
+        if (type != QLatin1String("Equipment"))
+            b.ui->chooseLocation(i % 3 ? QStringLiteral("Front Side") : QStringLiteral("Turret"));
+        if (shoots) b.ui->typeAmount(QStringLiteral("1"));
+        chooseAvailable(b, at);
+        b.add->click();
+    }
+    for (int i = 0; i < avail.size() && b.energyRow < 0; ++i)
+        if (avail.at(i).sub(ListCol::Type) == QLatin1String("Energy")) b.energyRow = i;
+    settle();
+    return b.lvSelected->topLevelItemCount() == kRows && b.energyRow >= 0;
+}
+
+struct Times {
+    qint64 addWindow = 0;
+    qint64 delWindow = 0;
+    qint64 addFloor = 0;
+    qint64 delFloor = 0;
+};
+
+// One deletion and one addition through the window, then the same changes written by the
+// floor, which first puts the widgets back as they were before the window's pair.
+void runPair(Bench& b, Times& t) {
+    QElapsedTimer timer;
+    const QList<ListRow> before = b.w->sheet().lvSelected();
+    const QStringList labelsBefore = labelTexts(b);
+    const int columns = b.lvSelected->columnCount();
+
+    b.lvSelected->setCurrentItem(b.lvSelected->topLevelItem(kDeleteAt));
+    settle();
+    timer.start();
+    b.del->click();
+    settle();
+    t.delWindow += timer.nsecsElapsed();
+    const QStringList labelsDeleted = labelTexts(b);
+
+    chooseAvailable(b, b.energyRow);
+    b.ui->chooseLocation(QStringLiteral("Left Side"));
+    settle();
+    timer.start();
+    b.add->click();
+    settle();
+    t.addWindow += timer.nsecsElapsed();
+    const QStringList labelsAdded = labelTexts(b);
+    const ListRow added = b.w->sheet().lvSelected().last();
+
+    // The floor, on the same widgets put back as they were.
+    b.lvSelected->clear();
+    for (const ListRow& row : before)
+        b.lvSelected->addTopLevelItem(itemOf(row, columns));
+    writeLabels(b, labelsBefore);
+    b.lvSelected->setCurrentItem(b.lvSelected->topLevelItem(kDeleteAt));
+    settle();
+    timer.start();
+    delete b.lvSelected->takeTopLevelItem(kDeleteAt);
+    writeLabels(b, labelsDeleted);
+    settle();
+    t.delFloor += timer.nsecsElapsed();
+
+    timer.start();
+    b.lvSelected->addTopLevelItem(itemOf(added, columns));
+    writeLabels(b, labelsAdded);
+    settle();
+    t.addFloor += timer.nsecsElapsed();
+    // The widgets now show what the window showed after its addition.
+}
+
+void print(const char* what, double ms, double floor) {
+    std::printf("  %-28s: %.4f ms, floor %.4f ms, ratio %.2fx (goal <= %.0fx), %.1f %% of a 60 Hz frame\n",
+                what, ms, floor, ms / floor, kGoal, 100.0 * ms / kFrameMs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
+    ScriptedUi ui;
+
+    frmTool tool;
+    if (!tool.zStartUp()) {
+        std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
+        return 1;
+    }
+    Bench b;
+    b.ui = &ui;
+    b.w = tool.zNewVehicle();
+    b.lvSelected = b.w->findChild<QTreeWidget*>(QStringLiteral("lvSelected"));
+    b.lvAvail = b.w->findChild<QTreeWidget*>(QStringLiteral("lvAvail"));
+    b.add = b.w->findChild<QAbstractButton*>(QStringLiteral("PButAdd"));
+    b.del = b.w->findChild<QAbstractButton*>(QStringLiteral("PButDelete"));
+    b.labels = b.w->valueLabels();
+    // 100 tons carry 25 items; the turret takes some of them.
+    auto* tonsUp = b.w->findChild<QAbstractButton*>(QStringLiteral("scrlTonsUp"));
+    for (int i = 0; i < 19; ++i)
+        tonsUp->click();
+    b.w->findChild<QAbstractButton*>(QStringLiteral("CBoxTurret"))->click();
+    b.w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabEquipment);
+    if (!fillDesign(b)) {
+        std::fprintf(stderr, "The design could not be filled to %d rows.\n", kRows);
+        return 1;
+    }
+
+    Times warm;
+    for (int i = 0; i < 5; ++i)
+        runPair(b, warm); // fonts, caches, first layouts
+    double add = 1e100, del = 1e100, addFloor = 1e100, delFloor = 1e100;
+    for (int round = 0; round < kRounds; ++round) {
+        Times t;
+        for (int i = 0; i < kPairs; ++i)
+            runPair(b, t);
+        add = qMin(add, t.addWindow / 1e6 / kPairs);
+        del = qMin(del, t.delWindow / 1e6 / kPairs);
+        addFloor = qMin(addFloor, t.addFloor / 1e6 / kPairs);
+        delFloor = qMin(delFloor, t.delFloor / 1e6 / kPairs);
+    }
+
+    std::printf("equipment of a %d-row design, %d deletions and additions a round (best of %d)\n", kRows,
+                kPairs, kRounds);
+    print("add an item, with refresh", add, addFloor);
+    print("delete an item, with refresh", del, delFloor);
+    const bool met = add / addFloor <= kGoal && del / delFloor <= kGoal;
+    std::printf("  goal: %s\n", met ? "met" : "MISSED");
+    std::printf("  rows at the end: %d, questions left unanswered: %d\n", b.lvSelected->topLevelItemCount(),
+                ui.unscripted);
+
+    b.w->sheet().wSaved = true; // leave without the save question
+    return 0;
+}
