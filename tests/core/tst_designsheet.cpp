@@ -157,12 +157,18 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore_data()
     QTest::addColumn<int>("fromType");
     QTest::addColumn<int>("tons");
     QTest::addColumn<int>("engine");
+    QTest::addColumn<int>("toType");
     QTest::addColumn<int>("engineAfter");
     QTest::addColumn<QString>("engTonsAfter");
-    QTest::newRow("Wheeled ICE") << 1 << 40 << 0 << 0 << "1";
-    QTest::newRow("Wheeled Fusion") << 1 << 40 << 1 << 1 << "0.75";
-    QTest::newRow("Wheeled XL") << 1 << 40 << 2 << 0 << "1";
-    QTest::newRow("Hovercraft XL") << 2 << 50 << 2 << 0 << "1";
+    QTest::addColumn<QString>("cruise");
+    QTest::addColumn<QString>("flank");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("Wheeled ICE") << 1 << 40 << 0 << 0 << 0 << "1" << "1" << "2" << 0;
+    QTest::newRow("Wheeled Fusion") << 1 << 40 << 1 << 0 << 1 << "0.75" << "1" << "2" << 0;
+    QTest::newRow("Wheeled XL") << 1 << 40 << 2 << 0 << 0 << "1" << "1" << "2" << 0;
+    QTest::newRow("Hovercraft XL") << 2 << 50 << 2 << 0 << 0 << "1" << "1" << "2" << 0;
+    // The hovercraft's offset at 50 tons (235) would have pushed the VTOL's cruise to 48.
+    QTest::newRow("Hovercraft XL to VTOL") << 2 << 50 << 2 << 3 << 0 << "1" << "11" << "17" << 50;
 }
 
 void TestDesignSheet::typeChangeIgnoresEngineBefore()
@@ -170,21 +176,25 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore()
     QFETCH(int, fromType);
     QFETCH(int, tons);
     QFETCH(int, engine);
+    QFETCH(int, toType);
     QFETCH(int, engineAfter);
     QFETCH(QString, engTonsAfter);
+    QFETCH(QString, cruise);
+    QFETCH(QString, flank);
+    QFETCH(int, offset);
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboType_Click(fromType);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
     stepToTons(*s, tons);
-    s->CmboType_Click(DesignSheet::Tracked);
-    QCOMPARE(s->LCruise, QStringLiteral("1"));
-    QCOMPARE(s->LFlank, QStringLiteral("2"));
+    s->CmboType_Click(toType);
+    QCOMPARE(s->LCruise, cruise);
+    QCOMPARE(s->LFlank, flank);
     QCOMPARE(s->CmboEng().index(), engineAfter);
     QCOMPARE(s->CmboEng().current(), engineAfter);
     QCOMPARE(s->LEngTons, engTonsAfter);
-    QCOMPARE(s->wRatingOffset, 0);
+    QCOMPARE(s->wRatingOffset, offset);
 }
 
 void TestDesignSheet::levelChangesRebuildLists()

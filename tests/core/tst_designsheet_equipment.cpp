@@ -545,7 +545,22 @@ void TestEquipment::cargoLimit()
     QVERIFY(ui.amountRequests.isEmpty());
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages[0].text, ferro(6));
+    QCOMPARE(ui.messages[0].title, QStringLiteral("Cannot add"));
+    QCOMPARE(ui.messages[0].icon, MsgIcon::Information);
+    QCOMPARE(ui.messages[0].buttons, MsgButtons::Ok);
     QCOMPARE(s->lvSelected().size(), 6);
+
+    // The cargo row a full design already carries is edited without the limit.
+    s->setLvSelectedIndex(0);
+    s->PButDelete_Click();
+    ui.typeAmount("2");
+    add(*s, "Cargo Space");
+    QCOMPARE(s->zGetItemCount(), 6);
+    ui.typeAmount("4");
+    add(*s, "Cargo Space");
+    QCOMPARE(ui.amountRequests.last().keptValue, std::optional<QString>(QStringLiteral("2")));
+    QCOMPARE(s->lvSelected().last().sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(ui.messages.size(), 1);
 }
 
 void TestEquipment::deleteRows()
@@ -678,6 +693,20 @@ void TestEquipment::turretBoxEmptiesListAndTotals()
     QVERIFY(s->lvSelected().isEmpty());
     QCOMPARE(s->dblItemTons, 0.0);
     QCOMPARE(s->LHS, QStringLiteral("0"));
+    QCOMPARE(s->LHSTons, QStringLiteral("0"));
+    QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
+    QCOMPARE(s->LTurTons, QStringLiteral("0"));
+    QCOMPARE(s->LFreeTons, QStringLiteral("16"));
+
+    // Unticking empties the list as well, turret weapons and all.
+    ui.chooseLocation("Turret");
+    add(*s, "Test Laser");
+    QCOMPARE(s->LTurTons, QStringLiteral("0.5"));
+    QCOMPARE(s->LHS, QStringLiteral("4"));
+    s->CBoxTurret_Click(false);
+    QVERIFY(s->lvSelected().isEmpty());
+    QCOMPARE(s->dblTurretTons, 0.0);
+    QCOMPARE(s->wEnergyHeat, 0);
     QCOMPARE(s->LHSTons, QStringLiteral("0"));
     QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
     QCOMPARE(s->LTurTons, QStringLiteral("0"));
