@@ -111,7 +111,7 @@ void TestWeaponData::missingFile() {
     // A file of another name and a folder of the right name are not the weapon data file.
     makeFile(QStringLiteral("WeapData.Old"), WeaponData::certificationText(),
              {item("IS", "1", "Laser", "Energy")});
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin.d")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin")));
 
     WeaponData::zLoadWeaponData();
 

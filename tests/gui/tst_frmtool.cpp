@@ -30,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
 
     void startUpRewritesLogAndSetsCaption();
+    void startUpRunsOnWithoutItsLog();
     void missingWeaponDataEndsTheProgram();
     void layoutOfTheStrip();
     void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
@@ -103,6 +104,16 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
              QStringList({QStringLiteral("Loading cost sheet..."), QStringLiteral("Loading stats sheet..."),
                           QStringLiteral("Setting up weapon data...")}));
     QCOMPARE(m_ui->statusTexts.last(), QString());
+}
+
+// The log's name is taken by a folder: the log is lost, the program is not.
+void tst_frmTool::startUpRunsOnWithoutItsLog() {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(m_tool->zStartUp());
+    QVERIFY(m_tool->isVisible());
+    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(clickNewVehicle());
 }
 
 void tst_frmTool::missingWeaponDataEndsTheProgram() {
