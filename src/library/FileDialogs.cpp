@@ -1,5 +1,7 @@
 #include "library/FileDialogs.h"
 
+#include "library/ErrorReport.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -49,4 +51,21 @@ QString zGetOpenFile(FileDialog& objDialog, const QString& strTitle,
     if (optvarFileName) state.fileName = *optvarFileName;
     if (optvarInitDir) state.initDir = *optvarInitDir;
     return showAndTake(objDialog, FileDialogKind::Open, strTitle);
+}
+
+Database TableListing::dbLibrary;
+QString TableListing::varChosenTable;
+
+QString zDisplayTableNames(const Database& objDB, TableListWindow& frmList, const QString& strCaption) {
+    return zCatchReported(QStringLiteral("zDisplayTableNames( Function Library )"), true, true, [&] {
+        TableListing::dbLibrary = objDB;
+        // A window that hides without a choice must not hand back the choice of an earlier showing.
+        TableListing::varChosenTable.clear();
+        frmList.setCaption(strCaption);
+        frmList.showModal();
+        if (!frmList.exists()) return QString(); // it closed itself: nothing chosen, nothing to report
+        const QString chosen = TableListing::varChosenTable;
+        frmList.close();
+        return chosen;
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/TableListWindow.h"
+#include "platform/Database.h"
 #include "platform/FileDialog.h"
 
 #include <optional>
@@ -27,3 +29,14 @@ QString zGetOpenFile(FileDialog& objDialog, const QString& strTitle,
                      const std::optional<int>& optvarFilterIndex = std::nullopt,
                      const std::optional<QString>& optvarFileName = std::nullopt,
                      const std::optional<QString>& optvarInitDir = std::nullopt);
+
+// The database whose tables the table-choosing window lists, and the name chosen in it.
+namespace TableListing {
+extern Database dbLibrary;
+extern QString varChosenTable;
+} // namespace TableListing
+
+// Shows the caller's table-choosing window over objDB with the given caption and returns the
+// table chosen in it, or the empty text: when nothing was chosen, when the window closed itself,
+// and after a failure, which is reported in a message box and the log.
+QString zDisplayTableNames(const Database& objDB, TableListWindow& frmList, const QString& strCaption);

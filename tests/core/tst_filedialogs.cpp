@@ -1,7 +1,11 @@
 #include "library/FileDialogs.h"
+#include "library/KError.h"
+#include "platform/Log.h"
+#include "platform/Program.h"
 
 #include "ScriptedUi.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -17,6 +21,37 @@ std::optional<int> indexArg(int index) {
     return index ? std::optional<int>(index) : std::nullopt;
 }
 
+// A table-choosing window that picks the table named pick from the database it is given.
+class FakeTableList : public TableListWindow {
+public:
+    enum class How { Choose, ChooseNothing, CloseItself, Fail };
+    explicit FakeTableList(How how, QString pick = QString()) : m_how(how), m_pick(std::move(pick)) {}
+
+    void setCaption(const QString& strCaption) override { caption = strCaption; }
+    void showModal() override {
+        ++shown;
+        listed = TableListing::dbLibrary.tableNames();
+        if (m_how == How::Fail) throw KError(KError::ObjectClosed, QStringLiteral("The window is gone."));
+        if (m_how == How::Choose) TableListing::varChosenTable = m_pick;
+        if (m_how == How::CloseItself) {
+            TableListing::varChosenTable = m_pick;
+            m_exists = false;
+        }
+    }
+    bool exists() const override { return m_exists; }
+    void close() override { ++closed; }
+
+    QString caption;
+    QStringList listed;
+    int shown = 0;
+    int closed = 0;
+
+private:
+    How m_how;
+    QString m_pick;
+    bool m_exists = true;
+};
+
 } // namespace
 
 class TestFileDialogs : public QObject {
@@ -29,6 +64,7 @@ private Q_SLOTS:
     void openKeepsFolderAndNameNotGiven();
     void saveCancelledGivesEarlierChoice();
     void databaseFile();
+    void tableNames();
 };
 
 // The same rules for the open and the save dialog; a 0 index stands for no index given.
@@ -145,6 +181,50 @@ void TestFileDialogs::databaseFile() {
     QCOMPARE(ui.fileDialogs[0].filter, QStringLiteral("All Files (*.*)|*.*|Access Databases (*.mdb)|*.mdb"));
     QCOMPARE(ui.fileDialogs[0].filterIndex, 2);
     QCOMPARE(ui.fileDialogs[0].title, QStringLiteral("Choose Database"));
+}
+
+void TestFileDialogs::tableNames() {
+    QTemporaryDir dir;
+    Program::setFolder(dir.path());
+    zStartLog(QDate(2003, 3, 4));
+    ScriptedUi ui;
+    Database db = Database::create(dir.filePath(QStringLiteral("parts.vhl")));
+    db.defineTable(QStringLiteral("tblVehicles"), {{QStringLiteral("Name")}});
+    db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
+
+    FakeTableList choosing(FakeTableList::How::Choose, QStringLiteral("tblCertification"));
+    QCOMPARE(zDisplayTableNames(db, choosing, QStringLiteral("Pick a table")),
+             QStringLiteral("tblCertification"));
+    QCOMPARE(choosing.caption, QStringLiteral("Pick a table"));
+    QCOMPARE(choosing.listed,
+             QStringList({QStringLiteral("tblVehicles"), QStringLiteral("tblCertification")}));
+    QCOMPARE(choosing.shown, 1);
+    QCOMPARE(choosing.closed, 1);
+
+    // No choice this time: the earlier one is not handed back.
+    FakeTableList choosingNothing(FakeTableList::How::ChooseNothing);
+    QCOMPARE(zDisplayTableNames(db, choosingNothing, QStringLiteral("Again")), QString());
+
+    // A window that closed itself gives the empty text and no report.
+    FakeTableList gone(FakeTableList::How::CloseItself, QStringLiteral("tblVehicles"));
+    QCOMPARE(zDisplayTableNames(db, gone, QStringLiteral("Gone")), QString());
+    QCOMPARE(gone.closed, 0);
+    QVERIFY(ui.messages.isEmpty());
+
+    FakeTableList failing(FakeTableList::How::Fail);
+    QCOMPARE(zDisplayTableNames(db, failing, QStringLiteral("Broken")), QString());
+    const QString report = QStringLiteral(
+        "Bad call in 'zDisplayTableNames( Function Library )'. Error (3420) : The window is gone.");
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages[0].text, report);
+    QCOMPARE(ui.messages[0].title, Program::applicationTitle());
+    QFile log(strLogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().endsWith((report + QStringLiteral("\r\n")).toUtf8()));
+
+    TableListing::dbLibrary = Database();
+    db.close();
+    Program::setFolder(QString());
 }
 
 QTEST_GUILESS_MAIN(TestFileDialogs)
