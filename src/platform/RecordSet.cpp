@@ -286,8 +286,9 @@ void RecordSet::update() {
         for (int i = 0; i < names.size(); ++i)
             sets.append(names.at(i) + QStringLiteral(" = ?") + QString::number(i + 1));
         params.append(QVariant(static_cast<qlonglong>(rowid)));
-        conn.exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                      QStringLiteral(" WHERE rowid = ?") + QString::number(params.size()),
+        conn.exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                      sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?") +
+                      QString::number(params.size()),
                   params);
         if (conn.changes() != 1) throw KError(KError::RecordDeleted, QStringLiteral("Record is deleted."));
     }

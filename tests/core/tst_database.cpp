@@ -186,8 +186,9 @@ void TestDatabase::percentSignsInTableAndFieldNames() {
     rs.edit();
     rs.setField(QStringLiteral("B%2"), QStringLiteral("three"));
     rs.update();
-    RecordSet back = db.openRecordSet(
-        DbQuery(QStringLiteral("tbl%1")).equals(QStringLiteral("A%1"), QStringLiteral("one")).sortBy("B%2 Desc"));
+    RecordSet back = db.openRecordSet(DbQuery(QStringLiteral("tbl%1"))
+                                          .equals(QStringLiteral("A%1"), QStringLiteral("one"))
+                                          .sortBy("B%2 Desc"));
     QCOMPARE(column(back, QStringLiteral("B%2")), QStringList{QStringLiteral("three")});
     rs.deleteCurrent();
     QCOMPARE(db.openRecordSet(QStringLiteral("tbl%1")).recordCount(), 0);

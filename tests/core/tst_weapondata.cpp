@@ -222,8 +222,8 @@ void TestWeaponData::renameRefused() {
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
     QVERIFY(m_ui->messages.first().text.startsWith(
         QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (75) : ")));
-    QVERIFY(m_ui->messages.last().text.contains(QStringLiteral(" to ") + path(QStringLiteral("WeapData.Bad")) +
-                                                QStringLiteral(".\r\n")));
+    QVERIFY(m_ui->messages.last().text.contains(
+        QStringLiteral(" to ") + path(QStringLiteral("WeapData.Bad")) + QStringLiteral(".\r\n")));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bin"))));
     QVERIFY(QFileInfo(path(QStringLiteral("WeapData.Bad"))).isDir());
 }
