@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -57,4 +58,15 @@ double zParseNum(const QString& text, bool* ok)
     return good ? value + 0.0 : 0.0;
 }
 
-int zRoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int zRoundEven(double value)
+{
+    // A value beyond the integers would make the conversion undefined: it stops at the limit.
+    const double rounded = std::nearbyint(value);
+    if (std::isnan(rounded))
+        return 0;
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(rounded);
+}

@@ -14,7 +14,8 @@ QString zNumText(int value);
 // else that is not a plain decimal number leaves *ok false and returns 0.
 double zParseNum(const QString& text, bool* ok = nullptr);
 
-// A real converted to an integer rounds halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+// A real converted to an integer rounds halves to the even neighbour (2.5 gives 2, 3.5 gives 4);
+// a value beyond the integers gives the nearest limit.
 int zRoundEven(double value);
 
 // The argument of the rounding rules: a number or a text holding one, kept as its text form.

@@ -84,6 +84,10 @@ void TestRounding::roundEven()
     QCOMPARE(zRoundEven(3.5), 4);
     QCOMPARE(zRoundEven(-2.5), -2);
     QCOMPARE(zRoundEven(2.6), 3);
+    // A text of twenty digits parses to a number beyond any integer: it stops at the limit
+    // instead of turning into whatever the processor makes of it.
+    QCOMPARE(zRoundEven(zParseNum(QStringLiteral("99999999999999999999"))), std::numeric_limits<int>::max());
+    QCOMPARE(zRoundEven(-1e20), std::numeric_limits<int>::min());
 }
 
 void TestRounding::worked_data()
