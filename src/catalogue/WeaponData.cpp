@@ -196,7 +196,9 @@ void WeaponData::zLoadWeaponData() {
         {QStringLiteral("IS"), &astrISWpns, QStringLiteral("Setting up IS Weapons..."), {}},
         {QStringLiteral("Custom"), &astrCustomWpns, QString(), {}},
     };
-    bool noWeaponsTable = false;
+    // A weapons table that is missing, lacks a field the queries need or cannot be read leaves
+    // the catalogue unusable: the program must not go on with some bases loaded and others not.
+    bool unusable = false;
     for (Base& base : bases) {
         try {
             base.rows = db.openRecordSet(DbQuery(QStringLiteral("tblWeapons"))
@@ -205,27 +207,32 @@ void WeaponData::zLoadWeaponData() {
             base.ok = true;
         } catch (const KError& e) {
             report(e);
-            if (e.number() == KError::UnknownTable) noWeaponsTable = true;
+            unusable = true;
         }
     }
 
-    if (noWeaponsTable) {
-        zShowArrowPointer();
-        db.close();
-        const QString badPath = renameToBad(binName);
-        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
-                    renamedText(badPath));
-        return;
-    }
-
     for (Base& base : bases) {
+        if (unusable) break;
         if (!base.ok || base.rows.recordCount() == 0) continue;
         if (!base.status.isEmpty()) zSetStatus(base.status);
         try {
             zFillWeaponArrays(base.rows, *base.table);
         } catch (const KError& e) {
             report(e);
+            unusable = true;
         }
+    }
+
+    if (unusable) {
+        astrClanWpns.clear();
+        astrISWpns.clear();
+        astrCustomWpns.clear();
+        zShowArrowPointer();
+        db.close();
+        const QString badPath = renameToBad(binName);
+        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
+                    renamedText(badPath));
+        return;
     }
     db.close();
 

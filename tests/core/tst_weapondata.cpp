@@ -36,6 +36,7 @@ private Q_SLOTS:
     void certificationDiffersInCase();
     void notADatabase();
     void noWeaponsTable();
+    void weaponsTableWithoutBase();
     void renameRefused();
     void baseWithoutRows();
     void rowOrderAndTexts();
@@ -206,6 +207,28 @@ void TestWeaponData::noWeaponsTable() {
                          path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
     QCOMPARE(m_ui->messages.last().text, text);
     QVERIFY(log().contains(text));
+    QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+}
+
+// A weapons table the queries cannot use is as bad as a missing one: nothing is loaded, the
+// file is set aside and the program ends, rather than starting with a partial catalogue.
+void TestWeaponData::weaponsTableWithoutBase() {
+    makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), {}, false);
+    {
+        Database db = Database::open(path(QStringLiteral("WeapData.Bin")));
+        db.defineTable(QStringLiteral("tblWeapons"), {{QStringLiteral("Name")}, {QStringLiteral("Type")}});
+    }
+
+    WeaponData::zLoadWeaponData();
+
+    QVERIFY(WeaponData::wWeapDataFailed);
+    QCOMPARE(titles().last(), QStringLiteral("Database corrupt"));
+    QVERIFY(m_ui->messages.last().text.startsWith(
+        QStringLiteral("The weapons database has become corrupt and cannot be used. ")));
+    QVERIFY(WeaponData::astrClanWpns.isEmpty());
+    QVERIFY(WeaponData::astrISWpns.isEmpty());
+    QVERIFY(WeaponData::astrCustomWpns.isEmpty());
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
 }
