@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kSyntheticRows = 5000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kFillGoal = 1.5;
 
@@ -48,20 +48,36 @@ double frameShare(double ms) {
     return 100.0 * ms / kFrameMs;
 }
 
-// The mean time of one call, in ms: best of the rounds, each round running it `reps` times.
-// `before` runs ahead of every call, off the clock.
-double bestOf(int reps, const std::function<void()>& before, const std::function<void()>& timed) {
-    double best = 1e100;
+using Step = std::function<void()>;
+
+// The mean time of one call of `timed`, in ms, over `reps` calls; `before` runs ahead of every
+// call, off the clock.
+double meanOf(int reps, const Step& before, const Step& timed) {
+    qint64 total = 0;
+    QElapsedTimer timer;
+    for (int r = 0; r < reps; ++r) {
+        before();
+        timer.start();
+        timed();
+        total += timer.nsecsElapsed();
+    }
+    return total / 1e6 / reps;
+}
+
+struct Best {
+    double measured = 1e100;
+    double floor = 1e100;
+    double ratio() const { return measured / floor; }
+};
+
+// The best of kRounds rounds of the measured operation and of its floor, the two taking turns
+// so that a busy spell of the machine falls on both alike.
+Best bestOf(int reps, const Step& before, const Step& timed, const Step& floorBefore,
+            const Step& floorTimed) {
+    Best best;
     for (int round = 0; round < kRounds; ++round) {
-        qint64 total = 0;
-        QElapsedTimer timer;
-        for (int r = 0; r < reps; ++r) {
-            before();
-            timer.start();
-            timed();
-            total += timer.nsecsElapsed();
-        }
-        best = qMin(best, total / 1e6 / reps);
+        best.measured = qMin(best.measured, meanOf(reps, before, timed));
+        best.floor = qMin(best.floor, meanOf(reps, floorBefore, floorTimed));
     }
     return best;
 }
@@ -141,8 +157,9 @@ void benchLoading(const QString& title) {
     const auto nothing = [] {};
     const auto load = [] { WeaponData::zLoadWeaponData(); };
     const auto read = [&path] { readStraight(path); };
-    const double loader = bestOf(1, nothing, load);
-    const double floor = bestOf(1, nothing, read);
+    const Best best = bestOf(1, nothing, load, nothing, read);
+    const double loader = best.measured;
+    const double floor = best.floor;
     std::printf("%s: %d rows loaded%s\n", qPrintable(title), catalogueSize(),
                 WeaponData::wWeapDataFailed ? " (THE LOADER FAILED)" : "");
     std::printf("  start-up's loader                 : %8.3f ms  (%.1f %% of a 60 Hz frame)\n", loader,
@@ -205,7 +222,7 @@ void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
 double benchAvailable(const QString& title, frmVHL* w) {
     auto* lvAvail = w->findChild<QTreeWidget*>(QStringLiteral("lvAvail"));
     std::printf("%s: available list of one design window, per base and level (best of %d)\n",
-                qPrintable(title), 2 * kRounds);
+                qPrintable(title), kRounds);
     std::printf("  %-7s %5s %6s %11s %11s %7s %9s\n", "base", "level", "rows", "fill ms", "floor ms", "ratio",
                 "frame");
     double worst = 0.0;
@@ -216,19 +233,16 @@ double benchAvailable(const QString& title, frmVHL* w) {
         if (rows.isEmpty()) continue;
         const Choice before = previousFor(c);
         const QList<ListRow> beforeRows = rowsOf(before);
-        const int reps = qMax(1, 300 / static_cast<int>(rows.size()));
+        const int reps = qMax(1, 150 / static_cast<int>(rows.size()));
         // The window runs first and the floor after it: the floor's last fill leaves the list
         // showing the rows the window believes it shows.
         const auto windowBefore = [&] { fillWindow(w, before); };
         const auto windowFill = [&] { fillWindow(w, c); };
         const auto floorBefore = [&] { fillFloor(lvAvail, beforeRows); };
         const auto floorFill = [&] { fillFloor(lvAvail, rows); };
-        double fill = 1e100;
-        double floor = 1e100;
-        for (int round = 0; round < 2; ++round) {
-            fill = qMin(fill, bestOf(reps, windowBefore, windowFill));
-            floor = qMin(floor, bestOf(reps, floorBefore, floorFill));
-        }
+        const Best best = bestOf(reps, windowBefore, windowFill, floorBefore, floorFill);
+        const double fill = best.measured;
+        const double floor = best.floor;
         if (lvAvail->topLevelItemCount() != rows.size()) std::printf("  (the list shows the wrong rows)\n");
         worst = qMax(worst, fill / floor);
         sumFill += fill;
