@@ -39,6 +39,7 @@ private Q_SLOTS:
     void resetReturnsToTheDefaults();
     void headerClickSortsAscendingByText();
     void walkOfATurretMissileCarrier();
+    void unreadableValueIsReportedNotFatal();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -338,6 +339,25 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(gui::text(w, "LLiftEQ"), QStringLiteral("0"));
     QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("34.5"));
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("15.5"));
+}
+
+
+// Only a damaged stored design can put a text that is no number into a label; the action that
+// meets it is reported and the window stays usable.
+void tst_frmVHL::unreadableValueIsReportedNotFatal() {
+    frmVHL* w = newVehicle();
+    w->sheet().LCruise = QStringLiteral("fast");
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.first().text,
+             QStringLiteral("Bad call in 'frmVHL'. Error (13) : Type mismatch"));
+    QCOMPARE(m_ui->messages.first().title, Program::applicationTitle());
+    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("fast"));
+
+    w->sheet().LCruise = QStringLiteral("1");
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
+    QCOMPARE(m_ui->messages.size(), 1);
 }
 
 QTEST_MAIN(tst_frmVHL)

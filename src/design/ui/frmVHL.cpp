@@ -1,5 +1,8 @@
 #include "design/ui/frmVHL.h"
 
+#include "library/ErrorReport.h"
+#include "library/KError.h"
+
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/SpinArrows.h"
 #include "platform/ui/Twips.h"
@@ -409,7 +412,13 @@ QWidget* frmVHL::buildEquipmentTab() {
 }
 
 void frmVHL::act(const std::function<void()>& action) {
-    action();
+    // A rule meets a value it cannot read only in a damaged design; the failure is reported and
+    // the window shows what the sheet holds, instead of the failure ending the program.
+    try {
+        action();
+    } catch (const KError& e) {
+        zReportError(objectName(), true, true, e);
+    }
     zRefresh();
 }
 
@@ -447,6 +456,8 @@ void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<List
         list->setCurrentItem(wanted);
         if (!wanted) list->clearSelection();
     }
+    // A rebuilt list starts at its top: keep the row the user works on in view.
+    if (wanted) list->scrollToItem(wanted);
 }
 
 void frmVHL::zRefresh() {
