@@ -56,8 +56,7 @@ AvailableList AvailableList::build(int wLevel, const QString& strType, const Cat
 }
 
 ListRow AvailableList::rowFor(const CatalogueRow& item) {
-    ListRow row(item.value(CatalogueField::Name));
-    for (int k = CatalogueField::Type; k < CatalogueField::Count; ++k)
-        row.setSub(k - 1, item.value(k));
-    return row;
+    // Catalogue values from Type on are the sub-items from 1 on, in the same order.
+    return ListRow(item.value(CatalogueField::Name),
+                   item.mid(CatalogueField::Type, CatalogueField::Count - CatalogueField::Type));
 }

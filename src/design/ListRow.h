@@ -3,22 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // One row of the available list or the selected list: an item text (the Name column) and
 // numbered sub-items, every cell a text. Sub-items are numbered from 1 as the columns are.
 class ListRow {
 public:
     ListRow() = default;
     explicit ListRow(const QString& name) : m_name(name) {}
+    // A row with its sub-items 1, 2, ... given in order, built in one go.
+    ListRow(const QString& name, QStringList subs) : m_name(name), m_subs(std::move(subs)) {}
 
     const QString& name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
 
     // The text of sub-item k (1-based); the empty text for a sub-item never set.
     QString sub(int k) const { return k >= 1 && k <= m_subs.size() ? m_subs.at(k - 1) : QString(); }
-    void setSub(int k, const QString& text)
-    {
-        if (k < 1)
-            return;
+    void setSub(int k, const QString& text) {
+        if (k < 1) return;
         while (m_subs.size() < k)
             m_subs.append(QString());
         m_subs[k - 1] = text;
@@ -54,17 +56,15 @@ inline constexpr int SelCost = 13;
 } // namespace ListCol
 
 // Column captions of the available list (the selected list inserts "Location" after "Shots").
-inline QStringList availableCaptions()
-{
-    return {QStringLiteral("Name"),    QStringLiteral("Type"),      QStringLiteral("Heat"),
-            QStringLiteral("Damage"),  QStringLiteral("Minimum"),   QStringLiteral("Short"),
-            QStringLiteral("Medium"),  QStringLiteral("Long"),      QStringLiteral("Tonnage"),
+inline QStringList availableCaptions() {
+    return {QStringLiteral("Name"),      QStringLiteral("Type"),    QStringLiteral("Heat"),
+            QStringLiteral("Damage"),    QStringLiteral("Minimum"), QStringLiteral("Short"),
+            QStringLiteral("Medium"),    QStringLiteral("Long"),    QStringLiteral("Tonnage"),
             QStringLiteral("Criticals"), QStringLiteral("Shots"),   QStringLiteral("Combat Value"),
             QStringLiteral("Cost")};
 }
 
-inline QStringList selectedCaptions()
-{
+inline QStringList selectedCaptions() {
     QStringList c = availableCaptions();
     c.insert(ListCol::Location, QStringLiteral("Location"));
     return c;
