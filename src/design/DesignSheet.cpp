@@ -13,40 +13,44 @@ bool g_loading = false;
 
 // The value of a label text. Labels hold only number texts written by the rules, unless a
 // stored design put something else there; that is a failure its loader reports.
-double valueOf(const QString& text)
-{
+double valueOf(const QString& text) {
     bool ok = false;
     const double v = zParseNum(text, &ok);
-    if (!ok)
-        throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+    if (!ok) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
     return v;
 }
 
-int intValueOf(const QString& text) { return zRoundEven(valueOf(text)); }
+int intValueOf(const QString& text) {
+    return zRoundEven(valueOf(text));
+}
 
 // The cruising speed is a 16-bit integer: a loop that would push it beyond that range (a stored
 // tonnage of 0 or less never reaches a rating of 5) fails as the integer would.
 constexpr int kIntMin = -32768;
 constexpr int kIntMax = 32767;
 
-const KError overflow() { return KError(6, QStringLiteral("Overflow")); }
+const KError overflow() {
+    return KError(6, QStringLiteral("Overflow"));
+}
 
 } // namespace
 
 DesignSheet::DesignSheet() = default;
 
-bool DesignSheet::loading() { return g_loading; }
+bool DesignSheet::loading() {
+    return g_loading;
+}
 
-void DesignSheet::setLoading(bool on) { g_loading = on; }
+void DesignSheet::setLoading(bool on) {
+    g_loading = on;
+}
 
-void DesignSheet::showArmourDiagram(bool vtol)
-{
+void DesignSheet::showArmourDiagram(bool vtol) {
     m_groundVisible = !vtol;
     m_vtolVisible = vtol;
 }
 
-bool DesignSheet::takeNameFocusRequest()
-{
+bool DesignSheet::takeNameFocusRequest() {
     const bool requested = m_nameFocusRequested;
     m_nameFocusRequested = false;
     return requested;
@@ -54,8 +58,7 @@ bool DesignSheet::takeNameFocusRequest()
 
 // ---- Sheet set-up ------------------------------------------------------------------------------
 
-void DesignSheet::loadNewDesign()
-{
+void DesignSheet::loadNewDesign() {
     setLoading(true);
     zLoadUpBasics();
     zFillWeaponsAvail(0, QStringLiteral("IS"));
@@ -64,8 +67,7 @@ void DesignSheet::loadNewDesign()
     showArmourDiagram(false);
 }
 
-void DesignSheet::zLoadUpBasics()
-{
+void DesignSheet::zLoadUpBasics() {
     wTonnage = intValueOf(LTons);
     wMaxItems = 6;
     wMaxTons = 100;
@@ -73,16 +75,14 @@ void DesignSheet::zLoadUpBasics()
     zSetupLevelSettings(0);
 }
 
-void DesignSheet::zLoadUpSavedBasics(int wTons, int wItms, int wLevel)
-{
+void DesignSheet::zLoadUpSavedBasics(int wTons, int wItms, int wLevel) {
     wTonnage = wTons;
     wMaxItems = wItms;
     zSetUpBaseCombos();
     zSetupLevelSettings(wLevel);
 }
 
-void DesignSheet::zSetUpBaseCombos()
-{
+void DesignSheet::zSetUpBaseCombos() {
     m_base.clear();
     m_level.clear();
     m_type.clear();
@@ -99,21 +99,18 @@ void DesignSheet::zSetUpBaseCombos()
     CmboType_Click(0);
 }
 
-void DesignSheet::zSetupLevelSettings(int wLevel)
-{
+void DesignSheet::zSetupLevelSettings(int wLevel) {
     const int noted = m_eng.index();
     m_eng.clear();
     m_arm.clear();
     m_eng.add(QStringLiteral("ICE/Turbine Engine"));
     m_eng.add(QStringLiteral("Fusion Engine"));
-    if (wLevel > 0)
-        m_eng.add(QStringLiteral("XL Fusion Engine"));
+    if (wLevel > 0) m_eng.add(QStringLiteral("XL Fusion Engine"));
     m_rebuildingLists = true;
     try {
         CmboEng_Click(noted == Fusion ? Fusion : IceTurbine);
         m_arm.add(QStringLiteral("Normal"));
-        if (wLevel > 0)
-            m_arm.add(QStringLiteral("Ferro-Fiberous"));
+        if (wLevel > 0) m_arm.add(QStringLiteral("Ferro-Fiberous"));
         CmboArm_Click(NormalArmour);
     } catch (...) {
         m_rebuildingLists = false;
@@ -126,8 +123,7 @@ void DesignSheet::zSetupLevelSettings(int wLevel)
     zReCalcGlobalTonnages();
 }
 
-void DesignSheet::zSetTypeMaxes(int wVhlType)
-{
+void DesignSheet::zSetTypeMaxes(int wVhlType) {
     switch (wVhlType) {
     case Tracked:
         wMaxTons = 100;
@@ -164,22 +160,18 @@ void DesignSheet::zSetTypeMaxes(int wVhlType)
 
 // ---- Selector handlers -------------------------------------------------------------------------
 
-void DesignSheet::chooseSelector(Selector& selector, int index)
-{
-    if (index < 0 || index >= selector.count())
-        throw KError(380, QStringLiteral("Invalid property value"));
+void DesignSheet::chooseSelector(Selector& selector, int index) {
+    if (index < 0 || index >= selector.count()) throw KError(380, QStringLiteral("Invalid property value"));
     selector.show(index);
 }
 
-void DesignSheet::CmboType_Click(int index)
-{
+void DesignSheet::CmboType_Click(int index) {
     chooseSelector(m_type, index);
     if (g_loading) {
         m_type.accept();
         return;
     }
-    if (index == m_type.current())
-        return;
+    if (index == m_type.current()) return;
     zSetTypeMaxes(index);
     wMaxItems = 6;
     // The type starts over at level 1: the selector shows it too, not only the lists.
@@ -195,42 +187,36 @@ void DesignSheet::CmboType_Click(int index)
     m_type.accept();
 }
 
-void DesignSheet::CmboBase_Click(int index)
-{
+void DesignSheet::CmboBase_Click(int index) {
     chooseSelector(m_base, index);
     if (g_loading) {
         m_base.accept();
         return;
     }
-    if (index == m_base.current())
-        return;
+    if (index == m_base.current()) return;
     zFillWeaponsAvail(0, m_base.text());
     m_base.accept();
 }
 
-void DesignSheet::CmboLevel_Click(int index)
-{
+void DesignSheet::CmboLevel_Click(int index) {
     chooseSelector(m_level, index);
     if (g_loading) {
         m_level.accept();
         return;
     }
-    if (index == m_level.current())
-        return;
+    if (index == m_level.current()) return;
     zSetupLevelSettings(index);
     zFillWeaponsAvail(index, m_base.text());
     m_level.accept();
 }
 
-void DesignSheet::CmboEng_Click(int index)
-{
+void DesignSheet::CmboEng_Click(int index) {
     chooseSelector(m_eng, index);
     if (g_loading) {
         m_eng.accept();
         return;
     }
-    if (index == m_eng.current())
-        return;
+    if (index == m_eng.current()) return;
     const int n = zGetItemCount();
     // The level settings choose the engine themselves and empty the list right after: an XL
     // engine becomes ICE/Turbine whatever the count, with no question about items.
@@ -247,15 +233,13 @@ void DesignSheet::CmboEng_Click(int index)
     m_eng.accept();
 }
 
-void DesignSheet::CmboArm_Click(int index)
-{
+void DesignSheet::CmboArm_Click(int index) {
     chooseSelector(m_arm, index);
     if (g_loading) {
         m_arm.accept();
         return;
     }
-    if (index == m_arm.current())
-        return;
+    if (index == m_arm.current()) return;
     const int n = zGetItemCount();
     if (wMaxItems < n && !m_rebuildingLists) {
         passesItemTest(n, LimitWording::ItemOrSelection);
@@ -268,15 +252,11 @@ void DesignSheet::CmboArm_Click(int index)
     m_arm.accept();
 }
 
-void DesignSheet::CBoxTurret_Click(bool ticked)
-{
-    if (ticked == m_turret)
-        return;
+void DesignSheet::CBoxTurret_Click(bool ticked) {
+    if (ticked == m_turret) return;
     m_turret = ticked;
-    if (!ticked)
-        LTurTons = QStringLiteral("0");
-    if (g_loading)
-        return;
+    if (!ticked) LTurTons = QStringLiteral("0");
+    if (g_loading) return;
     zClearWeapons();
     // Emptying leaves the heat sinks and power amplifiers of the removed weapons in the totals.
     zReCalcWeapons(true);
@@ -287,12 +267,10 @@ void DesignSheet::CBoxTurret_Click(bool ticked)
 
 // ---- Reset, name, tabs, closing ----------------------------------------------------------------
 
-void DesignSheet::PButReset_Click()
-{
+void DesignSheet::PButReset_Click() {
     for (QString& label : LArmVTOL)
         label = QStringLiteral("0");
-    if (!m_name.isEmpty())
-        TName_Change(QString());
+    if (!m_name.isEmpty()) TName_Change(QString());
     wTonnage = 5;
     LTons = QStringLiteral("5");
     wMaxItems = 6;
@@ -312,16 +290,13 @@ void DesignSheet::PButReset_Click()
     zReCalcGlobalTonnages();
 }
 
-void DesignSheet::TName_Change(const QString& text)
-{
+void DesignSheet::TName_Change(const QString& text) {
     m_name = text;
     wSaved = false;
 }
 
-void DesignSheet::tabVhl_Click(int tab)
-{
-    if (tab == m_tab || (tab != TabDesign && tab != TabEquipment))
-        return;
+void DesignSheet::tabVhl_Click(int tab) {
+    if (tab == m_tab || (tab != TabDesign && tab != TabEquipment)) return;
     m_tab = tab;
     if (tab == TabEquipment) {
         zReCalcWeapons(true);
@@ -331,16 +306,13 @@ void DesignSheet::tabVhl_Click(int tab)
     }
 }
 
-bool DesignSheet::Form_Unload()
-{
+bool DesignSheet::Form_Unload() {
     wNoUnload = false;
-    if (wSaved)
-        return true;
-    const MsgAnswer answer = Program::ui().messageBox(
-        QStringLiteral("This vehicle is not saved, would you like to save it?"), QStringLiteral("Save me?"),
-        MsgIcon::Question, MsgButtons::YesNo);
-    if (answer != MsgAnswer::Yes)
-        return true;
+    if (wSaved) return true;
+    const MsgAnswer answer =
+        Program::ui().messageBox(QStringLiteral("This vehicle is not saved, would you like to save it?"),
+                                 QStringLiteral("Save me?"), MsgIcon::Question, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) return true;
     if (!zDoSave()) {
         wNoUnload = true;
         return false;
@@ -348,18 +320,15 @@ bool DesignSheet::Form_Unload()
     return true;
 }
 
-bool DesignSheet::zDoSave()
-{
-    if (!zValidateVhl())
-        return false;
+bool DesignSheet::zDoSave() {
+    if (!zValidateVhl()) return false;
     // Writing the row needs the open vehicle database, which the sheet does not reach yet.
     return false;
 }
 
 // ---- Chassis and engine ------------------------------------------------------------------------
 
-void DesignSheet::setRatingOffset()
-{
+void DesignSheet::setRatingOffset() {
     struct Band {
         int upTo;
         int offset;
@@ -367,8 +336,7 @@ void DesignSheet::setRatingOffset()
     static constexpr Band hover[] = {{10, 40}, {20, 85}, {30, 130}, {40, 175}, {50, 235}};
     static constexpr Band vtol[] = {{10, 50}, {20, 95}, {30, 140}};
     auto fromBands = [this](const auto& bands) {
-        if (wTonnage < 1)
-            return;
+        if (wTonnage < 1) return;
         for (const Band& b : bands) {
             if (wTonnage <= b.upTo) {
                 wRatingOffset = b.offset;
@@ -394,12 +362,10 @@ void DesignSheet::setRatingOffset()
     }
 }
 
-void DesignSheet::zReCalcGlobalTonnages()
-{
+void DesignSheet::zReCalcGlobalTonnages() {
     double lift = 0.0;
     setRatingOffset();
-    if (m_type.index() == Hovercraft || m_type.index() == VTOL)
-        lift = wTonnage / 10.0;
+    if (m_type.index() == Hovercraft || m_type.index() == VTOL) lift = wTonnage / 10.0;
     LLiftEQ = zNumText(lift);
     LControls = zNumText(zRoundUpHalf(wTonnage / 20.0));
     zReCalcInternal();
@@ -407,8 +373,7 @@ void DesignSheet::zReCalcGlobalTonnages()
     zReCalcTonnage();
 }
 
-void DesignSheet::zReCalcInternal()
-{
+void DesignSheet::zReCalcInternal() {
     const QString p = zNumText(static_cast<int>(zRoundUp(wTonnage / 10.0)));
     if (m_type.index() == VTOL) {
         for (QString& label : LIntVTOL)
@@ -423,23 +388,20 @@ void DesignSheet::zReCalcInternal()
     LInternal = zNumText(wTonnage / 10.0);
 }
 
-void DesignSheet::zCalcEngineSize()
-{
+void DesignSheet::zCalcEngineSize() {
     int c = intValueOf(LCruise);
     const int t = intValueOf(LTons);
     int rating = c * t - wRatingOffset;
     if (rating < 5) {
         while (rating < 5) {
-            if (++c > kIntMax)
-                throw overflow();
+            if (++c > kIntMax) throw overflow();
             rating = c * t - wRatingOffset;
         }
         LCruise = zNumText(c);
     }
     if (rating > 400) {
         while (rating > 400) {
-            if (--c < kIntMin)
-                throw overflow();
+            if (--c < kIntMin) throw overflow();
             rating = c * t - wRatingOffset;
         }
         LCruise = zNumText(c);
@@ -463,16 +425,14 @@ void DesignSheet::zCalcEngineSize()
     LEngTons = zNumText(w);
 }
 
-void DesignSheet::zReCalcPowerAmps()
-{
+void DesignSheet::zReCalcPowerAmps() {
     if (m_eng.index() == IceTurbine)
         LPowerAmp = zNumText(zRoundUpTenth(dblEnergyTons / 10));
     else
         LPowerAmp = QStringLiteral("0");
 }
 
-void DesignSheet::zReCalcTonnage()
-{
+void DesignSheet::zReCalcTonnage() {
     double total = valueOf(LArmTons);
     total += valueOf(LEngTons);
     total += valueOf(LLiftEQ);
@@ -487,8 +447,7 @@ void DesignSheet::zReCalcTonnage()
     wSaved = false;
 }
 
-void DesignSheet::scrlTons(Spin step)
-{
+void DesignSheet::scrlTons(Spin step) {
     const int t = intValueOf(LTons);
     if (step == Spin::Up && t < wMaxTons)
         LTons = zNumText(t + 5);
@@ -500,13 +459,11 @@ void DesignSheet::scrlTons(Spin step)
     zReCalcGlobalTonnages();
 }
 
-void DesignSheet::scrlSpeed(Spin step)
-{
+void DesignSheet::scrlSpeed(Spin step) {
     int c = intValueOf(LCruise);
     const int t = intValueOf(LTons);
     if (step == Spin::Up) {
-        if ((c + 1) * t - wRatingOffset > 400)
-            return;
+        if ((c + 1) * t - wRatingOffset > 400) return;
         LCruise = zNumText(++c);
     } else if (c > 1) {
         LCruise = zNumText(--c);
@@ -517,22 +474,18 @@ void DesignSheet::scrlSpeed(Spin step)
 
 // ---- Armour, heat sinks, turret ----------------------------------------------------------------
 
-double DesignSheet::armourPointsPerTon() const
-{
-    if (m_arm.index() != FerroFiberous)
-        return 16.0;
+double DesignSheet::armourPointsPerTon() const {
+    if (m_arm.index() != FerroFiberous) return 16.0;
     return m_base.index() == 1 ? 16 * 1.2 : 16 * 1.12;
 }
 
-void DesignSheet::zReCalcArmor()
-{
+void DesignSheet::zReCalcArmor() {
     double total = 0.0;
     if (m_type.index() == VTOL) {
         for (const QString& label : LArmVTOL)
             total += valueOf(label);
     } else {
-        if (!m_turret)
-            LTArm = QStringLiteral("0");
+        if (!m_turret) LTArm = QStringLiteral("0");
         total = valueOf(LFArm) + valueOf(LRArm) + valueOf(LLArm) + valueOf(LTArm) + valueOf(LRearArm);
     }
     LArm = zNumText(total);
@@ -540,16 +493,14 @@ void DesignSheet::zReCalcArmor()
     zReCalcTonnage();
 }
 
-void DesignSheet::zReCalcHS()
-{
+void DesignSheet::zReCalcHS() {
     const bool ice = m_eng.index() == IceTurbine;
     const int n = ice || wEnergyHeat > 10 ? wEnergyHeat : 10;
     LHS = zNumText(n);
     LHSTons = ice ? LHS : zNumText(valueOf(LHS) - 10);
 }
 
-void DesignSheet::stepArmour(QString& label, Spin step, int upperLimit)
-{
+void DesignSheet::stepArmour(QString& label, Spin step, int upperLimit) {
     int v = intValueOf(label);
     if (step == Spin::Up && (upperLimit < 0 || v < upperLimit))
         ++v;
@@ -558,41 +509,34 @@ void DesignSheet::stepArmour(QString& label, Spin step, int upperLimit)
     label = zNumText(v);
 }
 
-void DesignSheet::scrlFArm(Spin step)
-{
+void DesignSheet::scrlFArm(Spin step) {
     stepArmour(LFArm, step, -1);
     zReCalcArmor();
 }
 
-void DesignSheet::scrlLArm(Spin step)
-{
+void DesignSheet::scrlLArm(Spin step) {
     stepArmour(LLArm, step, -1);
     LRArm = LLArm;
     zReCalcArmor();
 }
 
-void DesignSheet::scrlTArm(Spin step)
-{
-    if (!m_turret)
-        return;
+void DesignSheet::scrlTArm(Spin step) {
+    if (!m_turret) return;
     stepArmour(LTArm, step, -1);
     zReCalcArmor();
 }
 
-void DesignSheet::scrlRearArm(Spin step)
-{
+void DesignSheet::scrlRearArm(Spin step) {
     stepArmour(LRearArm, step, -1);
     zReCalcArmor();
 }
 
-void DesignSheet::scrlVTOLFront(Spin step)
-{
+void DesignSheet::scrlVTOLFront(Spin step) {
     stepArmour(LArmVTOL[0], step, -1);
     zReCalcArmor();
 }
 
-void DesignSheet::scrlVTOLSide(Spin step)
-{
+void DesignSheet::scrlVTOLSide(Spin step) {
     QString side = LArmVTOL[1];
     stepArmour(side, step, -1);
     LArmVTOL[1] = side;
@@ -600,23 +544,19 @@ void DesignSheet::scrlVTOLSide(Spin step)
     zReCalcArmor();
 }
 
-void DesignSheet::scrlVTOLRotor(Spin step)
-{
+void DesignSheet::scrlVTOLRotor(Spin step) {
     stepArmour(LArmVTOL[3], step, 2);
     zReCalcArmor();
 }
 
-void DesignSheet::scrlVTOLRear(Spin step)
-{
+void DesignSheet::scrlVTOLRear(Spin step) {
     stepArmour(LArmVTOL[4], step, -1);
     zReCalcArmor();
 }
 
-void DesignSheet::PButAddATon_Click()
-{
+void DesignSheet::PButAddATon_Click() {
     // The button exists for ground vehicles only.
-    if (m_type.index() == VTOL)
-        return;
+    if (m_type.index() == VTOL) return;
     auto add = [](QString& label, int points) { label = zNumText(intValueOf(label) + points); };
     if (m_turret) {
         add(LFArm, 4);
@@ -635,42 +575,36 @@ void DesignSheet::PButAddATon_Click()
 
 // ---- Items and validation ----------------------------------------------------------------------
 
-int DesignSheet::zGetItemCount() const
-{
+int DesignSheet::zGetItemCount() const {
     int n = static_cast<int>(m_selected.size());
-    if (m_eng.index() == XLFusion)
-        n += 2;
-    if (m_arm.index() == FerroFiberous)
-        n += 2;
+    if (m_eng.index() == XLFusion) n += 2;
+    if (m_arm.index() == FerroFiberous) n += 2;
     return n;
 }
 
-QString DesignSheet::cannotAddText(int wMaxItems, LimitWording wording)
-{
+QString DesignSheet::cannotAddText(int wMaxItems, LimitWording wording) {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("You cannot add this item because you have gone over the limit for max items on "
-                          "this vehicle.")
-        + crlf + QStringLiteral("The maximum it can carry is ") + zNumText(wMaxItems) + QStringLiteral(".")
-        + crlf + crlf
-        + QStringLiteral("Remember, each weapon or equipment item counts as one item towards your total item "
-                         "count, all ammo of the same type (ie all LRM20 ammo) counts as one item.")
-        + crlf
-        + (wording == LimitWording::ItemOrSelection
-               ? QStringLiteral("XL Engines and Ferror Fibrous armour each count as two items.")
-               : QStringLiteral("XL Engines and Ferro Fibrous armour each count as two items."));
+                          "this vehicle.") +
+           crlf + QStringLiteral("The maximum it can carry is ") + zNumText(wMaxItems) + QStringLiteral(".") +
+           crlf + crlf +
+           QStringLiteral(
+               "Remember, each weapon or equipment item counts as one item towards your total item "
+               "count, all ammo of the same type (ie all LRM20 ammo) counts as one item.") +
+           crlf +
+           (wording == LimitWording::ItemOrSelection
+                ? QStringLiteral("XL Engines and Ferror Fibrous armour each count as two items.")
+                : QStringLiteral("XL Engines and Ferro Fibrous armour each count as two items."));
 }
 
-bool DesignSheet::passesItemTest(int count, LimitWording wording)
-{
-    if (wMaxItems >= count)
-        return true;
+bool DesignSheet::passesItemTest(int count, LimitWording wording) {
+    if (wMaxItems >= count) return true;
     Program::ui().messageBox(cannotAddText(wMaxItems, wording), QStringLiteral("Cannot add"),
                              MsgIcon::Information, MsgButtons::Ok);
     return false;
 }
 
-bool DesignSheet::zValidateVhl()
-{
+bool DesignSheet::zValidateVhl() {
     auto inform = [](const QString& text, const QString& title) {
         Program::ui().messageBox(text, title, MsgIcon::Information, MsgButtons::Ok);
     };
@@ -680,14 +614,13 @@ bool DesignSheet::zValidateVhl()
         return false;
     }
     const double f = valueOf(LFreeTons);
-    if (f >= 0)
-        return true;
+    if (f >= 0) return true;
     const QString over = QStringLiteral("This vehicle is overweight by ") + zNumText(-f);
     if (-f <= 1) {
-        inform(over
-                   + QStringLiteral(" tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle "
-                                    "is valid. The gift is created for poorly templated stock vehicles made by "
-                                    "people who can't add."),
+        inform(over + QStringLiteral(
+                          " tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle "
+                          "is valid. The gift is created for poorly templated stock vehicles made by "
+                          "people who can't add."),
                QStringLiteral("Within 'Gift' Range"));
         return true;
     }
@@ -697,8 +630,7 @@ bool DesignSheet::zValidateVhl()
 
 // ---- Weapon totals -----------------------------------------------------------------------------
 
-void DesignSheet::zReCalcWeapons([[maybe_unused]] bool optvarNoCVReCalc)
-{
+void DesignSheet::zReCalcWeapons([[maybe_unused]] bool optvarNoCVReCalc) {
     double items = 0.0;
     double energy = 0.0;
     double turret = 0.0;
@@ -710,19 +642,16 @@ void DesignSheet::zReCalcWeapons([[maybe_unused]] bool optvarNoCVReCalc)
             energy += t;
             bool ok = false;
             const double h = zParseNum(row.sub(ListCol::Heat), &ok);
-            if (ok)
-                heat += zRoundEven(h);
+            if (ok) heat += zRoundEven(h);
         }
-        if (row.sub(ListCol::Location) == QLatin1String("Turret"))
-            turret += t;
+        if (row.sub(ListCol::Location) == QLatin1String("Turret")) turret += t;
     }
     dblItemTons = items;
     dblEnergyTons = energy;
     dblTurretTons = turret;
     wEnergyHeat = heat;
     zReCalcPowerAmps();
-    if (m_turret)
-        LTurTons = zNumText(zRoundUpHalf(dblTurretTons / 10));
+    if (m_turret) LTurTons = zNumText(zRoundUpHalf(dblTurretTons / 10));
     zReCalcHS();
     zReCalcTonnage();
 }

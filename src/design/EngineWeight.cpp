@@ -18,9 +18,7 @@ constexpr std::array<double, 80> kWeights = {
 
 } // namespace
 
-double zGetEngineWeight(int rating)
-{
-    if (rating < 5 || rating > 400 || rating % 5 != 0)
-        return 100.0;
+double zGetEngineWeight(int rating) {
+    if (rating < 5 || rating > 400 || rating % 5 != 0) return 100.0;
     return kWeights[static_cast<std::size_t>(rating / 5 - 1)];
 }

@@ -18,8 +18,7 @@ public:
     int current() const { return m_current; }
 
     // Changes made by the sheet's own rules.
-    void clear()
-    {
+    void clear() {
         m_entries.clear();
         m_index = -1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <exception>
+#include <QString>
 
 // A failure as the program reports it: a number and a description. Database failures carry
 // SQLite's result code and message; conversions and file operations use the numbers below.
@@ -15,19 +15,19 @@ public:
 
     // Numbers of our own failures, kept apart from SQLite's result codes (which are below 1000).
     enum : int {
-        TypeMismatch = 13,        // a text that does not hold a number
+        TypeMismatch = 13, // a text that does not hold a number
         FileNotFound = 53,
         PathNotFound = 76,
         FileAccess = 75,
-        DatabaseExists = 3204,    // create over an existing path
-        UnknownField = 3265,      // a field name that the table does not have
+        DatabaseExists = 3204, // create over an existing path
+        UnknownField = 3265,   // a field name that the table does not have
         NoCurrentRecord = 3021,
-        NoEditInProgress = 3020,  // store or set a field without add or edit first
-        NotUpdatable = 3027,      // a write through a read-only snapshot
-        BadSortText = 3075,       // a sort text that is not "Field [Asc|Desc],..."
-        UnknownTable = 3078,      // a table name that the database does not have
-        RecordDeleted = 3167,     // the current row is gone from the file
-        ObjectClosed = 3420,      // a database or record set used after it was closed
+        NoEditInProgress = 3020, // store or set a field without add or edit first
+        NotUpdatable = 3027,     // a write through a read-only snapshot
+        BadSortText = 3075,      // a sort text that is not "Field [Asc|Desc],..."
+        UnknownTable = 3078,     // a table name that the database does not have
+        RecordDeleted = 3167,    // the current row is gone from the file
+        ObjectClosed = 3420,     // a database or record set used after it was closed
     };
 
 private:

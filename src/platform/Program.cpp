@@ -10,8 +10,7 @@ namespace {
 // and nothing is shown, so the core never dereferences a missing interface.
 class SilentUserInterface final : public UserInterface {
 public:
-    MsgAnswer messageBox(const QString&, const QString&, MsgIcon, MsgButtons buttons) override
-    {
+    MsgAnswer messageBox(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     }
     void showFileDialog(FileDialogKind, FileDialogState&) override {}
@@ -26,21 +25,27 @@ UserInterface* g_ui = nullptr;
 
 } // namespace
 
-void Program::setFolder(const QString& folder) { g_folder = QDir::cleanPath(folder); }
+void Program::setFolder(const QString& folder) {
+    g_folder = QDir::cleanPath(folder);
+}
 
-const QString& Program::folder() { return g_folder; }
+const QString& Program::folder() {
+    return g_folder;
+}
 
-QString Program::pathInFolder(const QString& fileName) { return QDir(g_folder).filePath(fileName); }
+QString Program::pathInFolder(const QString& fileName) {
+    return QDir(g_folder).filePath(fileName);
+}
 
-void Program::setUserInterface(UserInterface* ui) { g_ui = ui; }
+void Program::setUserInterface(UserInterface* ui) {
+    g_ui = ui;
+}
 
-UserInterface& Program::ui()
-{
+UserInterface& Program::ui() {
     static SilentUserInterface silent;
     return g_ui ? *g_ui : silent;
 }
 
-QString Program::applicationTitle()
-{
+QString Program::applicationTitle() {
     return QStringLiteral("Thrennakor") + QChar(0x00AE) + QStringLiteral(" Vehicle Kestrum");
 }

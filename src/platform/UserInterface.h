@@ -18,8 +18,8 @@ enum class FileDialogKind { Open, Save };
 // dialog between calls (filter index and file name are the dialog's own state).
 struct FileDialogState {
     QString filter = QStringLiteral("All Files (*.*)|*.*"); // pairs of description and pattern, "|"-separated
-    int filterIndex = 1;                                     // 1-based
-    QString fileName;                                        // preset before showing, the choice after
+    int filterIndex = 1;                                    // 1-based
+    QString fileName;                                       // preset before showing, the choice after
     QString initDir;
     QString title;
 };

@@ -44,8 +44,7 @@ void TestAvailableList::filter_data() {
 
     const QString clan = QStringLiteral("Getting Clan level %1 equipment...");
     for (int level : {0, 1, 2})
-        QTest::addRow("Clan %d", level)
-            << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "C1"};
+        QTest::addRow("Clan %d", level) << "Clan" << level << clan.arg(level + 1) << QStringList{"C2", "C1"};
     QTest::newRow("Clan 3") << "Clan" << 3 << clan.arg(4) << QStringList{"C2", "C3", "Cnone", "C1"};
     QTest::newRow("stored Clan 0") << "1" << 0 << clan.arg(1) << QStringList{"C2", "C1"};
 

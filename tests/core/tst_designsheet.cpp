@@ -1,6 +1,6 @@
 // The design sheet's state, its selectors, Reset, the name, the tabs, closing and validation.
-#include "ScriptedUi.h"
 #include "library/KError.h"
+#include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
 
 #include <QtTest>
@@ -31,8 +31,7 @@ private Q_SLOTS:
     void overweightThroughArmour();
 };
 
-void TestDesignSheet::newDesign_defaults()
-{
+void TestDesignSheet::newDesign_defaults() {
     ScriptedUi ui;
     auto s = newDesign();
     QCOMPARE(s->LTons, QStringLiteral("5"));
@@ -73,8 +72,7 @@ void TestDesignSheet::newDesign_defaults()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::typeSettings_data()
-{
+void TestDesignSheet::typeSettings_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("maxTons");
     QTest::addColumn<QString>("cruise");
@@ -82,14 +80,25 @@ void TestDesignSheet::typeSettings_data()
     QTest::addColumn<QString>("lift");
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("vtol");
-    QTest::newRow("Tracked") << 0 << 100 << "1" << "2" << "0" << "3" << false;
-    QTest::newRow("Wheeled") << 1 << 80 << "5" << "8" << "0" << "3" << false;
-    QTest::newRow("Hovercraft") << 2 << 50 << "9" << "14" << "0.5" << "2.5" << false;
-    QTest::newRow("VTOL") << 3 << 30 << "11" << "17" << "0.5" << "2.5" << true;
+    QTest::newRow("Tracked") << 0 << 100 << "1"
+                             << "2"
+                             << "0"
+                             << "3" << false;
+    QTest::newRow("Wheeled") << 1 << 80 << "5"
+                             << "8"
+                             << "0"
+                             << "3" << false;
+    QTest::newRow("Hovercraft") << 2 << 50 << "9"
+                                << "14"
+                                << "0.5"
+                                << "2.5" << false;
+    QTest::newRow("VTOL") << 3 << 30 << "11"
+                          << "17"
+                          << "0.5"
+                          << "2.5" << true;
 }
 
-void TestDesignSheet::typeSettings()
-{
+void TestDesignSheet::typeSettings() {
     QFETCH(int, type);
     QFETCH(int, maxTons);
     QFETCH(QString, cruise);
@@ -99,8 +108,7 @@ void TestDesignSheet::typeSettings()
     QFETCH(bool, vtol);
     ScriptedUi ui;
     auto s = newDesign();
-    if (type == 0)
-        s->CmboType_Click(1);
+    if (type == 0) s->CmboType_Click(1);
     s->CmboType_Click(type);
     QCOMPARE(s->CmboType().current(), type);
     QCOMPARE(s->wMaxTons, maxTons);
@@ -117,8 +125,7 @@ void TestDesignSheet::typeSettings()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::heavyTrackedBecomesVtol()
-{
+void TestDesignSheet::heavyTrackedBecomesVtol() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboLevel_Click(1);
@@ -152,8 +159,7 @@ void TestDesignSheet::heavyTrackedBecomesVtol()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::typeChangeIgnoresEngineBefore_data()
-{
+void TestDesignSheet::typeChangeIgnoresEngineBefore_data() {
     QTest::addColumn<int>("fromType");
     QTest::addColumn<int>("tons");
     QTest::addColumn<int>("engine");
@@ -163,16 +169,25 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore_data()
     QTest::addColumn<QString>("cruise");
     QTest::addColumn<QString>("flank");
     QTest::addColumn<int>("offset");
-    QTest::newRow("Wheeled ICE") << 1 << 40 << 0 << 0 << 0 << "1" << "1" << "2" << 0;
-    QTest::newRow("Wheeled Fusion") << 1 << 40 << 1 << 0 << 1 << "0.75" << "1" << "2" << 0;
-    QTest::newRow("Wheeled XL") << 1 << 40 << 2 << 0 << 0 << "1" << "1" << "2" << 0;
-    QTest::newRow("Hovercraft XL") << 2 << 50 << 2 << 0 << 0 << "1" << "1" << "2" << 0;
+    QTest::newRow("Wheeled ICE") << 1 << 40 << 0 << 0 << 0 << "1"
+                                 << "1"
+                                 << "2" << 0;
+    QTest::newRow("Wheeled Fusion") << 1 << 40 << 1 << 0 << 1 << "0.75"
+                                    << "1"
+                                    << "2" << 0;
+    QTest::newRow("Wheeled XL") << 1 << 40 << 2 << 0 << 0 << "1"
+                                << "1"
+                                << "2" << 0;
+    QTest::newRow("Hovercraft XL") << 2 << 50 << 2 << 0 << 0 << "1"
+                                   << "1"
+                                   << "2" << 0;
     // The hovercraft's offset at 50 tons (235) would have pushed the VTOL's cruise to 48.
-    QTest::newRow("Hovercraft XL to VTOL") << 2 << 50 << 2 << 3 << 0 << "1" << "11" << "17" << 50;
+    QTest::newRow("Hovercraft XL to VTOL") << 2 << 50 << 2 << 3 << 0 << "1"
+                                           << "11"
+                                           << "17" << 50;
 }
 
-void TestDesignSheet::typeChangeIgnoresEngineBefore()
-{
+void TestDesignSheet::typeChangeIgnoresEngineBefore() {
     QFETCH(int, fromType);
     QFETCH(int, tons);
     QFETCH(int, engine);
@@ -197,12 +212,12 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore()
     QCOMPARE(s->wRatingOffset, offset);
 }
 
-void TestDesignSheet::levelChangesRebuildLists()
-{
+void TestDesignSheet::levelChangesRebuildLists() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboLevel_Click(1);
-    QCOMPARE(s->CmboEng().entries(), (QStringList{"ICE/Turbine Engine", "Fusion Engine", "XL Fusion Engine"}));
+    QCOMPARE(s->CmboEng().entries(),
+             (QStringList{"ICE/Turbine Engine", "Fusion Engine", "XL Fusion Engine"}));
     QCOMPARE(s->CmboArm().entries(), (QStringList{"Normal", "Ferro-Fiberous"}));
     s->CmboEng_Click(DesignSheet::XLFusion);
     s->CmboArm_Click(DesignSheet::FerroFiberous);
@@ -225,8 +240,7 @@ void TestDesignSheet::levelChangesRebuildLists()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::sameEntryChangesNothing()
-{
+void TestDesignSheet::sameEntryChangesNothing() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboType_Click(0);
@@ -240,8 +254,7 @@ void TestDesignSheet::sameEntryChangesNothing()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::loadingFlagHoldsHandlersOff()
-{
+void TestDesignSheet::loadingFlagHoldsHandlersOff() {
     ScriptedUi ui;
     auto s = newDesign();
     DesignSheet::setLoading(true);
@@ -265,8 +278,7 @@ void TestDesignSheet::loadingFlagHoldsHandlersOff()
     QVERIFY(s->wSaved);
 }
 
-void TestDesignSheet::listPositionOutsideEntriesFails()
-{
+void TestDesignSheet::listPositionOutsideEntriesFails() {
     ScriptedUi ui;
     auto s = newDesign();
     DesignSheet::setLoading(true);
@@ -281,8 +293,7 @@ void TestDesignSheet::listPositionOutsideEntriesFails()
     QCOMPARE(s->CmboBase().index(), 0);
 }
 
-void TestDesignSheet::resetKeepsCruiseOfTracked()
-{
+void TestDesignSheet::resetKeepsCruiseOfTracked() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 50);
@@ -301,8 +312,7 @@ void TestDesignSheet::resetKeepsCruiseOfTracked()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestDesignSheet::resetOfVtolAtLevel2()
-{
+void TestDesignSheet::resetOfVtolAtLevel2() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboType_Click(DesignSheet::VTOL);
@@ -329,8 +339,7 @@ void TestDesignSheet::resetOfVtolAtLevel2()
     QCOMPARE(s->LFreeTons, QStringLiteral("3"));
 }
 
-void TestDesignSheet::resetReturnsToIceTurbine()
-{
+void TestDesignSheet::resetReturnsToIceTurbine() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboEng_Click(DesignSheet::Fusion);
@@ -344,8 +353,7 @@ void TestDesignSheet::resetReturnsToIceTurbine()
     QCOMPARE(s->LFreeTons, QStringLiteral("3"));
 }
 
-void TestDesignSheet::nameEditAndClosing()
-{
+void TestDesignSheet::nameEditAndClosing() {
     ScriptedUi ui;
     auto s = newDesign();
     s->TName_Change(QStringLiteral("Hunter"));
@@ -361,8 +369,7 @@ void TestDesignSheet::nameEditAndClosing()
     QVERIFY(!s->wNoUnload);
 }
 
-void TestDesignSheet::closeYesWithEmptyNameStays()
-{
+void TestDesignSheet::closeYesWithEmptyNameStays() {
     ScriptedUi ui;
     auto s = newDesign();
     s->TName_Change(QStringLiteral("   "));
@@ -382,8 +389,7 @@ void TestDesignSheet::closeYesWithEmptyNameStays()
     QVERIFY(!s->wNoUnload);
 }
 
-void TestDesignSheet::tabs()
-{
+void TestDesignSheet::tabs() {
     ScriptedUi ui;
     auto s = newDesign();
     QVERIFY(s->belowTabButtonsVisible());
@@ -396,32 +402,40 @@ void TestDesignSheet::tabs()
     QCOMPARE(s->tabVhl(), int(DesignSheet::TabEquipment));
 }
 
-void TestDesignSheet::validation_data()
-{
+void TestDesignSheet::validation_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    const QString gift = QStringLiteral(
-        " tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle is valid. The gift is "
-        "created for poorly templated stock vehicles made by people who can't add.");
-    QTest::newRow("blank name") << "   " << "3" << false << "You need to enter a name for this vehicle."
+    const QString gift =
+        QStringLiteral(" tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle is "
+                       "valid. The gift is "
+                       "created for poorly templated stock vehicles made by people who can't add.");
+    QTest::newRow("blank name") << "   "
+                                << "3" << false << "You need to enter a name for this vehicle."
                                 << "Need a name";
-    QTest::newRow("free 0") << "Hunter" << "0" << true << "" << "";
-    QTest::newRow("free 2.5") << "Hunter" << "2.5" << true << "" << "";
-    QTest::newRow("gift 0.25") << "Hunter" << "-0.25" << true
-                               << "This vehicle is overweight by 0.25" + gift << "Within 'Gift' Range";
-    QTest::newRow("gift 0.5") << "Hunter" << "-0.5" << true << "This vehicle is overweight by 0.5" + gift
+    QTest::newRow("free 0") << "Hunter"
+                            << "0" << true << ""
+                            << "";
+    QTest::newRow("free 2.5") << "Hunter"
+                              << "2.5" << true << ""
+                              << "";
+    QTest::newRow("gift 0.25") << "Hunter"
+                               << "-0.25" << true << "This vehicle is overweight by 0.25" + gift
+                               << "Within 'Gift' Range";
+    QTest::newRow("gift 0.5") << "Hunter"
+                              << "-0.5" << true << "This vehicle is overweight by 0.5" + gift
                               << "Within 'Gift' Range";
-    QTest::newRow("gift 1") << "Hunter" << "-1" << true << "This vehicle is overweight by 1" + gift
+    QTest::newRow("gift 1") << "Hunter"
+                            << "-1" << true << "This vehicle is overweight by 1" + gift
                             << "Within 'Gift' Range";
-    QTest::newRow("over 1.25") << " Hunter " << "-1.25" << false << "This vehicle is overweight by 1.25 tons."
+    QTest::newRow("over 1.25") << " Hunter "
+                               << "-1.25" << false << "This vehicle is overweight by 1.25 tons."
                                << "Overweight";
 }
 
-void TestDesignSheet::validation()
-{
+void TestDesignSheet::validation() {
     QFETCH(QString, name);
     QFETCH(QString, free);
     QFETCH(bool, valid);
@@ -443,8 +457,7 @@ void TestDesignSheet::validation()
     QCOMPARE(ui.messages[0].buttons, MsgButtons::Ok);
 }
 
-void TestDesignSheet::overweightThroughArmour()
-{
+void TestDesignSheet::overweightThroughArmour() {
     ScriptedUi ui;
     auto s = newDesign();
     s->TName_Change(QStringLiteral("Brick"));

@@ -22,8 +22,7 @@ private Q_SLOTS:
     void vtolLocations();
 };
 
-void TestArmour::armourTonnage_data()
-{
+void TestArmour::armourTonnage_data() {
     QTest::addColumn<int>("armour");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("tons");
@@ -36,8 +35,7 @@ void TestArmour::armourTonnage_data()
     QTest::newRow("ferro 17") << 1 << 17 << "1";
 }
 
-void TestArmour::armourTonnage()
-{
+void TestArmour::armourTonnage() {
     QFETCH(int, armour);
     QFETCH(int, points);
     QFETCH(QString, tons);
@@ -56,16 +54,14 @@ void TestArmour::armourTonnage()
     QCOMPARE(s->LFreeTons.toDouble(), 3 - tons.toDouble());
 }
 
-void TestArmour::addATon_data()
-{
+void TestArmour::addATon_data() {
     QTest::addColumn<bool>("turret");
     QTest::addColumn<QStringList>("points"); // front, right, left, turret, rear
     QTest::newRow("turret") << true << QStringList{"4", "3", "3", "3", "3"};
     QTest::newRow("no turret") << false << QStringList{"4", "4", "4", "0", "4"};
 }
 
-void TestArmour::addATon()
-{
+void TestArmour::addATon() {
     QFETCH(bool, turret);
     QFETCH(QStringList, points);
     ScriptedUi ui;
@@ -78,8 +74,7 @@ void TestArmour::addATon()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestArmour::sideArrowStepsBothSides()
-{
+void TestArmour::sideArrowStepsBothSides() {
     ScriptedUi ui;
     auto s = newDesign();
     for (int i = 0; i < 5; ++i)
@@ -97,8 +92,7 @@ void TestArmour::sideArrowStepsBothSides()
     QCOMPARE(s->LArm, QStringLiteral("2"));
 }
 
-void TestArmour::arrowLimits()
-{
+void TestArmour::arrowLimits() {
     ScriptedUi ui;
     auto s = newDesign();
     s->wSaved = true;
@@ -119,8 +113,7 @@ void TestArmour::arrowLimits()
     QCOMPARE(s->LArmTons, QStringLiteral("0.5"));
 }
 
-void TestArmour::turretArrowWithoutTurret()
-{
+void TestArmour::turretArrowWithoutTurret() {
     ScriptedUi ui;
     auto s = newDesign();
     s->scrlTArm(Spin::Up);
@@ -132,8 +125,7 @@ void TestArmour::turretArrowWithoutTurret()
     QCOMPARE(s->LArm, QStringLiteral("1"));
 }
 
-void TestArmour::untickTurret()
-{
+void TestArmour::untickTurret() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -156,22 +148,26 @@ void TestArmour::untickTurret()
     QCOMPARE(s->LFreeTons, QStringLiteral("16"));
 }
 
-void TestArmour::heatSinks_data()
-{
+void TestArmour::heatSinks_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<int>("heat");
     QTest::addColumn<QString>("sinks");
     QTest::addColumn<QString>("sinkTons");
-    QTest::newRow("fusion 8") << 1 << 8 << "10" << "0";
-    QTest::newRow("fusion 10") << 1 << 10 << "10" << "0";
-    QTest::newRow("fusion 14") << 1 << 14 << "14" << "4";
-    QTest::newRow("xl 11") << 2 << 11 << "11" << "1";
-    QTest::newRow("ice 8") << 0 << 8 << "8" << "8";
-    QTest::newRow("ice 0") << 0 << 0 << "0" << "0";
+    QTest::newRow("fusion 8") << 1 << 8 << "10"
+                              << "0";
+    QTest::newRow("fusion 10") << 1 << 10 << "10"
+                               << "0";
+    QTest::newRow("fusion 14") << 1 << 14 << "14"
+                               << "4";
+    QTest::newRow("xl 11") << 2 << 11 << "11"
+                           << "1";
+    QTest::newRow("ice 8") << 0 << 8 << "8"
+                           << "8";
+    QTest::newRow("ice 0") << 0 << 0 << "0"
+                           << "0";
 }
 
-void TestArmour::heatSinks()
-{
+void TestArmour::heatSinks() {
     QFETCH(int, engine);
     QFETCH(int, heat);
     QFETCH(QString, sinks);
@@ -186,8 +182,7 @@ void TestArmour::heatSinks()
     QCOMPARE(s->LHSTons, sinkTons);
 }
 
-void TestArmour::vtolLocations()
-{
+void TestArmour::vtolLocations() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CBoxTurret_Click(true);

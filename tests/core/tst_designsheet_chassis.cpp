@@ -1,8 +1,8 @@
 // Chassis and engine: rating offset, engine weight and type, structure, controls, lift, flank
 // speed, the tonnage and speed arrows, and the allocated and free tonnage.
-#include "ScriptedUi.h"
 #include "design/EngineWeight.h"
 #include "library/KError.h"
+#include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
 
 #include <QtTest>
@@ -28,8 +28,7 @@ private Q_SLOTS:
     void storedZeroTonnageFails();
 };
 
-void TestChassis::engineWeight_data()
-{
+void TestChassis::engineWeight_data() {
     QTest::addColumn<int>("rating");
     QTest::addColumn<double>("weight");
     QTest::newRow("5") << 5 << 0.5;
@@ -49,15 +48,13 @@ void TestChassis::engineWeight_data()
     QTest::newRow("405") << 405 << 100.0;
 }
 
-void TestChassis::engineWeight()
-{
+void TestChassis::engineWeight() {
     QFETCH(int, rating);
     QFETCH(double, weight);
     QCOMPARE(zGetEngineWeight(rating), weight);
 }
 
-void TestChassis::chassis_data()
-{
+void TestChassis::chassis_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("tons");
     QTest::addColumn<int>("cruise");
@@ -70,24 +67,78 @@ void TestChassis::chassis_data()
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("lift");
     // 50-ton Tracked at cruise 4: rating 200, 8.5 tons in the table.
-    QTest::newRow("tracked ICE") << 0 << 50 << 4 << 0 << 0 << "17" << "6" << "2.5" << "5" << "5" << "0";
-    QTest::newRow("tracked Fusion") << 0 << 50 << 4 << 1 << 0 << "12.75" << "6" << "2.5" << "5" << "5" << "0";
-    QTest::newRow("tracked XL") << 0 << 50 << 4 << 2 << 0 << "6.5" << "6" << "2.5" << "5" << "5" << "0";
+    QTest::newRow("tracked ICE") << 0 << 50 << 4 << 0 << 0 << "17"
+                                 << "6"
+                                 << "2.5"
+                                 << "5"
+                                 << "5"
+                                 << "0";
+    QTest::newRow("tracked Fusion") << 0 << 50 << 4 << 1 << 0 << "12.75"
+                                    << "6"
+                                    << "2.5"
+                                    << "5"
+                                    << "5"
+                                    << "0";
+    QTest::newRow("tracked XL") << 0 << 50 << 4 << 2 << 0 << "6.5"
+                                << "6"
+                                << "2.5"
+                                << "5"
+                                << "5"
+                                << "0";
     // 30-ton Hovercraft at cruise 9: offset 130, rating 140, 5 tons in the table.
-    QTest::newRow("hover ICE") << 2 << 30 << 9 << 0 << 130 << "10" << "14" << "1.5" << "3" << "3" << "3";
-    QTest::newRow("hover Fusion") << 2 << 30 << 9 << 1 << 130 << "7.5" << "14" << "1.5" << "3" << "3" << "3";
-    QTest::newRow("hover XL") << 2 << 30 << 9 << 2 << 130 << "3.75" << "14" << "1.5" << "3" << "3" << "3";
-    QTest::newRow("hover 45") << 2 << 45 << 9 << 0 << 235 << "12" << "14" << "2.5" << "4.5" << "5" << "4.5";
+    QTest::newRow("hover ICE") << 2 << 30 << 9 << 0 << 130 << "10"
+                               << "14"
+                               << "1.5"
+                               << "3"
+                               << "3"
+                               << "3";
+    QTest::newRow("hover Fusion") << 2 << 30 << 9 << 1 << 130 << "7.5"
+                                  << "14"
+                                  << "1.5"
+                                  << "3"
+                                  << "3"
+                                  << "3";
+    QTest::newRow("hover XL") << 2 << 30 << 9 << 2 << 130 << "3.75"
+                              << "14"
+                              << "1.5"
+                              << "3"
+                              << "3"
+                              << "3";
+    QTest::newRow("hover 45") << 2 << 45 << 9 << 0 << 235 << "12"
+                              << "14"
+                              << "2.5"
+                              << "4.5"
+                              << "5"
+                              << "4.5";
     // 5-ton VTOL at cruise 11: offset 50, rating 5.
-    QTest::newRow("vtol 5") << 3 << 5 << 11 << 0 << 50 << "1" << "17" << "0.5" << "0.5" << "1" << "0.5";
-    QTest::newRow("vtol 25") << 3 << 25 << 11 << 1 << 140 << "6.75" << "17" << "1.5" << "2.5" << "3" << "2.5";
+    QTest::newRow("vtol 5") << 3 << 5 << 11 << 0 << 50 << "1"
+                            << "17"
+                            << "0.5"
+                            << "0.5"
+                            << "1"
+                            << "0.5";
+    QTest::newRow("vtol 25") << 3 << 25 << 11 << 1 << 140 << "6.75"
+                             << "17"
+                             << "1.5"
+                             << "2.5"
+                             << "3"
+                             << "2.5";
     // 100-ton Tracked at cruise 4: rating 400.
-    QTest::newRow("tracked 100") << 0 << 100 << 4 << 1 << 0 << "78.75" << "6" << "5" << "10" << "10" << "0";
-    QTest::newRow("wheeled 15") << 1 << 15 << 5 << 0 << 20 << "3" << "8" << "1" << "1.5" << "2" << "0";
+    QTest::newRow("tracked 100") << 0 << 100 << 4 << 1 << 0 << "78.75"
+                                 << "6"
+                                 << "5"
+                                 << "10"
+                                 << "10"
+                                 << "0";
+    QTest::newRow("wheeled 15") << 1 << 15 << 5 << 0 << 20 << "3"
+                                << "8"
+                                << "1"
+                                << "1.5"
+                                << "2"
+                                << "0";
 }
 
-void TestChassis::chassis()
-{
+void TestChassis::chassis() {
     QFETCH(int, type);
     QFETCH(int, tons);
     QFETCH(int, cruise);
@@ -101,8 +152,7 @@ void TestChassis::chassis()
     QFETCH(QString, lift);
     ScriptedUi ui;
     auto s = newDesign();
-    if (type != 0)
-        s->CmboType_Click(type);
+    if (type != 0) s->CmboType_Click(type);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
     stepToTons(*s, tons);
@@ -116,15 +166,14 @@ void TestChassis::chassis()
     QCOMPARE(s->LIntVTOL[3], type == 3 ? points : QStringLiteral("1"));
     QCOMPARE(s->LLiftEQ, lift);
     // The allocated tonnage is the sum of the parts; the free tonnage what remains.
-    const double total = engTons.toDouble() + controls.toDouble() + internal.toDouble() + lift.toDouble()
-        + s->LHSTons.toDouble();
+    const double total = engTons.toDouble() + controls.toDouble() + internal.toDouble() + lift.toDouble() +
+                         s->LHSTons.toDouble();
     QCOMPARE(s->LActualTons.toDouble(), total);
     QCOMPARE(s->LFreeTons.toDouble(), tons - total);
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestChassis::speedUpBeyond400DoesNothing()
-{
+void TestChassis::speedUpBeyond400DoesNothing() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 100);
@@ -136,8 +185,7 @@ void TestChassis::speedUpBeyond400DoesNothing()
     QVERIFY(s->wSaved); // not even recomputed
 }
 
-void TestChassis::heavierLowersCruise()
-{
+void TestChassis::heavierLowersCruise() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 80);
@@ -149,8 +197,7 @@ void TestChassis::heavierLowersCruise()
     QCOMPARE(s->LEngTons, QStringLiteral("54")); // rating 340: 27 tons, doubled
 }
 
-void TestChassis::speedDownLimits()
-{
+void TestChassis::speedDownLimits() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboType_Click(DesignSheet::Wheeled);
@@ -167,8 +214,7 @@ void TestChassis::speedDownLimits()
     QVERIFY(!s->wSaved); // the recalculation still ran
 }
 
-void TestChassis::tonnageSteps()
-{
+void TestChassis::tonnageSteps() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 10);
@@ -189,8 +235,7 @@ void TestChassis::tonnageSteps()
     QCOMPARE(s->LTInt, QStringLiteral("2"));
 }
 
-void TestChassis::tonnageLimits()
-{
+void TestChassis::tonnageLimits() {
     ScriptedUi ui;
     auto s = newDesign();
     s->wSaved = true;
@@ -204,8 +249,7 @@ void TestChassis::tonnageLimits()
     QCOMPARE(s->wMaxItems, 15);
 }
 
-void TestChassis::powerAmplifiers()
-{
+void TestChassis::powerAmplifiers() {
     ScriptedUi ui;
     auto s = newDesign();
     s->dblEnergyTons = 7;
@@ -218,25 +262,32 @@ void TestChassis::powerAmplifiers()
     QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
 }
 
-void TestChassis::freeTonnage_data()
-{
+void TestChassis::freeTonnage_data() {
     QTest::addColumn<double>("itemTons");
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("free");
     // A new design allocates 2 of its 5 tons.
-    QTest::newRow("exact") << 3.0 << "5" << "0";
-    QTest::newRow("0.3 over") << 3.3 << "5.3" << "-0.5";
-    QTest::newRow("2.9 over") << 5.9 << "7.9" << "-3";
-    QTest::newRow("0.1 over") << 3.1 << "5.1" << "-0.25";
-    QTest::newRow("1.25 over") << 4.25 << "6.25" << "-1.25";
-    QTest::newRow("1.1 over") << 4.1 << "6.1" << "-1.25";
-    QTest::newRow("0.9 over") << 3.9 << "5.9" << "-1";
-    QTest::newRow("0.6 left") << 2.4 << "4.4" << "0.75";
-    QTest::newRow("noise") << 0.1 + 0.2 << "2.3" << "2.75";
+    QTest::newRow("exact") << 3.0 << "5"
+                           << "0";
+    QTest::newRow("0.3 over") << 3.3 << "5.3"
+                              << "-0.5";
+    QTest::newRow("2.9 over") << 5.9 << "7.9"
+                              << "-3";
+    QTest::newRow("0.1 over") << 3.1 << "5.1"
+                              << "-0.25";
+    QTest::newRow("1.25 over") << 4.25 << "6.25"
+                               << "-1.25";
+    QTest::newRow("1.1 over") << 4.1 << "6.1"
+                              << "-1.25";
+    QTest::newRow("0.9 over") << 3.9 << "5.9"
+                              << "-1";
+    QTest::newRow("0.6 left") << 2.4 << "4.4"
+                              << "0.75";
+    QTest::newRow("noise") << 0.1 + 0.2 << "2.3"
+                           << "2.75";
 }
 
-void TestChassis::freeTonnage()
-{
+void TestChassis::freeTonnage() {
     QFETCH(double, itemTons);
     QFETCH(QString, actual);
     QFETCH(QString, free);
@@ -249,8 +300,7 @@ void TestChassis::freeTonnage()
     QVERIFY(!s->wSaved);
 }
 
-void TestChassis::storedOddTonnage()
-{
+void TestChassis::storedOddTonnage() {
     ScriptedUi ui;
     auto s = newDesign();
     s->LTons = QStringLiteral("52");
@@ -261,8 +311,7 @@ void TestChassis::storedOddTonnage()
     QCOMPARE(s->LCruise, QStringLiteral("4"));
 }
 
-void TestChassis::storedZeroTonnageFails()
-{
+void TestChassis::storedZeroTonnageFails() {
     ScriptedUi ui;
     auto s = newDesign();
     s->LTons = QStringLiteral("0");

@@ -1,8 +1,8 @@
 // The equipment tab: the available list, the item count and its limit, adding, moving and
 // deleting items, ammunition, cargo, sorting and the weapon totals.
-#include "ScriptedUi.h"
 #include "catalogue/WeaponData.h"
 #include "platform/Program.h"
+#include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
 
 #include <QtTest>
@@ -12,14 +12,12 @@ using Spin = DesignSheet::Spin;
 namespace {
 
 CatalogueRow item(const QString& level, const QString& name, const QString& type, const QString& heat,
-                  const QString& ton, const QString& shots, const QString& cv)
-{
+                  const QString& ton, const QString& shots, const QString& cv) {
     return {level, name, type, heat, "5", "-", "3", "6", "9", ton, "1", shots, cv, "1000"};
 }
 
 // A small Inner Sphere catalogue; the Clan and Custom tables stay empty.
-void loadFixtureCatalogue()
-{
+void loadFixtureCatalogue() {
     WeaponData::astrISWpns = {
         item("1", "AC/20", "Ballistic", "7", "14", "5", "20"),
         item("1", "Machine Gun", "Ballistic", "0", "0.5", "200", "5"),
@@ -38,31 +36,25 @@ void loadFixtureCatalogue()
     WeaponData::astrCustomWpns.clear();
 }
 
-int availRow(const DesignSheet& s, const QString& name)
-{
+int availRow(const DesignSheet& s, const QString& name) {
     for (int i = 0; i < s.lvAvail().size(); ++i)
-        if (s.lvAvail().at(i).name() == name)
-            return i;
+        if (s.lvAvail().at(i).name() == name) return i;
     return -1;
 }
 
-int selectedRow(const DesignSheet& s, const QString& name)
-{
+int selectedRow(const DesignSheet& s, const QString& name) {
     for (int i = 0; i < s.lvSelected().size(); ++i)
-        if (s.lvSelected().at(i).name() == name)
-            return i;
+        if (s.lvSelected().at(i).name() == name) return i;
     return -1;
 }
 
-void add(DesignSheet& s, const QString& name)
-{
+void add(DesignSheet& s, const QString& name) {
     s.setLvAvailIndex(availRow(s, name));
     QVERIFY2(s.lvAvailIndex() >= 0, qPrintable(name));
     s.zAddWeapon();
 }
 
-QStringList names(const DesignSheet& s)
-{
+QStringList names(const DesignSheet& s) {
     QStringList list;
     for (const ListRow& row : s.lvSelected())
         list.append(row.name());
@@ -76,10 +68,11 @@ const QString kFerror = QStringLiteral(
     "the same type (ie all LRM20 ammo) counts as one item.\r\n"
     "XL Engines and Ferror Fibrous armour each count as two items.");
 
-QString ferror(int max) { return kFerror.arg(max); }
+QString ferror(int max) {
+    return kFerror.arg(max);
+}
 
-QString ferro(int max)
-{
+QString ferro(int max) {
     return ferror(max).replace(QStringLiteral("Ferror Fibrous"), QStringLiteral("Ferro Fibrous"));
 }
 
@@ -117,10 +110,11 @@ private Q_SLOTS:
     void typeAndLevelEmptyList();
 };
 
-void TestEquipment::init() { loadFixtureCatalogue(); }
+void TestEquipment::init() {
+    loadFixtureCatalogue();
+}
 
-void TestEquipment::availableList()
-{
+void TestEquipment::availableList() {
     ScriptedUi ui;
     auto s = newDesign();
     QCOMPARE(availRow(*s, "PPC"), -1);
@@ -140,8 +134,7 @@ void TestEquipment::availableList()
     QCOMPARE(s->lvAvail().size(), 12);
 }
 
-void TestEquipment::equipmentGoesToBody()
-{
+void TestEquipment::equipmentGoesToBody() {
     ScriptedUi ui;
     auto s = newDesign();
     add(*s, "Searchlight");
@@ -156,8 +149,7 @@ void TestEquipment::equipmentGoesToBody()
     QCOMPARE(s->LFreeTons, QStringLiteral("2.5"));
 }
 
-void TestEquipment::locationsOffered()
-{
+void TestEquipment::locationsOffered() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CBoxTurret_Click(true);
@@ -178,19 +170,22 @@ void TestEquipment::locationsOffered()
     QCOMPARE(ui.locationRequests[2].locations.size(), 4);
 }
 
-void TestEquipment::combatValue_data()
-{
+void TestEquipment::combatValue_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cv");
-    QTest::newRow("missile heat 4") << "Rocket Pod" << "170";
-    QTest::newRow("energy heat 4") << "Test Laser" << "10";
-    QTest::newRow("missile heat -") << "Cold Missile" << "10";
-    QTest::newRow("ballistic heat 0") << "Machine Gun" << "5";
-    QTest::newRow("not a number") << "Odd Gun" << "1d6";
+    QTest::newRow("missile heat 4") << "Rocket Pod"
+                                    << "170";
+    QTest::newRow("energy heat 4") << "Test Laser"
+                                   << "10";
+    QTest::newRow("missile heat -") << "Cold Missile"
+                                    << "10";
+    QTest::newRow("ballistic heat 0") << "Machine Gun"
+                                      << "5";
+    QTest::newRow("not a number") << "Odd Gun"
+                                  << "1d6";
 }
 
-void TestEquipment::combatValue()
-{
+void TestEquipment::combatValue() {
     QFETCH(QString, name);
     QFETCH(QString, cv);
     ScriptedUi ui;
@@ -203,8 +198,7 @@ void TestEquipment::combatValue()
     QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), cv);
 }
 
-void TestEquipment::cancelledLocationAddsNothing()
-{
+void TestEquipment::cancelledLocationAddsNothing() {
     ScriptedUi ui;
     auto s = newDesign();
     s->wSaved = true;
@@ -218,8 +212,7 @@ void TestEquipment::cancelledLocationAddsNothing()
     QCOMPARE(ui.locationRequests.size(), 1);
 }
 
-void TestEquipment::ammunitionGrowsOneRow()
-{
+void TestEquipment::ammunitionGrowsOneRow() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 30); // 11 items at most
@@ -236,8 +229,8 @@ void TestEquipment::ammunitionGrowsOneRow()
     QCOMPARE(ammo.sub(ListCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(ammo.sub(ListCol::Shots), QStringLiteral("24"));
     QCOMPARE(ammo.sub(ListCol::Location), QStringLiteral("Body"));
-    for (int k : {ListCol::Heat, ListCol::Damage, ListCol::Minimum, ListCol::Short, ListCol::Medium, ListCol::Long,
-                  ListCol::Criticals, ListCol::SelCV, ListCol::SelCost})
+    for (int k : {ListCol::Heat, ListCol::Damage, ListCol::Minimum, ListCol::Short, ListCol::Medium,
+                  ListCol::Long, ListCol::Criticals, ListCol::SelCV, ListCol::SelCost})
         QCOMPARE(ammo.sub(k), QStringLiteral("-"));
     QCOMPARE(s->dblItemTons, 7.0);
 
@@ -250,20 +243,30 @@ void TestEquipment::ammunitionGrowsOneRow()
     QCOMPARE(s->dblItemTons, 13.0);
 }
 
-void TestEquipment::ammunitionRounding_data()
-{
+void TestEquipment::ammunitionRounding_data() {
     QTest::addColumn<QString>("weapon");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("tons");
     QTest::addColumn<QString>("shots");
-    QTest::newRow("whole tons") << "AC/20" << "1.2" << "2" << "10";
-    QTest::newRow("whole stays") << "AC/20" << "3" << "3" << "15";
-    QTest::newRow("machine gun half") << "Machine Gun" << "0.3" << "0.5" << "100";
-    QTest::newRow("machine gun .5") << "Machine Gun" << ".5" << "0.5" << "100";
+    QTest::newRow("whole tons") << "AC/20"
+                                << "1.2"
+                                << "2"
+                                << "10";
+    QTest::newRow("whole stays") << "AC/20"
+                                 << "3"
+                                 << "3"
+                                 << "15";
+    QTest::newRow("machine gun half") << "Machine Gun"
+                                      << "0.3"
+                                      << "0.5"
+                                      << "100";
+    QTest::newRow("machine gun .5") << "Machine Gun"
+                                    << ".5"
+                                    << "0.5"
+                                    << "100";
 }
 
-void TestEquipment::ammunitionRounding()
-{
+void TestEquipment::ammunitionRounding() {
     QFETCH(QString, weapon);
     QFETCH(QString, typed);
     QFETCH(QString, tons);
@@ -280,8 +283,7 @@ void TestEquipment::ammunitionRounding()
     QCOMPARE(s->lvSelected().at(row).sub(ListCol::Shots), shots);
 }
 
-void TestEquipment::cancelledAmmunitionKeepsWeapon()
-{
+void TestEquipment::cancelledAmmunitionKeepsWeapon() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -298,8 +300,7 @@ void TestEquipment::cancelledAmmunitionKeepsWeapon()
     QCOMPARE(ui.unscripted, 0);
 }
 
-void TestEquipment::ammunitionAmountsBelowOne()
-{
+void TestEquipment::ammunitionAmountsBelowOne() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -330,8 +331,7 @@ void TestEquipment::ammunitionAmountsBelowOne()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestEquipment::ammunitionNotANumber()
-{
+void TestEquipment::ammunitionNotANumber() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -347,8 +347,7 @@ void TestEquipment::ammunitionNotANumber()
     QCOMPARE(s->LFreeTons, QStringLiteral("11"));
 }
 
-void TestEquipment::ammunitionRefusedByLimitAfterWeapon()
-{
+void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
     ScriptedUi ui;
     auto s = newDesign(); // 6 items at most
     for (int i = 0; i < 5; ++i)
@@ -366,8 +365,7 @@ void TestEquipment::ammunitionRefusedByLimitAfterWeapon()
     QCOMPARE(s->LFreeTons, QStringLiteral("-4.5"));
 }
 
-void TestEquipment::addAmmoButton()
-{
+void TestEquipment::addAmmoButton() {
     ScriptedUi ui;
     auto s = newDesign();
     for (int i = 0; i < 4; ++i)
@@ -394,8 +392,7 @@ void TestEquipment::addAmmoButton()
     QCOMPARE(ui.amountRequests.size(), 2);
 }
 
-void TestEquipment::itemLimit()
-{
+void TestEquipment::itemLimit() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboLevel_Click(1);
@@ -419,8 +416,7 @@ void TestEquipment::itemLimit()
     QCOMPARE(s->wItemCount, 6);
 }
 
-void TestEquipment::itemLimitAfterLoweredTonnage()
-{
+void TestEquipment::itemLimitAfterLoweredTonnage() {
     ScriptedUi ui;
     auto s = newDesign();
     s->CmboLevel_Click(1);
@@ -444,8 +440,7 @@ void TestEquipment::itemLimitAfterLoweredTonnage()
     QCOMPARE(ui.messages.size(), 2);
 }
 
-void TestEquipment::levelChangeKeepsRebuiltEntries_data()
-{
+void TestEquipment::levelChangeKeepsRebuiltEntries_data() {
     // A 35-ton design (12 items at most) filled to its maximum, then lowered to 5 tons (6 at
     // most): the level settings choose ICE/Turbine and Normal whatever the item count.
     QTest::addColumn<int>("level");
@@ -453,18 +448,25 @@ void TestEquipment::levelChangeKeepsRebuiltEntries_data()
     QTest::addColumn<int>("armour");
     QTest::addColumn<QString>("change"); // a level index, or "Wheeled"
     QTest::addColumn<QString>("cruise");
-    QTest::newRow("XL, level 2 to 1") << 1 << 2 << 0 << "0" << "1";
-    QTest::newRow("XL, level 2 to 3") << 1 << 2 << 0 << "2" << "1";
-    QTest::newRow("XL, level 3 to 2") << 2 << 2 << 0 << "1" << "1";
-    QTest::newRow("ferro, level 2 to 3") << 1 << 0 << 1 << "2" << "1";
-    QTest::newRow("XL and ferro, level 3 to 1") << 2 << 2 << 1 << "0" << "1";
-    QTest::newRow("XL and ferro, level 3 to 2") << 2 << 2 << 1 << "1" << "1";
-    QTest::newRow("XL, to Wheeled") << 1 << 2 << 0 << "Wheeled" << "5";
-    QTest::newRow("ferro, to Wheeled") << 1 << 0 << 1 << "Wheeled" << "5";
+    QTest::newRow("XL, level 2 to 1") << 1 << 2 << 0 << "0"
+                                      << "1";
+    QTest::newRow("XL, level 2 to 3") << 1 << 2 << 0 << "2"
+                                      << "1";
+    QTest::newRow("XL, level 3 to 2") << 2 << 2 << 0 << "1"
+                                      << "1";
+    QTest::newRow("ferro, level 2 to 3") << 1 << 0 << 1 << "2"
+                                         << "1";
+    QTest::newRow("XL and ferro, level 3 to 1") << 2 << 2 << 1 << "0"
+                                                << "1";
+    QTest::newRow("XL and ferro, level 3 to 2") << 2 << 2 << 1 << "1"
+                                                << "1";
+    QTest::newRow("XL, to Wheeled") << 1 << 2 << 0 << "Wheeled"
+                                    << "5";
+    QTest::newRow("ferro, to Wheeled") << 1 << 0 << 1 << "Wheeled"
+                                       << "5";
 }
 
-void TestEquipment::levelChangeKeepsRebuiltEntries()
-{
+void TestEquipment::levelChangeKeepsRebuiltEntries() {
     QFETCH(int, level);
     QFETCH(int, engine);
     QFETCH(int, armour);
@@ -494,8 +496,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries()
     QCOMPARE(s->LFreeTons, QStringLiteral("3"));
 }
 
-void TestEquipment::cargo()
-{
+void TestEquipment::cargo() {
     ScriptedUi ui;
     auto s = newDesign();
     ui.typeAmount("3");
@@ -522,7 +523,8 @@ void TestEquipment::cargo()
     QCOMPARE(s->dblItemTons, 2.5);
 
     // Nothing, 0 and fewer change nothing; the available row edits the same cargo row.
-    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("-2"), QStringLiteral("lots")}) {
+    for (const QString& typed :
+         {QString(), QStringLiteral("0"), QStringLiteral("-2"), QStringLiteral("lots")}) {
         ui.typeAmount(typed);
         add(*s, "Cargo Space");
         QCOMPARE(s->lvSelected().size(), 1);
@@ -535,8 +537,7 @@ void TestEquipment::cargo()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestEquipment::cargoLimit()
-{
+void TestEquipment::cargoLimit() {
     ScriptedUi ui;
     auto s = newDesign();
     for (int i = 0; i < 6; ++i)
@@ -563,8 +564,7 @@ void TestEquipment::cargoLimit()
     QCOMPARE(ui.messages.size(), 1);
 }
 
-void TestEquipment::deleteRows()
-{
+void TestEquipment::deleteRows() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -589,8 +589,7 @@ void TestEquipment::deleteRows()
     QVERIFY(ui.messages.isEmpty());
 }
 
-void TestEquipment::relocate()
-{
+void TestEquipment::relocate() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -613,8 +612,7 @@ void TestEquipment::relocate()
     QCOMPARE(ui.locationRequests[1].itemName, QStringLiteral("LRM 10"));
 }
 
-void TestEquipment::sortByColumn()
-{
+void TestEquipment::sortByColumn() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 40);
@@ -638,16 +636,14 @@ void TestEquipment::sortByColumn()
     QCOMPARE(s->lvAvail().last().sub(ListCol::Type), QStringLiteral("Missile"));
 }
 
-void TestEquipment::totals()
-{
+void TestEquipment::totals() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 50);
     s->CBoxTurret_Click(true);
     for (const QString name : {"LRM 10", "LRM 10", "Medium Laser", "Machine Gun", "Machine Gun"}) {
         ui.chooseLocation("Turret");
-        if (name != "Medium Laser")
-            ui.typeAmount(""); // no ammunition
+        if (name != "Medium Laser") ui.typeAmount(""); // no ammunition
         add(*s, name);
     }
     ui.chooseLocation("Front Side");
@@ -680,8 +676,7 @@ void TestEquipment::totals()
     QCOMPARE(s->wEnergyHeat, 0);
 }
 
-void TestEquipment::turretBoxEmptiesListAndTotals()
-{
+void TestEquipment::turretBoxEmptiesListAndTotals() {
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -713,8 +708,7 @@ void TestEquipment::turretBoxEmptiesListAndTotals()
     QCOMPARE(s->LFreeTons, QStringLiteral("16"));
 }
 
-void TestEquipment::typeAndLevelEmptyList()
-{
+void TestEquipment::typeAndLevelEmptyList() {
     ScriptedUi ui;
     auto s = newDesign();
     add(*s, "Searchlight");

@@ -8,24 +8,21 @@
 
 #include <memory>
 
-inline std::unique_ptr<DesignSheet> newDesign()
-{
+inline std::unique_ptr<DesignSheet> newDesign() {
     auto sheet = std::make_unique<DesignSheet>();
     sheet->loadNewDesign();
     return sheet;
 }
 
 // Clicks the tonnage arrows until the tonnage is reached.
-inline void stepToTons(DesignSheet& s, int tons)
-{
+inline void stepToTons(DesignSheet& s, int tons) {
     for (int guard = 0; s.wTonnage != tons && guard < 40; ++guard)
         s.scrlTons(s.wTonnage < tons ? DesignSheet::Spin::Up : DesignSheet::Spin::Down);
     QCOMPARE(s.wTonnage, tons);
 }
 
 // Clicks the speed arrows until the cruising speed is reached.
-inline void stepToCruise(DesignSheet& s, int cruise)
-{
+inline void stepToCruise(DesignSheet& s, int cruise) {
     for (int guard = 0; s.LCruise.toInt() != cruise && guard < 40; ++guard)
         s.scrlSpeed(s.LCruise.toInt() < cruise ? DesignSheet::Spin::Up : DesignSheet::Spin::Down);
     QCOMPARE(s.LCruise.toInt(), cruise);

@@ -20,8 +20,7 @@ private Q_SLOTS:
     void badText();
 };
 
-void TestRounding::numberTexts_data()
-{
+void TestRounding::numberTexts_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0.0 << "0";
@@ -38,22 +37,19 @@ void TestRounding::numberTexts_data()
     QTest::newRow("difference noise") << (0.7 - 0.6 - 0.1) << "0";
 }
 
-void TestRounding::numberTexts()
-{
+void TestRounding::numberTexts() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(zNumText(value), text);
 }
 
-void TestRounding::floatTexts()
-{
+void TestRounding::floatTexts() {
     QCOMPARE(zNumText(11.0f / 6.0f), QStringLiteral("1.833333"));
     QCOMPARE(zNumText(0.1f), QStringLiteral("0.1"));
     QCOMPARE(zNumText(-7), QStringLiteral("-7"));
 }
 
-void TestRounding::parse_data()
-{
+void TestRounding::parse_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
@@ -68,8 +64,7 @@ void TestRounding::parse_data()
     QTest::newRow("lone point") << "." << false << 0.0;
 }
 
-void TestRounding::parse()
-{
+void TestRounding::parse() {
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(double, value);
@@ -78,8 +73,7 @@ void TestRounding::parse()
     QCOMPARE(parsed, ok);
 }
 
-void TestRounding::roundEven()
-{
+void TestRounding::roundEven() {
     QCOMPARE(zRoundEven(2.5), 2);
     QCOMPARE(zRoundEven(3.5), 4);
     QCOMPARE(zRoundEven(-2.5), -2);
@@ -90,8 +84,7 @@ void TestRounding::roundEven()
     QCOMPARE(zRoundEven(-1e20), std::numeric_limits<int>::min());
 }
 
-void TestRounding::worked_data()
-{
+void TestRounding::worked_data() {
     QTest::addColumn<QString>("arg");
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("up");
@@ -99,19 +92,63 @@ void TestRounding::worked_data()
     QTest::addColumn<QString>("quarter");
     QTest::addColumn<QString>("tenth");
     // Arguments as numbers.
-    QTest::newRow("0") << "0" << "0" << "0" << "0" << "0" << "0";
-    QTest::newRow("0.25") << "0.25" << "0" << "1" << "0.5" << "0.25" << "0.3";
-    QTest::newRow("0.5") << "0.5" << "0" << "1" << "0.5" << "0.5" << "0.5";
-    QTest::newRow("1.75") << "1.75" << "1" << "2" << "2" << "1.75" << "1.8";
-    QTest::newRow("2") << "2" << "2" << "2" << "2" << "2" << "2";
-    QTest::newRow("2.3") << "2.3" << "2" << "3" << "2.5" << "2.5" << "2.3";
-    QTest::newRow("2.95") << "2.95" << "2" << "3" << "3" << "3" << "3";
-    QTest::newRow("6.01") << "6.01" << "6" << "7" << "6.5" << "6.25" << "6.1";
-    QTest::newRow("3.4") << "3.4" << "3" << "4" << "3.5" << "3.5" << "3.4";
+    QTest::newRow("0") << "0"
+                       << "0"
+                       << "0"
+                       << "0"
+                       << "0"
+                       << "0";
+    QTest::newRow("0.25") << "0.25"
+                          << "0"
+                          << "1"
+                          << "0.5"
+                          << "0.25"
+                          << "0.3";
+    QTest::newRow("0.5") << "0.5"
+                         << "0"
+                         << "1"
+                         << "0.5"
+                         << "0.5"
+                         << "0.5";
+    QTest::newRow("1.75") << "1.75"
+                          << "1"
+                          << "2"
+                          << "2"
+                          << "1.75"
+                          << "1.8";
+    QTest::newRow("2") << "2"
+                       << "2"
+                       << "2"
+                       << "2"
+                       << "2"
+                       << "2";
+    QTest::newRow("2.3") << "2.3"
+                         << "2"
+                         << "3"
+                         << "2.5"
+                         << "2.5"
+                         << "2.3";
+    QTest::newRow("2.95") << "2.95"
+                          << "2"
+                          << "3"
+                          << "3"
+                          << "3"
+                          << "3";
+    QTest::newRow("6.01") << "6.01"
+                          << "6"
+                          << "7"
+                          << "6.5"
+                          << "6.25"
+                          << "6.1";
+    QTest::newRow("3.4") << "3.4"
+                         << "3"
+                         << "4"
+                         << "3.5"
+                         << "3.5"
+                         << "3.4";
 }
 
-void TestRounding::worked()
-{
+void TestRounding::worked() {
     QFETCH(QString, arg);
     QFETCH(QString, whole);
     QFETCH(QString, up);
@@ -128,33 +165,65 @@ void TestRounding::worked()
     QCOMPARE(zNumText(zRoundUpTenth(static_cast<float>(x))), tenth);
 }
 
-void TestRounding::negatives_data()
-{
+void TestRounding::negatives_data() {
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("arg");
     QTest::addColumn<QString>("result");
-    QTest::newRow("up -2.5") << "up" << "-2.5" << "-1";
-    QTest::newRow("up -0.5") << "up" << "-0.5" << "1";
-    QTest::newRow("half -2.3") << "half" << "-2.3" << "-2.5";
-    QTest::newRow("half -2.7") << "half" << "-2.7" << "-1";
-    QTest::newRow("half -0.3") << "half" << "-0.3" << "0.5";
-    QTest::newRow("quarter -0.3") << "quarter" << "-0.3" << "-0.5";
-    QTest::newRow("quarter -2.3") << "quarter" << "-2.3" << "-2.5";
-    QTest::newRow("quarter -2.6") << "quarter" << "-2.6" << "-2.75";
-    QTest::newRow("quarter -2.9") << "quarter" << "-2.9" << "-3";
-    QTest::newRow("quarter -1.25") << "quarter" << "-1.25" << "-1.25";
-    QTest::newRow("quarter -0.1") << "quarter" << "-0.1" << "-0.25";
-    QTest::newRow("quarter -1") << "quarter" << "-1" << "-1";
+    QTest::newRow("up -2.5") << "up"
+                             << "-2.5"
+                             << "-1";
+    QTest::newRow("up -0.5") << "up"
+                             << "-0.5"
+                             << "1";
+    QTest::newRow("half -2.3") << "half"
+                               << "-2.3"
+                               << "-2.5";
+    QTest::newRow("half -2.7") << "half"
+                               << "-2.7"
+                               << "-1";
+    QTest::newRow("half -0.3") << "half"
+                               << "-0.3"
+                               << "0.5";
+    QTest::newRow("quarter -0.3") << "quarter"
+                                  << "-0.3"
+                                  << "-0.5";
+    QTest::newRow("quarter -2.3") << "quarter"
+                                  << "-2.3"
+                                  << "-2.5";
+    QTest::newRow("quarter -2.6") << "quarter"
+                                  << "-2.6"
+                                  << "-2.75";
+    QTest::newRow("quarter -2.9") << "quarter"
+                                  << "-2.9"
+                                  << "-3";
+    QTest::newRow("quarter -1.25") << "quarter"
+                                   << "-1.25"
+                                   << "-1.25";
+    QTest::newRow("quarter -0.1") << "quarter"
+                                  << "-0.1"
+                                  << "-0.25";
+    QTest::newRow("quarter -1") << "quarter"
+                                << "-1"
+                                << "-1";
     // Text arguments keep their own form.
-    QTest::newRow("up .5") << "up" << ".5" << "1";
-    QTest::newRow("half .5") << "half" << ".5" << "0.5";
-    QTest::newRow("up text 1.0") << "up" << "1.0" << "2";
-    QTest::newRow("half text 1.0") << "half" << "1.0" << "1.5";
-    QTest::newRow("up text 1") << "up" << "1" << "1";
+    QTest::newRow("up .5") << "up"
+                           << ".5"
+                           << "1";
+    QTest::newRow("half .5") << "half"
+                             << ".5"
+                             << "0.5";
+    QTest::newRow("up text 1.0") << "up"
+                                 << "1.0"
+                                 << "2";
+    QTest::newRow("half text 1.0") << "half"
+                                   << "1.0"
+                                   << "1.5";
+    QTest::newRow("up text 1") << "up"
+                               << "1"
+                               << "1";
 }
 
-void TestRounding::negatives()
-{
+void TestRounding::negatives() {
     QFETCH(QString, function);
     QFETCH(QString, arg);
     QFETCH(QString, result);
@@ -168,8 +237,7 @@ void TestRounding::negatives()
     QCOMPARE(zNumText(r), result);
 }
 
-void TestRounding::badText()
-{
+void TestRounding::badText() {
     // The sum of 0.1 and 0.2 lies above 0.3 but its text is 0.3.
     QCOMPARE(zNumText(zRoundUpTenth(0.1 + 0.2)), QStringLiteral("0.3"));
     QCOMPARE(zNumText(zRoundUpQuarter(0.1 + 0.2)), QStringLiteral("0.5"));

@@ -341,7 +341,6 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("15.5"));
 }
 
-
 // Only a damaged stored design can put a text that is no number into a label; the action that
 // meets it is reported and the window stays usable.
 void tst_frmVHL::unreadableValueIsReportedNotFatal() {
@@ -349,8 +348,7 @@ void tst_frmVHL::unreadableValueIsReportedNotFatal() {
     w->sheet().LCruise = QStringLiteral("fast");
     gui::step(w, "scrlTons", true);
     QCOMPARE(m_ui->messages.size(), 1);
-    QCOMPARE(m_ui->messages.first().text,
-             QStringLiteral("Bad call in 'frmVHL'. Error (13) : Type mismatch"));
+    QCOMPARE(m_ui->messages.first().text, QStringLiteral("Bad call in 'frmVHL'. Error (13) : Type mismatch"));
     QCOMPARE(m_ui->messages.first().title, Program::applicationTitle());
     QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("fast"));
 

@@ -2,21 +2,20 @@
 
 #include "platform/Program.h"
 
-ScriptedUi::ScriptedUi() { Program::setUserInterface(this); }
-
-ScriptedUi::~ScriptedUi()
-{
-    // A newer one may have taken over already (a test that replaces its interface makes the
-    // new one before the old one goes): it stays in place.
-    if (&Program::ui() == this)
-        Program::setUserInterface(nullptr);
+ScriptedUi::ScriptedUi() {
+    Program::setUserInterface(this);
 }
 
-MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
-{
+ScriptedUi::~ScriptedUi() {
+    // A newer one may have taken over already (a test that replaces its interface makes the
+    // new one before the old one goes): it stays in place.
+    if (&Program::ui() == this) Program::setUserInterface(nullptr);
+}
+
+MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                 MsgButtons buttons) {
     messages.append({text, title, icon, buttons});
-    if (buttons == MsgButtons::Ok)
-        return MsgAnswer::Ok;
+    if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (m_answers.isEmpty()) {
         ++unscripted;
         return MsgAnswer::No;
@@ -24,8 +23,7 @@ MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgI
     return m_answers.dequeue();
 }
 
-void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state)
-{
+void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state) {
     fileDialogs.append(state);
     fileDialogKinds.append(kind);
     if (m_files.isEmpty()) {
@@ -33,12 +31,10 @@ void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state)
         return;
     }
     const QString path = m_files.dequeue();
-    if (!path.isEmpty())
-        state.fileName = path;
+    if (!path.isEmpty()) state.fileName = path;
 }
 
-QString ScriptedUi::askLocation(const QString& itemName, const QStringList& locations)
-{
+QString ScriptedUi::askLocation(const QString& itemName, const QStringList& locations) {
     locationRequests.append({itemName, locations});
     if (m_locations.isEmpty()) {
         ++unscripted;
@@ -48,8 +44,7 @@ QString ScriptedUi::askLocation(const QString& itemName, const QStringList& loca
 }
 
 QString ScriptedUi::askAmount(const QString& caption, const QString& description,
-                              const std::optional<QString>& keptValue)
-{
+                              const std::optional<QString>& keptValue) {
     amountRequests.append({caption, description, keptValue});
     if (m_amounts.isEmpty()) {
         ++unscripted;
