@@ -220,8 +220,7 @@ void DesignSheet::CmboEng_Click(int index) {
     const int n = zGetItemCount();
     // The level settings choose the engine themselves and empty the list right after: an XL
     // engine becomes ICE/Turbine whatever the count, with no question about items.
-    if (wMaxItems < n && !m_rebuildingLists) {
-        passesItemTest(n, LimitWording::ItemOrSelection);
+    if (!m_rebuildingLists && !passesItemTest(n, LimitWording::ItemOrSelection)) {
         m_eng.revert();
         return;
     }
@@ -241,8 +240,7 @@ void DesignSheet::CmboArm_Click(int index) {
     }
     if (index == m_arm.current()) return;
     const int n = zGetItemCount();
-    if (wMaxItems < n && !m_rebuildingLists) {
-        passesItemTest(n, LimitWording::ItemOrSelection);
+    if (!m_rebuildingLists && !passesItemTest(n, LimitWording::ItemOrSelection)) {
         m_arm.revert();
         return;
     }
