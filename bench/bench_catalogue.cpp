@@ -202,19 +202,9 @@ void fillWindow(frmVHL* w, const Choice& c) {
     settle();
 }
 
+// The same insertion the window does, without choosing rows or any rule.
 void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
-    list->clear();
-    const int columns = list->columnCount();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const ListRow& row : rows) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, row.name());
-        for (int k = 1; k < columns; ++k)
-            item->setText(k, row.sub(k));
-        items.append(item);
-    }
-    list->addTopLevelItems(items);
+    frmVHL::fillList(list, rows);
     settle();
 }
 

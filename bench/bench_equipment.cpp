@@ -53,14 +53,6 @@ void writeLabels(const Bench& b, const QStringList& texts) {
         b.labels.at(i)->setText(texts.at(i));
 }
 
-QTreeWidgetItem* itemOf(const ListRow& row, int columns) {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, row.name());
-    for (int k = 1; k < columns; ++k)
-        item->setText(k, row.sub(k));
-    return item;
-}
-
 // Pending window events, including those that processing posts or whose zero timers start.
 void settle() {
     for (int i = 0; i < 3; ++i)
@@ -130,7 +122,7 @@ void runPair(Bench& b, Times& t) {
     // The floor, on the same widgets put back as they were.
     b.lvSelected->clear();
     for (const ListRow& row : before)
-        b.lvSelected->addTopLevelItem(itemOf(row, columns));
+        b.lvSelected->addTopLevelItem(frmVHL::itemOf(row, columns));
     writeLabels(b, labelsBefore);
     b.lvSelected->setCurrentItem(b.lvSelected->topLevelItem(kDeleteAt));
     settle();
@@ -141,7 +133,7 @@ void runPair(Bench& b, Times& t) {
     t.delFloor += timer.nsecsElapsed();
 
     timer.start();
-    b.lvSelected->addTopLevelItem(itemOf(added, columns));
+    b.lvSelected->addTopLevelItem(frmVHL::itemOf(added, columns));
     writeLabels(b, labelsAdded);
     settle();
     t.addFloor += timer.nsecsElapsed();

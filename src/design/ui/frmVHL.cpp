@@ -437,18 +437,7 @@ void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
 void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<ListRow>& rows,
                       int selectedIndex) {
     if (shown != rows) {
-        list->clear();
-        const int columns = list->columnCount();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const ListRow& row : rows) {
-            auto* item = new QTreeWidgetItem;
-            item->setText(0, row.name());
-            for (int k = 1; k < columns; ++k)
-                item->setText(k, row.sub(k));
-            items.append(item);
-        }
-        list->addTopLevelItems(items);
+        fillList(list, rows);
         shown = rows;
     }
     QTreeWidgetItem* wanted = selectedIndex >= 0 ? list->topLevelItem(selectedIndex) : nullptr;
@@ -458,6 +447,24 @@ void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<List
     }
     // A rebuilt list starts at its top: keep the row the user works on in view.
     if (wanted) list->scrollToItem(wanted);
+}
+
+QTreeWidgetItem* frmVHL::itemOf(const ListRow& row, int columns) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, row.name());
+    for (int k = 1; k < columns; ++k)
+        item->setText(k, row.sub(k));
+    return item;
+}
+
+void frmVHL::fillList(QTreeWidget* list, const QList<ListRow>& rows) {
+    list->clear();
+    const int columns = list->columnCount();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const ListRow& row : rows)
+        items.append(itemOf(row, columns));
+    list->addTopLevelItems(items);
 }
 
 void frmVHL::zRefresh() {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class SpinArrows;
 
 // The design window: a thin view over one design sheet. Every user action is passed to the
@@ -36,6 +37,10 @@ public:
 
     // The labels that show sheet values, by control name (the benchmark writes into them).
     QList<QLabel*> valueLabels() const;
+
+    // One list row as a list view item with the list's columns; the whole list replaced by rows.
+    static QTreeWidgetItem* itemOf(const ListRow& row, int columns);
+    static void fillList(QTreeWidget* list, const QList<ListRow>& rows);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
