@@ -17,7 +17,6 @@ public:
     enum : int {
         TypeMismatch = 13, // a text that does not hold a number
         FileNotFound = 53,
-        PathNotFound = 76,
         FileAccess = 75,
         DatabaseExists = 3204, // create over an existing path
         UnknownField = 3265,   // a field name that the table does not have
