@@ -1,6 +1,6 @@
 #include "platform/Program.h"
-#include "platform/ui/QtUserInterface.h"
 #include "shell/ui/frmTool.h"
+#include "shell/ui/QtUserInterface.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/ListRow.h"
 #include "catalogue/WeaponData.h"
-#include "design/ListRow.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "catalogue/WeaponData.h"
 
-#include "library/ErrorReport.h"
 #include "library/KError.h"
 #include "platform/Database.h"
+#include "platform/ErrorReport.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/Status.h"

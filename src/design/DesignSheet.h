@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/ListRow.h"
+#include "catalogue/ListRow.h"
 #include "design/Selector.h"
 
 #include <QList>

@@ -4,10 +4,10 @@
 
 #include "catalogue/AvailableList.h"
 
-#include "library/ErrorReport.h"
 #include "library/KError.h"
 #include "library/NumText.h"
 #include "library/Rounding.h"
+#include "platform/ErrorReport.h"
 #include "platform/Program.h"
 #include "platform/Status.h"
 #include "platform/UserInterface.h"

@@ -1,6 +1,6 @@
 #include "library/Paths.h"
 
-#include "library/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 #include <algorithm>
 

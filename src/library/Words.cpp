@@ -1,6 +1,6 @@
 #include "library/Words.h"
 
-#include "library/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 namespace {
 

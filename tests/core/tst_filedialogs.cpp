@@ -1,5 +1,5 @@
-#include "library/FileDialogs.h"
 #include "library/KError.h"
+#include "platform/FileDialogs.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "ScriptedUi.h"
 
+#include "catalogue/ListRow.h"
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
-#include "design/ListRow.h"
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
 #include "shell/ui/frmTool.h"

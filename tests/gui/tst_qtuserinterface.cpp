@@ -2,7 +2,7 @@
 
 #include "design/ui/frmAmmo.h"
 #include "design/ui/frmLoc.h"
-#include "platform/ui/QtUserInterface.h"
+#include "shell/ui/QtUserInterface.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

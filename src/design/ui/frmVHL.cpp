@@ -1,7 +1,7 @@
 #include "design/ui/frmVHL.h"
 
-#include "library/ErrorReport.h"
 #include "library/KError.h"
+#include "platform/ErrorReport.h"
 
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/SpinArrows.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "library/TableListWindow.h"
 #include "platform/Database.h"
 #include "platform/FileDialog.h"
+#include "platform/TableListWindow.h"
 
 #include <optional>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/ui/QtUserInterface.h"
+#include "shell/ui/QtUserInterface.h"
 
 #include "design/ui/frmAmmo.h"
 #include "design/ui/frmLoc.h"

@@ -1,4 +1,4 @@
-#include "library/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 #include "platform/Log.h"
 #include "platform/Program.h"

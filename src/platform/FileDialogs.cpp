@@ -1,6 +1,6 @@
-#include "library/FileDialogs.h"
+#include "platform/FileDialogs.h"
 
-#include "library/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 #include <QCoreApplication>
 
