@@ -1,7 +1,5 @@
 #include "library/Paths.h"
 
-#include "platform/ErrorReport.h"
-
 #include <algorithm>
 
 namespace {
@@ -13,11 +11,9 @@ qsizetype lastSeparator(const QString& text) {
 } // namespace
 
 QString zGetPathFromFile(const QString& strFile) {
-    return zCatchReported(QStringLiteral("zGetPathFromFile"), true, true,
-                          [&] { return strFile.left(lastSeparator(strFile) + 1); });
+    return strFile.left(lastSeparator(strFile) + 1);
 }
 
 QString zGetFileFromPath(const QString& strPath) {
-    return zCatchReported(QStringLiteral("zGetFileFromPath"), true, true,
-                          [&] { return strPath.mid(lastSeparator(strPath) + 1); });
+    return strPath.mid(lastSeparator(strPath) + 1);
 }

@@ -1,7 +1,5 @@
 #include "library/Words.h"
 
-#include "platform/ErrorReport.h"
-
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
@@ -93,36 +91,30 @@ QString pad(const QString& text, int width, bool left) {
 } // namespace
 
 int zCountWords(const QString& strText, const QString& optvarSep, const QString& optvarQuote) {
-    return zCatchReported(QStringLiteral("zCountWords"), false, true, [&] {
-        const QString text = trimBlanks(strText);
-        return isQuoteMode(optvarQuote) ? countQuoted(text) : countSeparators(text, optvarSep);
-    });
+    const QString text = trimBlanks(strText);
+    return isQuoteMode(optvarQuote) ? countQuoted(text) : countSeparators(text, optvarSep);
 }
 
 QString zGetWord(int wIndex, const QString& strText, const QString& optvarSep, const QString& optvarQuote) {
-    return zCatchReported(QStringLiteral("zGetWord"), false, true, [&] {
-        const QString trimmed = trimBlanks(strText);
-        return isQuoteMode(optvarQuote) ? quotedWord(wIndex, trimmed, optvarSep)
-                                        : plainWord(wIndex, trimmed, optvarSep);
-    });
+    const QString trimmed = trimBlanks(strText);
+    return isQuoteMode(optvarQuote) ? quotedWord(wIndex, trimmed, optvarSep)
+                                    : plainWord(wIndex, trimmed, optvarSep);
 }
 
 QString zReplace(const QString& strText, const QString& varFind, const QString& varReplace) {
-    return zCatchReported(QStringLiteral("zReplace"), true, true, [&] {
-        if (varFind.isEmpty()) return strText;
-        // One pass over the original text: a replacement that holds the find character is
-        // never searched again, which would otherwise replace without end.
-        QString result;
-        qsizetype from = 0;
-        qsizetype p;
-        while ((p = strText.indexOf(varFind, from)) >= 0) {
-            result += QStringView(strText).mid(from, p - from);
-            result += varReplace;
-            from = p + 1; // one character is removed at each place found
-        }
-        result += QStringView(strText).mid(from);
-        return result;
-    });
+    if (varFind.isEmpty()) return strText;
+    // One pass over the original text: a replacement that holds the find character is
+    // never searched again, which would otherwise replace without end.
+    QString result;
+    qsizetype from = 0;
+    qsizetype p;
+    while ((p = strText.indexOf(varFind, from)) >= 0) {
+        result += QStringView(strText).mid(from, p - from);
+        result += varReplace;
+        from = p + 1; // one character is removed at each place found
+    }
+    result += QStringView(strText).mid(from);
+    return result;
 }
 
 QString zPadLeft(const QString& strText, int wWidth) {

@@ -5,8 +5,8 @@
 // Words of separated texts. A text is split at each occurrence of the separator; words are
 // numbered from 0 and trimmed of leading and trailing blanks. In quoted mode (the quote
 // argument is the double-quote character) a word is the text between a pair of double quotes,
-// kept as it stands. A failure inside any of these is reported under the function's own name
-// and gives the empty result, so callers never see one.
+// kept as it stands. Like the rest of the library they catch nothing: the only failure they can
+// meet is running out of memory, which reaches the caller and the guard at its user-interface entry.
 
 // The number of separators in the trimmed text, which is the number of the last word: "a,b,c"
 // with "," gives 2, one word and the empty text give 0. In quoted mode, the number of quoted words.

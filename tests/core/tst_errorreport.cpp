@@ -137,17 +137,17 @@ void TestErrorReport::catchReportsAndGivesEmpty() {
 
 void TestErrorReport::catchPassesResultThrough() {
     ScriptedUi ui;
-    QCOMPARE(zCatchReported(QStringLiteral("zCountWords"), false, true, [] { return 4; }), 4);
+    QCOMPARE(zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true, [] { return 4; }), 4);
     QVERIFY(ui.messages.isEmpty());
     QCOMPARE(readLog(), kHeader);
 }
 
 void TestErrorReport::catchReportsExhaustedMemory() {
     ScriptedUi ui;
-    const int result =
-        zCatchReported(QStringLiteral("zCountWords"), false, true, []() -> int { throw std::bad_alloc(); });
+    const int result = zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true,
+                                      []() -> int { throw std::bad_alloc(); });
     QCOMPARE(result, 0);
-    QCOMPARE(readLog(), kHeader + "Bad call in 'zCountWords'. Error (7) : Out of memory\r\n");
+    QCOMPARE(readLog(), kHeader + "Bad call in 'lvSelected_DblClick'. Error (7) : Out of memory\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestErrorReport)
