@@ -30,7 +30,7 @@ constexpr int kIntMin = -32768;
 constexpr int kIntMax = 32767;
 
 const KError overflow() {
-    return KError(6, QStringLiteral("Overflow"));
+    return KError(KError::Overflow, QStringLiteral("Overflow"));
 }
 
 } // namespace
@@ -161,7 +161,8 @@ void DesignSheet::zSetTypeMaxes(int wVhlType) {
 // ---- Selector handlers -------------------------------------------------------------------------
 
 void DesignSheet::chooseSelector(Selector& selector, int index) {
-    if (index < 0 || index >= selector.count()) throw KError(380, QStringLiteral("Invalid property value"));
+    if (index < 0 || index >= selector.count())
+        throw KError(KError::InvalidPropertyValue, QStringLiteral("Invalid property value"));
     selector.show(index);
 }
 

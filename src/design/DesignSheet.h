@@ -123,8 +123,8 @@ public:
     QStringList locationList() const;
 
     // ---- User actions -------------------------------------------------------------------------
-    // Selector choices. An index outside the entries throws KError 380 (what setting a list
-    // position from a stored design runs into); the view only passes valid indexes.
+    // Selector choices. An index outside the entries throws KError::InvalidPropertyValue (what
+    // setting a list position from a stored design runs into); the view only passes valid indexes.
     void CmboType_Click(int index);
     void CmboBase_Click(int index);
     void CmboLevel_Click(int index);

@@ -24,7 +24,7 @@ const QString kCargo = QStringLiteral("Cargo Space");
 
 // What a list view reports when asked for the selected row while none is.
 KError noSelectedRow() {
-    return KError(91, QStringLiteral("Object variable or With block variable not set"));
+    return KError(KError::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
 }
 
 // An ammunition or cargo row: every column "-" but the ones given.

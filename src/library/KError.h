@@ -4,7 +4,7 @@
 #include <QString>
 
 // A failure as the program reports it: a number and a description. Database failures carry
-// SQLite's result code and message; conversions and file operations use the numbers below.
+// SQLite's result code and message; every failure of our own uses one of the numbers below.
 class KError : public std::exception {
 public:
     KError(int number, QString text) : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
@@ -13,11 +13,18 @@ public:
     const QString& text() const { return m_text; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 
-    // Numbers of our own failures, kept apart from SQLite's result codes (which are below 1000).
+    // Numbers of our own failures. A low one can equal a SQLite result code (13 is also SQLite's
+    // "database or disk is full"); the text that goes with each tells them apart.
     enum : int {
+        Overflow = 6, // a result beyond the range of its integer
+        OutOfMemory = 7,
         TypeMismatch = 13, // a text that does not hold a number
         FileNotFound = 53,
         FileAccess = 75,
+        // the selected row of a list asked for while none is
+        ObjectNotSet = 91,
+        // a list position outside its entries
+        InvalidPropertyValue = 380,
         DatabaseExists = 3204, // create over an existing path
         UnknownField = 3265,   // a field name that the table does not have
         NoCurrentRecord = 3021,

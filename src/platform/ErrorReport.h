@@ -18,9 +18,6 @@ QString zErrorReportText(const QString& strProc, const KError& error);
 // when wShowBox is set, then appends it to the log when wWriteLog is set: the box comes first.
 void zReportError(const QString& strProc, bool wShowBox, bool wWriteLog, const KError& error);
 
-// The failure number that an exhausted memory is reported under.
-inline constexpr int kOutOfMemory = 7;
-
 // Runs body; a failure inside it is reported under strProc with the given flags and the result
 // is then the empty value of body's result type. For operations whose callers must never see
 // a failure.
@@ -33,7 +30,8 @@ auto zCatchReported(const QString& strProc, bool wShowBox, bool wWriteLog, Body&
     } catch (const KError& error) {
         zReportError(strProc, wShowBox, wWriteLog, error);
     } catch (const std::bad_alloc&) {
-        zReportError(strProc, wShowBox, wWriteLog, KError(kOutOfMemory, QStringLiteral("Out of memory")));
+        zReportError(strProc, wShowBox, wWriteLog,
+                     KError(KError::OutOfMemory, QStringLiteral("Out of memory")));
     }
     if constexpr (!std::is_void_v<Result>) return Result{};
 }

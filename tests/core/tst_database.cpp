@@ -5,12 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
-constexpr int kSqliteCantOpen = 14;
-constexpr int kSqliteNotADb = 26;
-constexpr int kSqliteConstraint = 19;
+constexpr int kSqliteCantOpen = SQLITE_CANTOPEN;
+constexpr int kSqliteNotADb = SQLITE_NOTADB;
+constexpr int kSqliteConstraint = SQLITE_CONSTRAINT;
 
 // Runs body and returns the failure it throws; a body that does not fail fails the test.
 template <typename Body> KError failureOf(Body&& body) {

@@ -286,7 +286,7 @@ void TestDesignSheet::listPositionOutsideEntriesFails() {
         s->CmboBase_Click(1); // a stored Clan design
         QFAIL("no failure");
     } catch (const KError& e) {
-        QCOMPARE(e.number(), 380);
+        QCOMPARE(e.number(), int(KError::InvalidPropertyValue));
     }
     QVERIFY_THROWS_EXCEPTION(KError, s->CmboEng_Click(2)); // XL at level 1
     DesignSheet::setLoading(false);

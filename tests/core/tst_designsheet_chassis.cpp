@@ -320,7 +320,7 @@ void TestChassis::storedZeroTonnageFails() {
         s->zReCalcGlobalTonnages();
         QFAIL("no failure");
     } catch (const KError& e) {
-        QCOMPARE(e.number(), 6);
+        QCOMPARE(e.number(), int(KError::Overflow));
     }
     s->LTons = QStringLiteral("x");
     QVERIFY_THROWS_EXCEPTION(KError, s->zReCalcGlobalTonnages());

@@ -64,10 +64,11 @@ void TestErrorReport::text_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("text");
-    QTest::newRow("conversion") << "zGetWord" << 13 << "Type mismatch"
+    QTest::newRow("conversion") << "zGetWord" << int(KError::TypeMismatch) << "Type mismatch"
                                 << "Bad call in 'zGetWord'. Error (13) : Type mismatch";
     QTest::newRow("label with blanks")
-        << "zDisplayTableNames( Function Library )" << 3204 << "Database already exists."
+        << "zDisplayTableNames( Function Library )" << int(KError::DatabaseExists)
+        << "Database already exists."
         << "Bad call in 'zDisplayTableNames( Function Library )'. Error (3204) : Database already exists.";
     QTest::newRow("empty description") << "zOpenDB" << 0 << ""
                                        << "Bad call in 'zOpenDB'. Error (0) : ";
@@ -97,7 +98,7 @@ void TestErrorReport::flags() {
     const QString report = QStringLiteral("Bad call in 'zDeleteVhl'. Error (3021) : No current record.");
 
     zReportError(QStringLiteral("zDeleteVhl"), showBox, writeLog,
-                 KError(3021, QStringLiteral("No current record.")));
+                 KError(KError::NoCurrentRecord, QStringLiteral("No current record.")));
 
     QCOMPARE(ui.messages.size(), showBox ? 1 : 0);
     if (showBox) {
@@ -111,7 +112,8 @@ void TestErrorReport::flags() {
 
 void TestErrorReport::boxBeforeLogLine() {
     LogWatchingUi ui;
-    zReportError(QStringLiteral("zOpenVhl"), true, true, KError(53, QStringLiteral("File not found")));
+    zReportError(QStringLiteral("zOpenVhl"), true, true,
+                 KError(KError::FileNotFound, QStringLiteral("File not found")));
     QCOMPARE(ui.logWhenShown, kHeader);
     QCOMPARE(readLog(), kHeader + "Bad call in 'zOpenVhl'. Error (53) : File not found\r\n");
 }

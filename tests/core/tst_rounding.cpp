@@ -248,7 +248,7 @@ void TestRounding::badText() {
         zRoundUp(QStringLiteral("x1"));
         QFAIL("no failure for a text without a number");
     } catch (const KError& e) {
-        QCOMPARE(e.number(), 13);
+        QCOMPARE(e.number(), int(KError::TypeMismatch));
         QCOMPARE(e.text(), QStringLiteral("Type mismatch"));
     }
 }
