@@ -64,14 +64,15 @@ void TestErrorReport::text_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("text");
-    QTest::newRow("conversion") << "zGetWord" << int(KError::TypeMismatch) << "Type mismatch"
-                                << "Bad call in 'zGetWord'. Error (13) : Type mismatch";
-    QTest::newRow("label with blanks")
-        << "zDisplayTableNames( Function Library )" << int(KError::DatabaseExists)
-        << "Database already exists."
-        << "Bad call in 'zDisplayTableNames( Function Library )'. Error (3204) : Database already exists.";
-    QTest::newRow("empty description") << "zOpenDB" << 0 << ""
-                                       << "Bad call in 'zOpenDB'. Error (0) : ";
+    // The numbers of our own failures show in the report as they always have.
+    // clang-format off
+    QTest::newRow("conversion")             << "zGetWord"                               << int(KError::TypeMismatch)         << "Type mismatch"             << "Bad call in 'zGetWord'. Error (13) : Type mismatch";
+    QTest::newRow("label with blanks")      << "zDisplayTableNames( Function Library )" << int(KError::DatabaseExists)       << "Database already exists."  << "Bad call in 'zDisplayTableNames( Function Library )'. Error (3204) : Database already exists.";
+    QTest::newRow("empty description")      << "zOpenDB"                                << 0                                 << ""                          << "Bad call in 'zOpenDB'. Error (0) : ";
+    QTest::newRow("overflow")               << "zReCalcGlobalTonnages"                  << int(KError::Overflow)             << "Overflow"                  << "Bad call in 'zReCalcGlobalTonnages'. Error (6) : Overflow";
+    QTest::newRow("no selected row")        << "lvSelected_DblClick"                    << int(KError::ObjectNotSet)         << "Object variable not set"   << "Bad call in 'lvSelected_DblClick'. Error (91) : Object variable not set";
+    QTest::newRow("list position outside")  << "zRetrieveVhlData"                       << int(KError::InvalidPropertyValue) << "Invalid property value"    << "Bad call in 'zRetrieveVhlData'. Error (380) : Invalid property value";
+    // clang-format on
 }
 
 void TestErrorReport::text() {
