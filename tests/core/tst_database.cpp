@@ -49,6 +49,8 @@ private Q_SLOTS:
     void badSortText_data();
     void badSortText();
     void addEditDeleteRoundTrip();
+    void moveCancelsPendingChange_data();
+    void moveCancelsPendingChange();
     void writesRefused();
     void tooLongShortTextKeepsNothing();
     void closedDatabase();
@@ -337,6 +339,54 @@ void TestDatabase::addEditDeleteRoundTrip() {
     rs = db.openRecordSet(
         DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("Charlie")));
     QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("20"));
+}
+
+void TestDatabase::moveCancelsPendingChange_data() {
+    QTest::addColumn<bool>("adding"); // a new row pending, else a change of the current row
+    QTest::addColumn<QString>("move");
+    // clang-format off
+    QTest::newRow("edit, next")     << false << "next";
+    QTest::newRow("edit, previous") << false << "previous";
+    QTest::newRow("edit, first")    << false << "first";
+    QTest::newRow("edit, last")     << false << "last";
+    QTest::newRow("add, next")      << true  << "next";
+    QTest::newRow("add, first")     << true  << "first";
+    // clang-format on
+}
+
+// A change left pending when the current row moves is dropped: storing it afterwards would
+// write the buffer of one row over another.
+void TestDatabase::moveCancelsPendingChange() {
+    QFETCH(bool, adding);
+    QFETCH(QString, move);
+    const QStringList names{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")};
+    makeVehicles(names, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}).close();
+    Database db = Database::open(path(QStringLiteral("t.vhl")));
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.moveNext(); // on Bravo, so that every move lands on another row
+    if (adding)
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("Changed"));
+    rs.setField(QStringLiteral("Ton"), QStringLiteral("85"));
+    if (move == QLatin1String("next"))
+        rs.moveNext();
+    else if (move == QLatin1String("previous"))
+        rs.movePrevious();
+    else if (move == QLatin1String("first"))
+        rs.moveFirst();
+    else
+        rs.moveLast();
+    QVERIFY(!rs.editing());
+    QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::NoEditInProgress));
+
+    QCOMPARE(rs.recordCount(), 3);
+    QCOMPARE(column(rs, QStringLiteral("Name")), names);
+    QCOMPARE(column(rs, QStringLiteral("Ton")), QStringList({"10", "20", "30"}));
+    const RecordSet stored = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(column(stored, QStringLiteral("Name")), names);
+    QCOMPARE(column(stored, QStringLiteral("Ton")), QStringList({"10", "20", "30"}));
 }
 
 void TestDatabase::writesRefused() {
