@@ -38,6 +38,8 @@ private Q_SLOTS:
     void createOverExistingPath();
     void openNeverCreates();
     void notADatabase();
+    void noDatabaseHeader_data();
+    void noDatabaseHeader();
     void tablesAndFieldsAsDefined();
     void awkwardNamesStoredAndFound_data();
     void awkwardNamesStoredAndFound();
@@ -126,6 +128,33 @@ void TestDatabase::notADatabase() {
     const KError e = failureOf([&] { Database::open(p); });
     QCOMPARE(e.number(), kSqliteNotADb);
     QVERIFY(!e.text().isEmpty());
+}
+
+void TestDatabase::noDatabaseHeader_data() {
+    QTest::addColumn<QByteArray>("content");
+    // clang-format off
+    QTest::newRow("zero bytes")         << QByteArray();
+    QTest::newRow("header cut short")   << QByteArray("SQLite format 3");
+    QTest::newRow("zeros")              << QByteArray(4096, '\0');
+    QTest::newRow("other version")      << QByteArray("SQLite format 2").append('\0').append(4080, '\0');
+    // clang-format on
+}
+
+// SQLite takes a file without a header for a new, empty database and would write its own into
+// it: a stranger's file chosen by mistake must be refused before anything is written.
+void TestDatabase::noDatabaseHeader() {
+    QFETCH(QByteArray, content);
+    const QString p = path(QStringLiteral("stranger.vhl"));
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    const KError e =
+        failureOf([&] { Database::open(p).defineTable(QStringLiteral("tblX"), {{QStringLiteral("A")}}); });
+    QCOMPARE(e.number(), kSqliteNotADb);
+    QVERIFY(!e.text().isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
 }
 
 void TestDatabase::tablesAndFieldsAsDefined() {
