@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on Debian 12.
-#   ./kestrum.sh run    install what is missing, build, start the program
-#   ./kestrum.sh test   install what is missing, build, run every test headless
+#   ./kestrum.sh run        install what is missing, build, start the program
+#   ./kestrum.sh test       install what is missing, build, run every test headless
+#   ./kestrum.sh packages   print the Debian packages of the set-up, one a line
+# tools/check-setup.sh proves the package list complete; keep real package names only (a virtual
+# name never shows as installed, so every run would try to install it again).
 # Environment: BUILD_DIR (default build), KESTRUM_SANITIZE=1 for an ASan/UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,8 +47,11 @@ case "${1:-}" in
         build
         QT_QPA_PLATFORM=offscreen ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
         ;;
+    packages)
+        printf '%s\n' "${PACKAGES[@]}"
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|packages" >&2
         exit 2
         ;;
 esac

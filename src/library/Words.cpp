@@ -65,6 +65,9 @@ QString invalidPlainIndex(int wIndex, const QString& trimmed) {
 }
 
 QString plainWord(int wIndex, const QString& trimmed, const QString& sep) {
+    // An empty separator is found everywhere and divides nothing: the walk below would step
+    // once per index without moving through the text.
+    if (sep.isEmpty() && wIndex > 0) return invalidPlainIndex(wIndex, trimmed);
     const qsizetype first = trimmed.indexOf(sep);
     if (wIndex == 0) return trimBlanks(first >= 0 ? trimmed.left(first) : trimmed);
     if (first < 0 && wIndex > 0) return invalidPlainIndex(wIndex, trimmed);

@@ -14,7 +14,8 @@ int zCountWords(const QString& strText, const QString& optvarSep = QStringLitera
                 const QString& optvarQuote = QString());
 
 // Word wIndex of the text. Asking beyond the last word gives an invalid-index text in place of
-// the word (callers rely on getting a text back, not a failure).
+// the word (callers rely on getting a text back, not a failure); so does any index above 0 with
+// an empty separator.
 QString zGetWord(int wIndex, const QString& strText, const QString& optvarSep = QStringLiteral(","),
                  const QString& optvarQuote = QString());
 

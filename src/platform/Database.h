@@ -29,7 +29,8 @@ public:
     Database() = default; // not open
 
     // Opens an existing file for reading and writing. Never creates a file: a missing path,
-    // a locked file or a file that is not a database fails here.
+    // a locked file or a file that is not a database fails here. A file of no bytes is not a
+    // database, so nothing is ever written into a file that create() did not make.
     static Database open(const QString& path);
 
     // Creates an empty database file. A path that exists already, as any kind of file,

@@ -59,8 +59,17 @@ DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path) 
         // Reading the schema is what makes SQLite look at the file: a text file or any other
         // non-database fails here, not at some later read.
         exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-        if (mustCreate) // SQLite writes a new file only when something is stored in it
+        if (mustCreate) { // SQLite writes a new file only when something is stored in it
             exec(QStringLiteral("PRAGMA user_version = 1"));
+        } else {
+            // SQLite refuses bytes that do not begin with its header, but takes a file of no
+            // bytes at all for a new database and would write into it at the first change.
+            // Only a create makes a database: an empty file is not one.
+            qint64 pages = 0;
+            exec(QStringLiteral("PRAGMA page_count"), {},
+                 [&](sqlite3_stmt* st) { pages = sqlite3_column_int64(st, 0); });
+            if (pages == 0) throw KError(SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)));
+        }
     } catch (...) {
         close();
         throw;

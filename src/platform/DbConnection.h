@@ -22,7 +22,7 @@ public:
 
     // mustCreate: make a new file (the caller has checked that the path is free); otherwise
     // open an existing file for reading and writing and read its schema, so that a file that
-    // is not a database fails here.
+    // is not a database, an empty one included, fails here (SQLITE_NOTADB).
     DbConnection(const QString& path, bool mustCreate);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;

@@ -125,17 +125,22 @@ const RecordSet::Row& RecordSet::currentRow() const {
     return m_rows.at(m_pos);
 }
 
+// Every move drops a change that was not stored: update() stores into the current row, and
+// after a move that is another row than the one the change was made for.
 void RecordSet::moveFirst() {
+    cancelUpdate();
     m_onDeleted = false;
     m_pos = 0;
 }
 
 void RecordSet::moveLast() {
+    cancelUpdate();
     m_onDeleted = false;
     m_pos = m_rows.isEmpty() ? 0 : static_cast<int>(m_rows.size()) - 1;
 }
 
 void RecordSet::moveNext() {
+    cancelUpdate();
     if (m_onDeleted) { // the rows after the deleted one moved up into its place
         m_onDeleted = false;
         return;
@@ -145,6 +150,7 @@ void RecordSet::moveNext() {
 }
 
 void RecordSet::movePrevious() {
+    cancelUpdate();
     m_onDeleted = false;
     if (m_pos < 0) throw noCurrentRecord();
     --m_pos;

@@ -55,7 +55,8 @@ public:
     // Writing (updatable record sets only, else KError::NotUpdatable). addNew() starts a new
     // row, edit() a change of the current row; setField() sets values; update() stores the row
     // and only then is it in the file. A new row joins the end of the rows held; the current
-    // row stays where it was. A failed update() keeps nothing of the row it was storing.
+    // row stays where it was. A failed update() keeps nothing of the row it was storing, and a
+    // move before update() drops the change, as cancelUpdate() does.
     void addNew();
     void edit();
     void setField(const QString& field, const QString& value);

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void createOverExistingPath();
     void openNeverCreates();
     void notADatabase();
+    void noDatabaseHeader_data();
+    void noDatabaseHeader();
     void tablesAndFieldsAsDefined();
     void awkwardNamesStoredAndFound_data();
     void awkwardNamesStoredAndFound();
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void badSortText_data();
     void badSortText();
     void addEditDeleteRoundTrip();
+    void moveCancelsPendingChange_data();
+    void moveCancelsPendingChange();
     void writesRefused();
     void tooLongShortTextKeepsNothing();
     void closedDatabase();
@@ -125,6 +129,33 @@ void TestDatabase::notADatabase() {
     const KError e = failureOf([&] { Database::open(p); });
     QCOMPARE(e.number(), kSqliteNotADb);
     QVERIFY(!e.text().isEmpty());
+}
+
+void TestDatabase::noDatabaseHeader_data() {
+    QTest::addColumn<QByteArray>("content");
+    // clang-format off
+    QTest::newRow("zero bytes")         << QByteArray();
+    QTest::newRow("header cut short")   << QByteArray("SQLite format 3");
+    QTest::newRow("zeros")              << QByteArray(4096, '\0');
+    QTest::newRow("other version")      << QByteArray("SQLite format 2").append('\0').append(4080, '\0');
+    // clang-format on
+}
+
+// SQLite takes a file without a header for a new, empty database and would write its own into
+// it: a stranger's file chosen by mistake must be refused before anything is written.
+void TestDatabase::noDatabaseHeader() {
+    QFETCH(QByteArray, content);
+    const QString p = path(QStringLiteral("stranger.vhl"));
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    const KError e =
+        failureOf([&] { Database::open(p).defineTable(QStringLiteral("tblX"), {{QStringLiteral("A")}}); });
+    QCOMPARE(e.number(), kSqliteNotADb);
+    QVERIFY(!e.text().isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
 }
 
 void TestDatabase::tablesAndFieldsAsDefined() {
@@ -338,6 +369,54 @@ void TestDatabase::addEditDeleteRoundTrip() {
     rs = db.openRecordSet(
         DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("Name"), QStringLiteral("Charlie")));
     QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("20"));
+}
+
+void TestDatabase::moveCancelsPendingChange_data() {
+    QTest::addColumn<bool>("adding"); // a new row pending, else a change of the current row
+    QTest::addColumn<QString>("move");
+    // clang-format off
+    QTest::newRow("edit, next")     << false << "next";
+    QTest::newRow("edit, previous") << false << "previous";
+    QTest::newRow("edit, first")    << false << "first";
+    QTest::newRow("edit, last")     << false << "last";
+    QTest::newRow("add, next")      << true  << "next";
+    QTest::newRow("add, first")     << true  << "first";
+    // clang-format on
+}
+
+// A change left pending when the current row moves is dropped: storing it afterwards would
+// write the buffer of one row over another.
+void TestDatabase::moveCancelsPendingChange() {
+    QFETCH(bool, adding);
+    QFETCH(QString, move);
+    const QStringList names{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")};
+    makeVehicles(names, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}).close();
+    Database db = Database::open(path(QStringLiteral("t.vhl")));
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.moveNext(); // on Bravo, so that every move lands on another row
+    if (adding)
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("Changed"));
+    rs.setField(QStringLiteral("Ton"), QStringLiteral("85"));
+    if (move == QLatin1String("next"))
+        rs.moveNext();
+    else if (move == QLatin1String("previous"))
+        rs.movePrevious();
+    else if (move == QLatin1String("first"))
+        rs.moveFirst();
+    else
+        rs.moveLast();
+    QVERIFY(!rs.editing());
+    QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::NoEditInProgress));
+
+    QCOMPARE(rs.recordCount(), 3);
+    QCOMPARE(column(rs, QStringLiteral("Name")), names);
+    QCOMPARE(column(rs, QStringLiteral("Ton")), QStringList({"10", "20", "30"}));
+    const RecordSet stored = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(column(stored, QStringLiteral("Name")), names);
+    QCOMPARE(column(stored, QStringLiteral("Ton")), QStringList({"10", "20", "30"}));
 }
 
 void TestDatabase::writesRefused() {

@@ -29,6 +29,7 @@ void TestWords::getWord_data() {
     const QString comma = QStringLiteral(",");
     const QString plain;
     const QString quote = QStringLiteral("\"");
+    const QString noSep;
     QTest::newRow("first word trimmed") << 0 << "  Name , Ton " << comma << plain << "Name";
     QTest::newRow("last word trimmed") << 1 << "  Name , Ton " << comma << plain << "Ton";
     QTest::newRow("past last quotes trimmed text")
@@ -47,6 +48,11 @@ void TestWords::getWord_data() {
     QTest::newRow("longer separator") << 1 << "a::b::c"
                                       << "::" << plain << "b";
     QTest::newRow("negative index") << -1 << "a,b" << comma << plain << "";
+    // An empty separator divides nothing, however far the index reaches.
+    QTest::newRow("empty separator") << 5 << "a,b" << noSep << plain
+                                     << "Word index(5) is invalid for string 'a,b'";
+    QTest::newRow("empty separator, far index")
+        << 100000 << "a" << noSep << plain << "Word index(100000) is invalid for string 'a'";
     QTest::newRow("any other quote text is plain") << 1 << "\"a\",\"b\"" << comma << "'"
                                                    << "\"b\"";
 
