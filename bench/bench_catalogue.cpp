@@ -1,9 +1,10 @@
 // The weapon catalogue: loading it at start-up and filling a design window's available list.
 //
-// Two catalogues are measured: the shipped weapon data file and a synthetic one of 5,000 rows,
+// Two catalogues are measured: the shipped weapon data file and a synthetic one of 40,000 rows,
 // made by the build's own tool (mkweapdata) so that its schema and certification are the
-// shipped file's. Each is loaded through start-up's loader, then the available list of one
-// design window is filled for every base and level that has rows: the sheet's
+// shipped file's. Most synthetic rows are Inner Sphere ones, so that one table holds more rows
+// than a 16-bit index reaches. Each is loaded through start-up's loader, then the available
+// list of one design window is filled for every base and level that has rows: the sheet's
 // zFillWeaponsAvail and the window's refresh, which is what a change of level costs. The floor,
 // measured in the same run, inserts the same rows into the same list view (the window's own
 // lvAvail) with no filtering and no rule. Both start from the same list already on show (the
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kSyntheticRows = 5000;
+constexpr int kSyntheticRows = 40000;
 constexpr int kRounds = 15;
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kFillGoal = 1.5;
@@ -84,8 +85,8 @@ Best bestOf(int reps, const Step& before, const Step& timed, const Step& floorBe
 
 // ---- The synthetic catalogue ---------------------------------------------------------------
 
-// Rows spread over the three bases and the three levels and the four kinds of item, with names
-// in no particular order so that the loader's sort has work to do.
+// Rows spread over the three bases (nine in ten Inner Sphere), the three levels and the four
+// kinds of item, with names in no particular order so that the loader's sort has work to do.
 QByteArray syntheticCsv() {
     const QStringList bases{QStringLiteral("Clan"), QStringLiteral("IS"), QStringLiteral("Custom")};
     const QStringList types{QStringLiteral("Energy"), QStringLiteral("Ballistic"), QStringLiteral("Missile"),
@@ -95,7 +96,7 @@ QByteArray syntheticCsv() {
         const QString type = types.at((i / 9) % types.size());
         const bool shoots = type == QLatin1String("Ballistic") || type == QLatin1String("Missile");
         const QStringList row{
-            bases.at(i % 3),
+            bases.at(i % 10 < 9 ? 1 : (i / 10) % 2 * 2),
             QString::number(1 + (i / 3) % 3),
             QStringLiteral("%1 Mk %2").arg(type).arg((i * 7919) % kSyntheticRows, 4, 10, QLatin1Char('0')),
             type,

@@ -58,6 +58,12 @@ QList<QStringList> readCatalogue(const QString& csvPath) {
         QStringList row;
         for (int i = 0; i < wanted.size(); ++i)
             row.append(cells.at(columnOf.at(i)).trimmed());
+        // The program refuses a whole weapon data file for one row out of form: refuse it here
+        // first, where the line can be named.
+        const QString fault = WeaponData::rowFault(row.mid(1));
+        if (!fault.isEmpty())
+            throw KError(KError::TypeMismatch,
+                         QStringLiteral("%1:%2: %3").arg(csvPath).arg(lineNo).arg(fault));
         rows.append(row);
     }
     if (columnOf.isEmpty())
@@ -74,18 +80,20 @@ void writeWeaponData(const QString& path, const QList<QStringList>& rows) {
         defs.append({name, FieldKind::ShortText});
     db.defineTable(QStringLiteral("tblWeapons"), defs);
 
-    RecordSet cert = db.openRecordSet(QStringLiteral("tblCertification"), RecordSet::Updatable);
-    cert.addNew();
-    cert.setField(QStringLiteral("Certification"), WeaponData::certificationText());
-    cert.update();
+    db.transaction([&] {
+        RecordSet cert = db.openRecordSet(QStringLiteral("tblCertification"), RecordSet::Updatable);
+        cert.addNew();
+        cert.setField(QStringLiteral("Certification"), WeaponData::certificationText());
+        cert.update();
 
-    RecordSet weapons = db.openRecordSet(QStringLiteral("tblWeapons"), RecordSet::Updatable);
-    for (const QStringList& row : rows) {
-        weapons.addNew();
-        for (int i = 0; i < fields.size(); ++i)
-            weapons.setField(fields.at(i), row.at(i));
-        weapons.update();
-    }
+        RecordSet weapons = db.openRecordSet(QStringLiteral("tblWeapons"), RecordSet::Updatable);
+        for (const QStringList& row : rows) {
+            weapons.addNew();
+            for (int i = 0; i < fields.size(); ++i)
+                weapons.setField(fields.at(i), row.at(i));
+            weapons.update();
+        }
+    });
     db.close();
 }
 

@@ -8,9 +8,15 @@
 #include "platform/Status.h"
 #include "platform/UserInterface.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace WeaponData {
 
@@ -28,9 +34,26 @@ const QString kBadName = QStringLiteral("WeapData.Bad");
 const QString kErrLabel = QStringLiteral("zSetUpWeapons.ErrSetUpStart");
 const QString kGetNewFile =
     QStringLiteral("You can get a new weapon database from the FTP site where you got the vehicle designer.");
+const QString kWeaponsTable = QStringLiteral("tblWeapons");
+
+// No text of kMaxTextLength characters takes more bytes than this, whatever the file's encoding.
+constexpr qint64 kMaxValueBytes = 4 * WeaponData::kMaxTextLength;
+
+// Loading stops with this when the file could not be read at all: such a file was never seen
+// to be bad, so it keeps its name.
+struct Unreadable {
+    KError error;
+};
 
 void report(const KError& error) {
     zReportError(kErrLabel, true, true, error);
+}
+
+// Reports the failure of a step, or ends loading when the failure says the file could not be
+// read at all.
+void reportStep(const KError& error) {
+    if (Database::isAccessFailure(error)) throw Unreadable{error};
+    report(error);
 }
 
 // File names in the program folder that are fileName in any letter case, the exact spelling
@@ -49,27 +72,55 @@ QStringList namesInFolder(const QString& fileName) {
     return found;
 }
 
-// Puts the refused file aside as WeapData.Bad, replacing an older one, and gives the path it
-// was meant to get. A failure is reported and the next step runs all the same.
+KError fileAccessError(int errorNumber) {
+    return KError(KError::FileAccess,
+                  QStringLiteral("Path/File access error: ") +
+                      QString::fromStdString(std::generic_category().message(errorNumber)));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Puts the refused file aside as WeapData.Bad and gives the path it was meant to get. rename(2)
+// replaces an older WeapData.Bad in the same step, so a second copy of the program doing the
+// same at the same time can never leave the folder without the file. Older refused files
+// under another letter case go only once the new one has its name, and never the one just
+// renamed, which a folder that ignores letter case lists under the older spelling. A failure
+// is reported and the next step runs all the same.
 QString renameToBad(const QString& binName) {
-    const QStringList olderBad = namesInFolder(kBadName);
-    for (const QString& name : olderBad) {
-        QFile old(Program::pathInFolder(name));
+    const QString badPath = Program::pathInFolder(kBadName);
+    const QString binPath = Program::pathInFolder(binName);
+    if (std::rename(QFile::encodeName(binPath).constData(), QFile::encodeName(badPath).constData()) != 0) {
+        report(fileAccessError(errno));
+        return badPath;
+    }
+    for (const QString& name : namesInFolder(kBadName)) {
+        const QString older = Program::pathInFolder(name);
+        if (name == kBadName || sameFile(older, badPath)) continue;
+        QFile old(older);
         if (!old.remove())
             report(KError(KError::FileAccess,
                           QStringLiteral("Path/File access error: %1").arg(old.errorString())));
     }
-    const QString badPath = Program::pathInFolder(kBadName);
-    QFile bin(Program::pathInFolder(binName));
-    if (!bin.rename(badPath))
-        report(
-            KError(KError::FileAccess, QStringLiteral("Path/File access error: %1").arg(bin.errorString())));
     return badPath;
 }
 
 void tellCorrupt(const QString& text) {
     zShowArrowPointer();
     Program::ui().messageBox(text, QStringLiteral("Database corrupt"), MsgIcon::Stop, MsgButtons::Ok);
+    zWriteLog(text);
+    WeaponData::wWeapDataFailed = true;
+}
+
+void tellUnreadable(const QString& binPath, const KError& error) {
+    const QString text = binPath + QStringLiteral(" cannot be read: ") + error.text();
+    zShowArrowPointer();
+    Program::ui().messageBox(text, QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
     zWriteLog(text);
     WeaponData::wWeapDataFailed = true;
 }
@@ -89,16 +140,119 @@ bool isCertified(const Database& db) {
         const QVariant value = rs.value(QStringLiteral("Certification"));
         return !value.isNull() && rs.text(QStringLiteral("Certification")) == WeaponData::certificationText();
     } catch (const KError& e) {
-        report(e);
+        reportStep(e);
     }
     return false;
 }
 
-bool isEmptyValue(const QString& text) {
-    return text.trimmed().isEmpty();
+// ---- Forms of the catalogue values ----------------------------------------------------------
+
+// The rules keep these figures in 16-bit integers, and costs in 32-bit ones.
+constexpr qint64 kMaxFigure = 32767;
+constexpr qint64 kMaxCost = 2147483647;
+
+bool isDigits(QStringView text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// A whole number in plain decimal digits, from min to max.
+bool isWhole(QStringView text, qint64 max, qint64 min = 0) {
+    // More digits than any bound here has cannot be within it, and would not fit the sum.
+    if (!isDigits(text) || text.size() > 18) return false;
+    qint64 value = 0;
+    for (const QChar c : text)
+        value = value * 10 + (c.unicode() - '0');
+    return value >= min && value <= max;
+}
+
+// A number in plain decimal ("12", "0.25"), read the same whatever the user's locale, from
+// min to max. Exponents, signs, blanks and other spellings a parser might take are refused.
+bool isDecimal(QStringView text, double min, double max) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (!isDigits(point < 0 ? text : text.left(point)) || (point >= 0 && !isDigits(text.mid(point + 1))))
+        return false;
+    const QByteArray latin = text.toLatin1();
+    double value = 0.0;
+    const char* const end = latin.constData() + latin.size();
+    const auto [stop, error] = std::from_chars(latin.constData(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) && value >= min && value <= max;
+}
+
+// A range bracket "a-b", a mapsheet range "N Maps", or "-" for none.
+bool isRange(QStringView text) {
+    if (text == QLatin1String("-")) return true;
+    if (text.endsWith(QLatin1String(" Maps"))) return isWhole(text.chopped(5), kMaxFigure, 1);
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    return dash > 0 && isWhole(text.left(dash), kMaxFigure) && isWhole(text.mid(dash + 1), kMaxFigure);
+}
+
+// Characters as the file counts them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(QStringView text) {
+    qsizetype count = text.size();
+    for (const QChar c : text)
+        if (c.isLowSurrogate()) --count;
+    return count;
+}
+
+// The value itself when it is short and printable, else a description of it.
+QString shown(const QString& value) {
+    if (value.contains(QChar(0))) return QStringLiteral("a text holding a NUL character");
+    if (value.size() > 40) return QStringLiteral("a text of %1 characters").arg(characterCount(value));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
 } // namespace
+
+QString WeaponData::rowFault(const CatalogueRow& row) {
+    using namespace CatalogueField;
+    static const QStringList names = weaponFieldNames().mid(1);
+    if (row.size() != Count) return QStringLiteral("it holds %1 values, not %2").arg(row.size()).arg(Count);
+    for (int i = 0; i < Count; ++i) {
+        const QString& value = row.at(i);
+        if (characterCount(value) > kMaxTextLength || value.contains(QChar(0)))
+            return QStringLiteral("%1 is %2, where at most %3 characters and no NUL are allowed")
+                .arg(names.at(i), shown(value))
+                .arg(kMaxTextLength);
+    }
+    const auto fault = [&](int field, const char* needed) {
+        return QStringLiteral("%1 is %2, where %3 is needed")
+            .arg(names.at(field), shown(row.at(field)), QLatin1String(needed));
+    };
+    const QString& level = row.at(Level);
+    if (!level.isEmpty() && level != QLatin1String("1") && level != QLatin1String("2") &&
+        level != QLatin1String("3"))
+        return fault(Level, "1, 2, 3 or no value");
+    // Stored designs list their items by name between "," and ";" and trim what they read back.
+    const QString& name = row.at(Name);
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() ||
+        name.contains(QLatin1Char(',')) || name.contains(QLatin1Char(';')))
+        return fault(Name, "a name without \",\" or \";\" and without blanks at either end");
+    const QString& type = row.at(Type);
+    if (type != QLatin1String("Energy") && type != QLatin1String("Ballistic") &&
+        type != QLatin1String("Missile") && type != QLatin1String("Equipment"))
+        return fault(Type, "Energy, Ballistic, Missile or Equipment");
+    const auto dash = [&](int field) { return row.at(field) == QLatin1String("-"); };
+    if (!dash(Heat) && !isWhole(row.at(Heat), kMaxFigure))
+        return fault(Heat, "a whole number up to 32767 or \"-\"");
+    if (!dash(Dam) && row.at(Dam) != QLatin1String("1/Msl") && row.at(Dam) != QLatin1String("2/Msl") &&
+        !isWhole(row.at(Dam), kMaxFigure))
+        return fault(Dam, "a whole number up to 32767, \"1/Msl\", \"2/Msl\" or \"-\"");
+    if (!dash(Min) && !isDecimal(row.at(Min), 0, kMaxFigure))
+        return fault(Min, "a number up to 32767 or \"-\"");
+    for (const int range : {Short, Med, Long})
+        if (!isRange(row.at(range)))
+            return fault(range, "a bracket \"a-b\" or \"N Maps\" of whole numbers up to 32767, or \"-\"");
+    if (!isDecimal(row.at(Ton), 0, 100)) return fault(Ton, "a number from 0 to 100");
+    if (!isWhole(row.at(Crits), kMaxFigure)) return fault(Crits, "a whole number up to 32767");
+    if (!dash(Ammo) && !isWhole(row.at(Ammo), kMaxFigure, 1))
+        return fault(Ammo, "a whole number from 1 to 32767 or \"-\"");
+    if (!isWhole(row.at(CV), kMaxFigure)) return fault(CV, "a whole number up to 32767");
+    if (!isWhole(row.at(Cost), kMaxCost)) return fault(Cost, "a whole number up to 2147483647");
+    return QString();
+}
 
 QString WeaponData::certificationText() {
     return QStringLiteral("Kestrum Weapon Data Certified");
@@ -116,72 +270,58 @@ void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain)
     CatalogueTable table;
     setTemp.moveLast();
     setTemp.moveFirst();
-    table.reserve(std::min(setTemp.recordCount(), kMaxRows));
-    int leftOver = 0;
+    table.reserve(setTemp.recordCount());
     for (; !setTemp.eof(); setTemp.moveNext()) {
         CatalogueRow row;
         row.reserve(CatalogueField::Count);
         for (const QString& field : fields)
             row.append(setTemp.text(field));
-        if (isEmptyValue(row.at(CatalogueField::Name)) || isEmptyValue(row.at(CatalogueField::Type)) ||
-            isEmptyValue(row.at(CatalogueField::Ton))) {
-            // The rules find items by name and weigh them by type and tonnage: such a row
-            // cannot be offered.
-            zWriteLog(QStringLiteral("A weapon data row without a Name, Type or Ton was left out: ") +
-                      row.join(QLatin1Char(',')));
-            continue;
-        }
-        for (int i = CatalogueField::Name; i < CatalogueField::Count; ++i)
-            if (isEmptyValue(row.at(i))) row[i] = QStringLiteral("-");
-        if (table.size() == kMaxRows) {
-            ++leftOver;
-            continue;
-        }
-        table.append(row);
+        const QString fault = rowFault(row);
+        if (!fault.isEmpty())
+            throw KError(KError::TypeMismatch,
+                         QStringLiteral("Type mismatch in %1, the item %2: %3.")
+                             .arg(kWeaponsTable, shown(row.at(CatalogueField::Name)), fault));
+        table.append(std::move(row));
     }
-    if (leftOver > 0)
-        zWriteLog(QStringLiteral("A weapon data table holds at most %1 rows: %2 more were left out.")
-                      .arg(kMaxRows)
-                      .arg(leftOver));
     astrMain = std::move(table);
 }
 
-void WeaponData::zLoadWeaponData() {
-    zSetStatus(QStringLiteral("Setting up weapon data..."));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    zShowBusyPointer();
+namespace {
 
-    astrClanWpns.clear();
-    astrISWpns.clear();
-    astrCustomWpns.clear();
+enum class Verdict { Loaded, NotCertified, Unusable };
 
-    const QStringList binNames = namesInFolder(kBinName);
-    if (binNames.isEmpty()) {
-        zShowArrowPointer();
-        Program::ui().messageBox(
-            QStringLiteral("The weapon database file: ") + kBinName +
-                QStringLiteral(
-                    " is missing, you cannot use the vehicle designer without the weapon database."),
-            QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
-        wWeapDataFailed = true;
-        return;
-    }
-    const QString binName = binNames.first();
-
+// Reads the file into the catalogue tables, reporting every failing step. Throws Unreadable
+// when the file could not be read at all. The tables may hold part of the file when the verdict
+// is not Loaded.
+Verdict readWeaponData(const QString& binPath) {
+    using namespace WeaponData;
     Database db;
     try {
-        db = Database::open(Program::pathInFolder(binName));
+        db = Database::open(binPath);
     } catch (const KError& e) {
-        report(e);
+        reportStep(e);
+        return Verdict::NotCertified;
     }
+    try {
+        db.verify();
+    } catch (const KError& e) {
+        reportStep(e);
+        return Verdict::Unusable;
+    }
+    if (!isCertified(db)) return Verdict::NotCertified;
 
-    if (!isCertified(db)) {
-        db.close();
-        const QString badPath = renameToBad(binName);
-        tellCorrupt(
-            QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
-            renamedText(badPath));
-        return;
+    // A record set takes every value into memory: one huge text must not get that far.
+    try {
+        if (db.hasTable(kWeaponsTable) && db.largestValueBytes(kWeaponsTable) > kMaxValueBytes) {
+            report(KError(KError::TypeMismatch,
+                          QStringLiteral("Type mismatch in %1: a value is longer than %2 characters.")
+                              .arg(kWeaponsTable)
+                              .arg(kMaxTextLength)));
+            return Verdict::Unusable;
+        }
+    } catch (const KError& e) {
+        reportStep(e);
+        return Verdict::Unusable;
     }
 
     struct Base {
@@ -201,41 +341,84 @@ void WeaponData::zLoadWeaponData() {
     bool unusable = false;
     for (Base& base : bases) {
         try {
-            base.rows = db.openRecordSet(DbQuery(QStringLiteral("tblWeapons"))
+            base.rows = db.openRecordSet(DbQuery(kWeaponsTable)
                                              .equals(QStringLiteral("Base"), base.name)
                                              .sortBy(QStringLiteral("Type,Name")));
             base.ok = true;
         } catch (const KError& e) {
-            report(e);
+            reportStep(e);
             unusable = true;
         }
     }
+    db.close();
+    if (unusable) return Verdict::Unusable;
 
     for (Base& base : bases) {
-        if (unusable) break;
         if (!base.ok || base.rows.recordCount() == 0) continue;
         if (!base.status.isEmpty()) zSetStatus(base.status);
         try {
             zFillWeaponArrays(base.rows, *base.table);
         } catch (const KError& e) {
-            report(e);
-            unusable = true;
+            reportStep(e);
+            return Verdict::Unusable;
         }
     }
+    return Verdict::Loaded;
+}
 
-    if (unusable) {
-        astrClanWpns.clear();
-        astrISWpns.clear();
-        astrCustomWpns.clear();
+void clearTables() {
+    WeaponData::astrClanWpns.clear();
+    WeaponData::astrISWpns.clear();
+    WeaponData::astrCustomWpns.clear();
+}
+
+} // namespace
+
+void WeaponData::zLoadWeaponData() {
+    zSetStatus(QStringLiteral("Setting up weapon data..."));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    zShowBusyPointer();
+
+    clearTables();
+
+    const QStringList binNames = namesInFolder(kBinName);
+    if (binNames.isEmpty()) {
         zShowArrowPointer();
-        db.close();
-        const QString badPath = renameToBad(binName);
-        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
-                    renamedText(badPath));
+        Program::ui().messageBox(
+            QStringLiteral("The weapon database file: ") + kBinName +
+                QStringLiteral(
+                    " is missing, you cannot use the vehicle designer without the weapon database."),
+            QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
+        wWeapDataFailed = true;
         return;
     }
-    db.close();
+    const QString binName = binNames.first();
+    const QString binPath = Program::pathInFolder(binName);
 
-    zShowArrowPointer();
-    zSetStatus(QString());
+    Verdict verdict = Verdict::Unusable;
+    try {
+        verdict = readWeaponData(binPath);
+    } catch (const Unreadable& unreadable) {
+        clearTables();
+        tellUnreadable(binPath, unreadable.error);
+        return;
+    }
+
+    switch (verdict) {
+    case Verdict::Loaded:
+        zShowArrowPointer();
+        zSetStatus(QString());
+        return;
+    case Verdict::NotCertified:
+        clearTables();
+        tellCorrupt(
+            QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
+            renamedText(renameToBad(binName)));
+        return;
+    case Verdict::Unusable:
+        clearTables();
+        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
+                    renamedText(renameToBad(binName)));
+        return;
+    }
 }

@@ -47,20 +47,38 @@ extern CatalogueTable astrClanWpns;
 extern CatalogueTable astrISWpns;
 extern CatalogueTable astrCustomWpns;
 
-// Set when the weapon data file is missing, fails certification or has no weapons table;
-// start-up then ends the program. Never cleared by loading.
+// Set when the weapon data file is missing, cannot be read, or is damaged, uncertified or not
+// in the catalogue's forms; start-up then ends the program. Never cleared by loading.
 extern bool wWeapDataFailed;
 
-// A table holds at most this many rows.
-inline constexpr int kMaxRows = 32767;
+// No value of the catalogue is longer than this many characters.
+inline constexpr int kMaxTextLength = 255;
 
-// Certifies the weapon data file in the program folder and fills the three tables, telling
-// the user (message box and log) when the file cannot be used. Catches its own failures.
+// Checks the weapon data file in the program folder whole, certifies it and fills the three
+// tables, telling the user (message box and log) when the file cannot be used: such a file is
+// renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables
+// are either complete or empty. Catches its own failures.
 void zLoadWeaponData();
 
-// Replaces astrMain by the rows of setTemp from its first row on. A row without a Name, Type
-// or Ton is left out and logged; any other empty value but Level is shown as "-".
-// A failure of the record set reaches the caller, and astrMain is then left as it was.
+// Replaces astrMain by the rows of setTemp from its first row on. A row not in the catalogue's
+// forms (rowFault) fails with KError::TypeMismatch, as does any failure of the record set, and
+// astrMain is then left as it was.
 void zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain);
+
+// What is wrong with a catalogue row, or the empty text when every value has its form:
+//   Level     "1", "2", "3" or no value
+//   Name      not empty, no "," or ";", no blank at either end
+//   Type      "Energy", "Ballistic", "Missile" or "Equipment"
+//   Heat      a whole number or "-"
+//   Dam       a whole number, "1/Msl", "2/Msl" or "-"
+//   Min       a number or "-"
+//   Short, Med, Long   "a-b" of whole numbers, "N Maps" or "-"
+//   Ton       a number from 0 to 100
+//   Crits, CV a whole number
+//   Ammo      a whole number above 0 or "-"
+//   Cost      a whole number up to 2147483647; the other whole numbers up to 32767
+// Numbers are plain decimal digits with an optional "." and fraction; no value is longer than
+// kMaxTextLength characters or holds a NUL.
+QString rowFault(const CatalogueRow& row);
 
 } // namespace WeaponData

@@ -3,12 +3,14 @@
 #include "platform/DbQuery.h"
 #include "platform/RecordSet.h"
 
+#include <functional>
 #include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class DbConnection;
+class KError;
 
 enum class FieldKind {
     ShortText, // at most 255 characters: a longer value fails when the row is stored
@@ -53,6 +55,26 @@ public:
     QStringList tableNames() const;
     bool hasTable(const QString& table) const;
     QStringList fieldNames(const QString& table) const; // KError::UnknownTable when missing
+
+    // Runs body as one transaction: what it stores reaches the file together when body returns
+    // (with one write to the disk instead of one per row), nothing of it when body fails; the
+    // failure then reaches the caller.
+    void transaction(const std::function<void()>& body);
+
+    // Checks the whole file before anything of it is believed: SQLite's quick check and, for a
+    // file in rollback-journal mode, its size against page count x page size (a file cut
+    // short can read back with rows missing and pass the quick check). A damaged file fails
+    // with SQLite's SQLITE_CORRUPT number and the first finding.
+    void verify() const;
+
+    // The size in bytes of the largest value in any field of the table, found without taking
+    // the values into memory, as a record set would.
+    qint64 largestValueBytes(const QString& table) const;
+
+    // True when the failure says the file could not be read at all (locked by another
+    // program, no permission, a file beside it that cannot be made, an I/O failure), as
+    // against a file that was read and found damaged or not a database.
+    static bool isAccessFailure(const KError& error);
 
     // Every row of a table, in file order, or the rows of a selection; first row current.
     RecordSet openRecordSet(const QString& table, RecordSet::Kind kind = RecordSet::Snapshot) const;

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void tooLongShortTextKeepsNothing();
     void closedDatabase();
     void foldHelpers();
+    void transactionStoresAllOrNothing();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -483,6 +484,33 @@ void TestDatabase::foldHelpers() {
     QCOMPARE(TextFold::compare(u"ﬁre", u"FIRE"), 0);
     QVERIFY(TextFold::contains(u"Das Über-Gerät", u"uber-ger"));
     QVERIFY(!TextFold::contains(u"100", u"10%"));
+}
+
+// What a transaction stores reaches the file together, or nothing of it when the body fails.
+void TestDatabase::transactionStoresAllOrNothing() {
+    const QString file = path(QStringLiteral("all-or-nothing.db"));
+    Database db = Database::create(file);
+    db.defineTable(QStringLiteral("tblT"), {{QStringLiteral("Name")}});
+    const auto add = [&db](const QString& name) {
+        RecordSet rs = db.openRecordSet(QStringLiteral("tblT"), RecordSet::Updatable);
+        rs.addNew();
+        rs.setField(QStringLiteral("Name"), name);
+        rs.update();
+    };
+    const KError e = failureOf([&] {
+        db.transaction([&] {
+            add(QStringLiteral("Lost"));
+            add(QString(256, QLatin1Char('x')));
+        });
+    });
+    QCOMPARE(e.number(), kSqliteConstraint);
+    db.transaction([&] {
+        add(QStringLiteral("Kept 1"));
+        add(QStringLiteral("Kept 2"));
+    });
+    db.close();
+    QCOMPARE(column(Database::open(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
+             QStringList({"Kept 1", "Kept 2"}));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

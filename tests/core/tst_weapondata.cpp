@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,41 @@ QStringList item(const QString& base, const QString& level, const QString& name,
 const QString kRenamedTail =
     QStringLiteral(".\r\n\r\nYou can get a new weapon database from the FTP site where you "
                    "got the vehicle designer.");
+const QString kCannotBeUsed = QStringLiteral("The weapons database has become corrupt and cannot be used. ");
+
+// A connection of its own to a file, as another program holds it: SQLite keeps the locks of two
+// connections apart even within one process.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close_v2(m_db); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The user interface of a copy of the program that another copy overtakes: when this copy
+// shows its first box (the report of the refused file), the other one has already put the
+// same file aside as WeapData.Bad.
+class OvertakenUi : public ScriptedUi {
+public:
+    explicit OvertakenUi(QString folder) : m_folder(std::move(folder)) {}
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override {
+        if (messages.isEmpty())
+            ::rename(QFile::encodeName(m_folder + QStringLiteral("/WeapData.Bin")).constData(),
+                     QFile::encodeName(m_folder + QStringLiteral("/WeapData.Bad")).constData());
+        return ScriptedUi::messageBox(text, title, icon, buttons);
+    }
+
+private:
+    QString m_folder;
+};
 
 } // namespace
 
@@ -40,7 +77,15 @@ private Q_SLOTS:
     void renameRefused();
     void baseWithoutRows();
     void rowOrderAndTexts();
-    void rowsWithoutNameTypeOrTon();
+    void rowForms_data();
+    void rowForms();
+    void moreRowsThanA16BitIndex();
+    void truncatedFile_data();
+    void truncatedFile();
+    void walFileWithPagesInItsLog();
+    void fileThatCannotBeRead_data();
+    void fileThatCannotBeRead();
+    void otherCopyPutTheFileAsideFirst();
     void shippedFile();
 
 private:
@@ -49,6 +94,9 @@ private:
     void makeFile(const QString& name, const QString& certification, const Rows& rows,
                   bool withWeapons = true);
     QString log() const;
+    QByteArray contents(const QString& name) const;
+    // The file was refused as a whole: the "cannot be used" box, nothing loaded, the file aside.
+    void verifyCannotBeUsed();
     QStringList titles() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -84,8 +132,8 @@ void TestWeaponData::makeFile(const QString& name, const QString& certification,
     if (!withWeapons) return;
     const QStringList fields = WeaponData::weaponFieldNames();
     QList<FieldDef> defs;
-    for (const QString& f : fields)
-        defs.append({f});
+    for (const QString& f : fields) // long text: a test may store what the catalogue must refuse
+        defs.append({f, FieldKind::LongText});
     db.defineTable(QStringLiteral("tblWeapons"), defs);
     RecordSet rs = db.openRecordSet(QStringLiteral("tblWeapons"), RecordSet::Updatable);
     for (const QStringList& row : rows) {
@@ -99,6 +147,30 @@ void TestWeaponData::makeFile(const QString& name, const QString& certification,
 QString TestWeaponData::log() const {
     QFile f(path(QStringLiteral("The Vehicle Kestrum.Log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QByteArray TestWeaponData::contents(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestWeaponData::verifyCannotBeUsed() {
+    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(!m_ui->messages.isEmpty());
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Database corrupt"));
+    QCOMPARE(m_ui->messages.last().text,
+             kCannotBeUsed + QStringLiteral("The file has been renamed from WeapData.Bin to ") +
+                 path(QStringLiteral("WeapData.Bad")) + kRenamedTail);
+    // The box before it says what was wrong.
+    QVERIFY(m_ui->messages.size() >= 2);
+    const QString why = m_ui->messages.at(m_ui->messages.size() - 2).text;
+    QVERIFY2(why.startsWith(QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")),
+             qPrintable(why));
+    QVERIFY(WeaponData::astrClanWpns.isEmpty());
+    QVERIFY(WeaponData::astrISWpns.isEmpty());
+    QVERIFY(WeaponData::astrCustomWpns.isEmpty());
+    QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
 }
 
 QStringList TestWeaponData::titles() const {
@@ -237,6 +309,11 @@ void TestWeaponData::weaponsTableWithoutBase() {
 // still names WeapData.Bad.
 void TestWeaponData::renameRefused() {
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("WeapData.Bad/kept")));
+    // An older refused file in another letter case goes only once the new one has its place.
+    QFile older(path(QStringLiteral("weapdata.BAD")));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older refused file");
+    older.close();
     makeFile(QStringLiteral("WeapData.Bin"), QStringLiteral("Someone else's data"), {});
 
     WeaponData::zLoadWeaponData();
@@ -249,6 +326,7 @@ void TestWeaponData::renameRefused() {
         QStringLiteral(" to ") + path(QStringLiteral("WeapData.Bad")) + QStringLiteral(".\r\n")));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bin"))));
     QVERIFY(QFileInfo(path(QStringLiteral("WeapData.Bad"))).isDir());
+    QCOMPARE(contents(QStringLiteral("weapdata.BAD")), QByteArray("older refused file"));
 }
 
 void TestWeaponData::baseWithoutRows() {
@@ -271,23 +349,24 @@ void TestWeaponData::baseWithoutRows() {
 }
 
 void TestWeaponData::rowOrderAndTexts() {
-    QStringList odd = item("Clan", "", "Flamer", "Energy");
-    odd[4] = QString(); // Heat without a value
-    odd[12] = QStringLiteral("  ");
+    QStringList noLevel = item("Clan", "", "Flamer", "Energy");
+    noLevel[4] = QStringLiteral("-"); // makes no heat
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
              {item("Clan", "2", "CASE", "Equipment"), item("Clan", "2", "SRM 2", "Missile"),
               item("Clan", "2", "Cargo Space", "Equipment"), item("Clan", "2", "ER Large Laser", "Energy"),
-              item("Clan", "2", "Active Probe", "equipment"), odd, item("Clan", "2", "AC/2", "Ballistic"),
+              item("Clan", "2", "active Probe", "Equipment"), noLevel, item("Clan", "2", "AC/2", "Ballistic"),
               item("Clan", "2", "AC/10", "Ballistic")});
 
     WeaponData::zLoadWeaponData();
 
+    QVERIFY(!WeaponData::wWeapDataFailed);
     QStringList names;
     for (const CatalogueRow& row : std::as_const(WeaponData::astrClanWpns)) {
         QCOMPARE(row.size(), CatalogueField::Count);
         names << row.at(CatalogueField::Name);
     }
-    QCOMPARE(names, QStringList({"AC/10", "AC/2", "ER Large Laser", "Flamer", "Active Probe", "Cargo Space",
+    // The files' text order: letter case does not count.
+    QCOMPARE(names, QStringList({"AC/10", "AC/2", "ER Large Laser", "Flamer", "active Probe", "Cargo Space",
                                  "CASE", "SRM 2"}));
     const CatalogueRow flamer = WeaponData::astrClanWpns.at(3);
     QCOMPARE(flamer.at(CatalogueField::Level), QString()); // an empty level stays empty
@@ -297,20 +376,240 @@ void TestWeaponData::rowOrderAndTexts() {
     QCOMPARE(flamer.at(CatalogueField::Cost), QStringLiteral("40000"));
 }
 
-void TestWeaponData::rowsWithoutNameTypeOrTon() {
+// Every value of every row is held to the form the catalogue gives it; one row that is not
+// makes the whole file unusable, since rules that meet such a value compute nonsense (an item
+// of 0 tons, a negative weight that frees tonnage) or, for a huge text, stall every window.
+void TestWeaponData::rowForms_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("loads");
+    const QString nul(QChar(0));
+    // clang-format off
+    QTest::newRow("Ton a letter text")            << "Ton"   << "abc"                        << false;
+    QTest::newRow("Ton NaN")                      << "Ton"   << "NaN"                        << false;
+    QTest::newRow("Ton with a decimal comma")     << "Ton"   << "1,5"                        << false;
+    QTest::newRow("Ton in hexadecimal")           << "Ton"   << "0x10"                       << false;
+    QTest::newRow("Ton with an exponent")         << "Ton"   << "1e308"                      << false;
+    QTest::newRow("Ton of 401 digits")            << "Ton"   << QString(401, QLatin1Char('9')) << false;
+    QTest::newRow("Ton of 250 digits")            << "Ton"   << QString(250, QLatin1Char('9')) << false;
+    QTest::newRow("Ton negative")                 << "Ton"   << "-0.5"                       << false;
+    QTest::newRow("Ton above 100")                << "Ton"   << "100.5"                      << false;
+    QTest::newRow("Ton empty")                    << "Ton"   << ""                           << false;
+    QTest::newRow("Ton blank")                    << "Ton"   << " "                          << false;
+    QTest::newRow("Ton with a blank around")      << "Ton"   << " 1"                         << false;
+    QTest::newRow("Ton 0")                        << "Ton"   << "0"                          << true;
+    QTest::newRow("Ton 100")                      << "Ton"   << "100"                        << true;
+    QTest::newRow("Ton a quarter")                << "Ton"   << "0.25"                       << true;
+    QTest::newRow("Heat none")                    << "Heat"  << "-"                          << true;
+    QTest::newRow("Heat negative")                << "Heat"  << "-1"                         << false;
+    QTest::newRow("Heat a fraction")              << "Heat"  << "1.5"                        << false;
+    QTest::newRow("Heat beyond 16 bits")          << "Heat"  << "32768"                      << false;
+    QTest::newRow("Heat empty")                   << "Heat"  << ""                           << false;
+    QTest::newRow("Crits none")                   << "Crits" << "-"                          << false;
+    QTest::newRow("Crits 0")                      << "Crits" << "0"                          << true;
+    QTest::newRow("CV none")                      << "CV"    << "-"                          << false;
+    QTest::newRow("CV a fraction")                << "CV"    << "12.5"                       << false;
+    QTest::newRow("Cost none")                    << "Cost"  << "-"                          << false;
+    QTest::newRow("Cost largest 32-bit")          << "Cost"  << "2147483647"                 << true;
+    QTest::newRow("Cost beyond 32 bits")          << "Cost"  << "2147483648"                 << false;
+    QTest::newRow("Ammo none")                    << "Ammo"  << "-"                          << true;
+    QTest::newRow("Ammo 0 shots")                 << "Ammo"  << "0"                          << false;
+    QTest::newRow("Ammo a fraction")              << "Ammo"  << "2.5"                        << false;
+    QTest::newRow("Dam per missile")              << "Dam"   << "2/Msl"                      << true;
+    QTest::newRow("Dam 3 per missile")            << "Dam"   << "3/Msl"                      << false;
+    QTest::newRow("Dam none")                     << "Dam"   << "-"                          << true;
+    QTest::newRow("Dam a text")                   << "Dam"   << "lots"                       << false;
+    QTest::newRow("Min a number")                 << "Min"   << "6"                          << true;
+    QTest::newRow("Min a text")                   << "Min"   << "six"                        << false;
+    QTest::newRow("Short half a bracket")         << "Short" << "1-"                         << false;
+    QTest::newRow("Short letters")                << "Short" << "a-b"                        << false;
+    QTest::newRow("Med none")                     << "Med"   << "-"                          << true;
+    QTest::newRow("Long in maps")                 << "Long"  << "20 Maps"                    << true;
+    QTest::newRow("Long maps without a number")   << "Long"  << "Maps"                       << false;
+    QTest::newRow("Long maps in lower case")      << "Long"  << "5 maps"                     << false;
+    QTest::newRow("Type another case")            << "Type"  << "ballistic"                  << false;
+    QTest::newRow("Type unknown")                 << "Type"  << "Laser"                      << false;
+    QTest::newRow("Type empty")                   << "Type"  << ""                           << false;
+    QTest::newRow("Level none")                   << "Level" << ""                           << true;
+    QTest::newRow("Level 4")                      << "Level" << "4"                          << false;
+    QTest::newRow("Name empty")                   << "Name"  << ""                           << false;
+    QTest::newRow("Name blank")                   << "Name"  << " "                          << false;
+    QTest::newRow("Name with the list separator") << "Name"  << "Odd, Gun"                   << false;
+    QTest::newRow("Name with the place separator")<< "Name"  << "Odd;Gun"                    << false;
+    QTest::newRow("Name with a trailing blank")   << "Name"  << "Odd Gun "                   << false;
+    QTest::newRow("Name of 255 characters")       << "Name"  << QString(255, QLatin1Char('N')) << true;
+    QTest::newRow("Name of 256 characters")       << "Name"  << QString(256, QLatin1Char('N')) << false;
+    QTest::newRow("Name holding a NUL")           << "Name"  << "Odd" + nul + "Gun"           << false;
+    QTest::newRow("Name of 1 MB")                 << "Name"  << QString(1 << 20, QLatin1Char('N')) << false;
+    QTest::newRow("Cost of 1 MB after a NUL")     << "Cost"  << nul + QString(1 << 20, QLatin1Char('9')) << false;
+    QTest::newRow("Base of 1 MB")                 << "Base"  << QString(1 << 20, QLatin1Char('B')) << false;
+    // clang-format on
+}
+
+void TestWeaponData::rowForms() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, loads);
+    const int column = static_cast<int>(WeaponData::weaponFieldNames().indexOf(field));
+    QVERIFY(column >= 0);
+    QStringList odd = item("IS", "2", "Odd Gun", "Ballistic");
+    odd[column] = value;
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
-             {item("IS", "1", "", "Energy"), item("IS", "1", "No Type", ""),
-              item("IS", "1", "No Ton", "Energy", " "), item("IS", "1", "Kept", "Energy")});
+             {item("Clan", "2", "ER PPC", "Energy"), odd, item("IS", "1", "Medium Laser", "Energy")});
+
+    WeaponData::zLoadWeaponData();
+
+    if (!loads) {
+        verifyCannotBeUsed();
+        return;
+    }
+    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(WeaponData::astrClanWpns.size(), 1);
+    QCOMPARE(WeaponData::astrISWpns.size(), 2);
+    QCOMPARE(WeaponData::astrISWpns.first().at(column - 1), value); // Base is not held
+}
+
+// The tables once held at most 32767 rows and left the rest out: every row of a base is loaded.
+void TestWeaponData::moreRowsThanA16BitIndex() {
+    constexpr int kRows = 40000;
+    makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), {});
+    {
+        OtherProgram bulk(path(QStringLiteral("WeapData.Bin")));
+        QVERIFY(bulk.exec("BEGIN"));
+        for (int i = 0; i < kRows; ++i) {
+            const QStringList row =
+                item("IS", "1", QStringLiteral("Laser %1").arg(i, 5, 10, QLatin1Char('0')), "Energy");
+            const QString sql = QStringLiteral("INSERT INTO tblWeapons VALUES ('%1')").arg(row.join("','"));
+            QVERIFY(bulk.exec(sql.toUtf8().constData()));
+        }
+        QVERIFY(bulk.exec("COMMIT"));
+    }
 
     WeaponData::zLoadWeaponData();
 
     QVERIFY(!WeaponData::wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), 1);
-    QCOMPARE(WeaponData::astrISWpns.first().at(CatalogueField::Name), QStringLiteral("Kept"));
-    const QString logged = log();
-    QCOMPARE(logged.count(QStringLiteral("without a Name, Type or Ton")), 3);
-    QVERIFY(logged.contains(QStringLiteral("No Type")));
+    QCOMPARE(WeaponData::astrISWpns.size(), kRows);
+    QCOMPARE(WeaponData::astrISWpns.last().at(CatalogueField::Name), QStringLiteral("Laser 39999"));
+    QVERIFY(!log().contains(QStringLiteral("left out")));
+}
+
+// A weapon data file cut short reads back with rows missing or filled with NUL bytes; the file
+// is checked whole before anything of it is believed.
+void TestWeaponData::truncatedFile_data() {
+    QTest::addColumn<int>("bytesCut");
+    // clang-format off
+    QTest::newRow("1 byte")      << 1;
+    QTest::newRow("100 bytes")   << 100;
+    QTest::newRow("1000 bytes")  << 1000;
+    QTest::newRow("4000 bytes")  << 4000;
+    // clang-format on
+}
+
+void TestWeaponData::truncatedFile() {
+    QFETCH(int, bytesCut);
+    const QString bin = path(QStringLiteral("WeapData.Bin"));
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), bin));
+    QFile file(bin);
+    QVERIFY(file.size() > bytesCut);
+    QVERIFY(file.resize(file.size() - bytesCut));
+
+    WeaponData::zLoadWeaponData();
+
+    verifyCannotBeUsed();
+}
+
+// In write-ahead-log mode the newest pages live in the log beside the file, so the file alone
+// is shorter than its pages: that is no damage.
+void TestWeaponData::walFileWithPagesInItsLog() {
+    makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
+             {item("IS", "1", "Medium Laser", "Energy")});
+    OtherProgram writer(path(QStringLiteral("WeapData.Bin")));
+    QVERIFY(writer.exec("PRAGMA journal_mode = WAL"));
+    QVERIFY(writer.exec("PRAGMA wal_autocheckpoint = 0"));
+    QVERIFY(writer.exec("BEGIN"));
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(writer.exec("INSERT INTO tblWeapons SELECT * FROM tblWeapons WHERE rowid = 1"));
+    QVERIFY(writer.exec("COMMIT"));
+
+    WeaponData::zLoadWeaponData();
+
+    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(WeaponData::astrISWpns.size(), 201);
+}
+
+// A file that could not be read was never seen to be bad: it keeps its name, and the program
+// ends saying why it could not read it.
+void TestWeaponData::fileThatCannotBeRead_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    // clang-format off
+    QTest::newRow("locked by another program") << "locked"     << "database is locked";
+    QTest::newRow("its log cannot be made")    << "wal"        << "unable to open database file";
+    QTest::newRow("no permission to read")     << "permission" << "unable to open database file";
+    // clang-format on
+}
+
+void TestWeaponData::fileThatCannotBeRead() {
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    const QString bin = path(QStringLiteral("WeapData.Bin"));
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), bin));
+    std::unique_ptr<OtherProgram> other;
+    if (how == QLatin1String("locked")) {
+        other = std::make_unique<OtherProgram>(bin);
+        QVERIFY(other->exec("BEGIN EXCLUSIVE"));
+    } else if (how == QLatin1String("wal")) {
+        // As in a folder the user may not write to: the log the file needs cannot be made.
+        {
+            OtherProgram walMode(bin);
+            QVERIFY(walMode.exec("PRAGMA journal_mode = WAL"));
+        }
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin-wal")));
+    } else if (::geteuid() == 0) {
+        QSKIP("the superuser reads any file whatever its permissions");
+    }
+    const QByteArray before = contents(QStringLiteral("WeapData.Bin"));
+    if (how == QLatin1String("permission")) QVERIFY(QFile::setPermissions(bin, QFileDevice::Permissions()));
+
+    WeaponData::zLoadWeaponData();
+
+    QVERIFY(WeaponData::wWeapDataFailed);
+    const QString text = bin + QStringLiteral(" cannot be read: ") + reason;
+    QCOMPARE(titles(), QStringList{QStringLiteral("No weapon file")});
+    QCOMPARE(m_ui->messages.first().text, text);
+    QCOMPARE(m_ui->messages.first().icon, MsgIcon::Stop);
+    QCOMPARE(m_ui->messages.first().buttons, MsgButtons::Ok);
+    QVERIFY(log().contains(text + QStringLiteral("\r\n")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bad"))));
+    other.reset();
+    QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(contents(QStringLiteral("WeapData.Bin")), before);
+    QVERIFY(WeaponData::astrISWpns.isEmpty());
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+}
+
+// Two copies started together on one bad file: the one that comes second must not remove the
+// WeapData.Bad the first has just made of that very file.
+void TestWeaponData::otherCopyPutTheFileAsideFirst() {
+    const QByteArray bad = QByteArray("this is not a database at all\n").repeated(100);
+    QFile f(path(QStringLiteral("WeapData.Bin")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bad);
+    f.close();
+    m_ui.reset();
+    auto ui = std::make_unique<OvertakenUi>(m_dir->path());
+    OvertakenUi& overtaken = *ui;
+    m_ui = std::move(ui);
+
+    WeaponData::zLoadWeaponData();
+
+    QVERIFY(WeaponData::wWeapDataFailed);
+    QCOMPARE(overtaken.messages.last().title, QStringLiteral("Database corrupt"));
+    QCOMPARE(contents(QStringLiteral("WeapData.Bad")), bad);
+    QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
 }
 
 void TestWeaponData::shippedFile() {
