@@ -342,7 +342,7 @@ void tst_frmTool::toolbarCommandFailureIsReported_data() {
     QTest::addColumn<QString>("report");
     // clang-format off
     QTest::newRow("program failure")  << "KError"    << "Bad call in 'tButNewVhl'. Error (75) : Path/File access error";
-    QTest::newRow("standard failure") << "standard"  << "Bad call in 'tButNewVhl'. Error (51) : vector::_M_range_check";
+    QTest::newRow("standard failure") << "standard"  << "Bad call in 'tButNewVhl'. Error (51) : locale::facet::_S_create_c_locale name not valid";
     QTest::newRow("out of memory")    << "memory"    << "Bad call in 'tButNewVhl'. Error (7) : Out of memory";
     QTest::newRow("anything else")    << "other"     << "Bad call in 'tButNewVhl'. Error (51) : Internal error";
     // clang-format on
@@ -356,7 +356,8 @@ void tst_frmTool::toolbarCommandFailureIsReported() {
         if (text != QLatin1String("Setting up new vehicle sheet...")) return;
         if (kind == QLatin1String("KError"))
             throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
-        if (kind == QLatin1String("standard")) throw std::out_of_range("vector::_M_range_check");
+        if (kind == QLatin1String("standard"))
+            throw std::runtime_error("locale::facet::_S_create_c_locale name not valid");
         if (kind == QLatin1String("memory")) throw std::bad_alloc();
         throw 42;
     };
