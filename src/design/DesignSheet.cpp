@@ -311,6 +311,12 @@ bool DesignSheet::Form_Unload() {
     const MsgAnswer answer =
         Program::ui().messageBox(QStringLiteral("This vehicle is not saved, would you like to save it?"),
                                  QStringLiteral("Save me?"), MsgIcon::Question, MsgButtons::YesNo);
+    // A box put away with Escape or its close button chose neither: closing is cancelled and
+    // the design stays as it is, since discarding it would lose work on a habit.
+    if (answer == MsgAnswer::Dismissed) {
+        wNoUnload = true;
+        return false;
+    }
     if (answer != MsgAnswer::Yes) return true;
     if (!zDoSave()) {
         wNoUnload = true;

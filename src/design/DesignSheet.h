@@ -149,7 +149,8 @@ public:
     void TName_Change(const QString& text);
     void tabVhl_Click(int tab);
     // The window is asked to close; returns whether it may. The view brings the window to the
-    // front before calling, since an unsaved design asks a question.
+    // front before calling, since an unsaved design asks a question. A question dismissed
+    // without an answer refuses, like a save that fails.
     bool Form_Unload();
 
     // Equipment tab. "&Add" and a double-click on the available list both run zAddWeapon.

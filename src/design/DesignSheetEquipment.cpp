@@ -13,6 +13,7 @@
 #include "platform/UserInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -45,6 +46,18 @@ std::optional<double> amountOf(const QString& answer) {
     const double v = zParseNum(answer, &ok);
     if (answer.isEmpty() || !ok) return std::nullopt;
     return v;
+}
+
+// The typed tons of ammunition, read as a number and then rounded up to the next whole ton (the
+// next half ton for the machine gun), so that "1.0" stays one ton. A negative amount takes tons
+// off and is rounded by its size in the same steps: "-0.5" takes off one ton.
+double roundedAmmoTons(const QString& weapon, const QString& typed) {
+    bool ok = false;
+    const double tons = zParseNum(typed, &ok);
+    if (!ok) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+    const bool machineGun = weapon == QLatin1String("Machine Gun");
+    const double size = machineGun ? zRoundUpHalf(std::fabs(tons)) : zRoundUp(std::fabs(tons));
+    return tons < 0 ? -size : size;
 }
 
 } // namespace
@@ -185,7 +198,7 @@ DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& strName, const QString&
             zReCalcWeapons(true);
             return AmmoEnd::Recalculated;
         }
-        const double a = strName == QLatin1String("Machine Gun") ? zRoundUpHalf(answer) : zRoundUp(answer);
+        const double a = roundedAmmoTons(strName, answer);
         bool shotsOk = false;
         const double perTon = zParseNum(strAmmo, &shotsOk);
         if (!shotsOk) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));

@@ -10,7 +10,10 @@
 // a scripted one that answers from a queue and records everything shown.
 enum class MsgIcon { None, Stop, Question, Exclamation, Information };
 enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// Dismissed: the box was closed by Escape or its close button without a button being chosen.
+// Callers test for Yes, so a dismissed question counts as "not Yes" unless the caller must
+// tell it apart (closing an unsaved design cancels instead of discarding it).
+enum class MsgAnswer { Ok, Yes, No, Dismissed };
 
 enum class FileDialogKind { Open, Save };
 

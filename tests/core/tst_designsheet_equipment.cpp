@@ -1,10 +1,13 @@
 // The equipment tab: the available list, the item count and its limit, adding, moving and
 // deleting items, ammunition, cargo, sorting and the weapon totals.
 #include "catalogue/WeaponData.h"
+#include "platform/Log.h"
 #include "platform/Program.h"
 #include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Spin = DesignSheet::Spin;
@@ -93,6 +96,8 @@ private Q_SLOTS:
     void ammunitionRounding();
     void cancelledAmmunitionKeepsWeapon();
     void ammunitionAmountsBelowOne();
+    void ammunitionTakenOff_data();
+    void ammunitionTakenOff();
     void ammunitionNotANumber();
     void ammunitionRefusedByLimitAfterWeapon();
     void addAmmoButton();
@@ -105,6 +110,7 @@ private Q_SLOTS:
     void deleteRows();
     void relocate();
     void sortByColumn();
+    void sortIgnoresCaseAndKeepsTies();
     void totals();
     void turretBoxEmptiesListAndTotals();
     void typeAndLevelEmptyList();
@@ -244,26 +250,22 @@ void TestEquipment::ammunitionGrowsOneRow() {
 }
 
 void TestEquipment::ammunitionRounding_data() {
+    // The typed text is read as a number first and then rounded: "1.0" is one ton.
     QTest::addColumn<QString>("weapon");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("tons");
     QTest::addColumn<QString>("shots");
-    QTest::newRow("whole tons") << "AC/20"
-                                << "1.2"
-                                << "2"
-                                << "10";
-    QTest::newRow("whole stays") << "AC/20"
-                                 << "3"
-                                 << "3"
-                                 << "15";
-    QTest::newRow("machine gun half") << "Machine Gun"
-                                      << "0.3"
-                                      << "0.5"
-                                      << "100";
-    QTest::newRow("machine gun .5") << "Machine Gun"
-                                    << ".5"
-                                    << "0.5"
-                                    << "100";
+    // clang-format off
+    QTest::newRow("whole tons")           << "AC/20"       << "1.2"  << "2"   << "10";
+    QTest::newRow("whole stays")          << "AC/20"       << "3"    << "3"   << "15";
+    QTest::newRow("whole with a point")   << "AC/20"       << "1.0"  << "1"   << "5";
+    QTest::newRow("trailing zeros")       << "AC/20"       << "2.00" << "2"   << "10";
+    QTest::newRow("just above whole")     << "AC/20"       << "2.01" << "3"   << "15";
+    QTest::newRow("machine gun half")     << "Machine Gun" << "0.3"  << "0.5" << "100";
+    QTest::newRow("machine gun .5")       << "Machine Gun" << ".5"   << "0.5" << "100";
+    QTest::newRow("machine gun 1.0")      << "Machine Gun" << "1.0"  << "1"   << "200";
+    QTest::newRow("machine gun 1.50")     << "Machine Gun" << "1.50" << "1.5" << "300";
+    // clang-format on
 }
 
 void TestEquipment::ammunitionRounding() {
@@ -328,6 +330,44 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     s->PButAddAmmo_Click();
     QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(s->dblItemTons, 12.0);
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestEquipment::ammunitionTakenOff_data() {
+    // A negative amount is rounded by its size in the same steps as a positive one.
+    QTest::addColumn<QString>("weapon");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tons");
+    // clang-format off
+    QTest::newRow("half a ton off")          << "AC/20"       << "3"   << "-0.5" << "2";
+    QTest::newRow("one ton with a point")    << "AC/20"       << "3"   << "-1.0" << "2";
+    QTest::newRow("a ton and a bit")         << "AC/20"       << "4"   << "-1.2" << "2";
+    QTest::newRow("whole")                   << "AC/20"       << "3"   << "-2"   << "1";
+    QTest::newRow("machine gun 0.3 off")     << "Machine Gun" << "1.5" << "-0.3" << "1";
+    QTest::newRow("machine gun 0.5 off")     << "Machine Gun" << "1.5" << "-0.5" << "1";
+    QTest::newRow("machine gun 0.6 off")     << "Machine Gun" << "2"   << "-0.6" << "1";
+    // clang-format on
+}
+
+void TestEquipment::ammunitionTakenOff() {
+    QFETCH(QString, weapon);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, tons);
+    ScriptedUi ui;
+    auto s = newDesign();
+    stepToTons(*s, 40);
+    ui.chooseLocation("Front Side");
+    ui.typeAmount(before);
+    add(*s, weapon);
+    const int row = selectedRow(*s, weapon + " ammo");
+    QVERIFY(row >= 0);
+    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), before);
+    s->setLvSelectedIndex(selectedRow(*s, weapon));
+    ui.typeAmount(typed);
+    s->PButAddAmmo_Click();
+    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), tons);
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -565,6 +605,9 @@ void TestEquipment::cargoLimit() {
 }
 
 void TestEquipment::deleteRows() {
+    QTemporaryDir folder;
+    Program::setFolder(folder.path());
+    QVERIFY(zStartLog());
     ScriptedUi ui;
     auto s = newDesign();
     stepToTons(*s, 20);
@@ -587,6 +630,16 @@ void TestEquipment::deleteRows() {
     QCOMPARE(s->lvSelected().size(), 1);
     s->lvSelected_DblClick();
     QVERIFY(ui.messages.isEmpty());
+    QFile log(strLogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
+    Program::setFolder(QString());
+    QCOMPARE(
+        lines.mid(1),
+        (QStringList{"Bad call in 'PButDelete'. Error (91) : Object variable or With block variable not set",
+                     "Bad call in 'lvSelected_DblClick'. Error (91) : Object variable or With block "
+                     "variable not set",
+                     ""}));
 }
 
 void TestEquipment::relocate() {
@@ -631,9 +684,37 @@ void TestEquipment::sortByColumn() {
     QCOMPARE(s->lvSelectedIndex(), 1);
     s->lvSelected_ColumnClick(0);
     QCOMPARE(names(*s), (QStringList{"AC/20", "Medium Laser", "Test Laser"}));
+}
+
+// Letter case is ignored, and rows that compare equal keep the order they had: sorted by name
+// first, each type keeps the rows in name order, not in catalogue order. A case-sensitive
+// order would put every capital first.
+void TestEquipment::sortIgnoresCaseAndKeepsTies() {
+    WeaponData::astrISWpns = {
+        item("1", "laser b", "Energy", "3", "1", "-", "8"),
+        item("1", "Zeus", "ballistic", "0", "1", "-", "5"),
+        item("1", "Laser A", "ENERGY", "3", "1", "-", "8"),
+        item("1", "autocannon", "Ballistic", "0", "1", "-", "5"),
+        item("1", "flamer", "energy", "3", "1", "-", "8"),
+        item("1", "LASER B", "Energy", "3", "1", "-", "8"),
+    };
+    ScriptedUi ui;
+    auto s = newDesign();
+    auto availNames = [&s] {
+        QStringList list;
+        for (const ListRow& row : s->lvAvail())
+            list.append(row.name());
+        return list;
+    };
+    s->setLvAvailIndex(0); // "laser b"
+    s->lvAvail_ColumnClick(0);
+    QCOMPARE(availNames(), (QStringList{"autocannon", "flamer", "Laser A", "laser b", "LASER B", "Zeus"}));
+    QCOMPARE(s->lvAvailIndex(), 3);
     s->lvAvail_ColumnClick(ListCol::Type);
-    QCOMPARE(s->lvAvail().first().sub(ListCol::Type), QStringLiteral("Ballistic"));
-    QCOMPARE(s->lvAvail().last().sub(ListCol::Type), QStringLiteral("Missile"));
+    QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
+    QCOMPARE(s->lvAvailIndex(), 4);
+    s->lvAvail_ColumnClick(ListCol::Type); // ascending again, ties as they were
+    QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
 }
 
 void TestEquipment::totals() {

@@ -4,6 +4,7 @@
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
+#include "library/KError.h"
 #include "platform/Program.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
@@ -21,6 +22,30 @@
 #include <QtTest>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// The main window with a way to make a command or the shutdown fail.
+class TestTool : public frmTool {
+public:
+    QString failingCommand;
+    bool shutdownFails = false;
+
+protected:
+    void runCommand(const QString& name) override {
+        if (name == failingCommand)
+            throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
+        frmTool::runCommand(name);
+    }
+    bool closeOtherWindows() override {
+        if (shutdownFails) throw std::runtime_error("closing went wrong");
+        return frmTool::closeOtherWindows();
+    }
+};
+
+} // namespace
 
 class tst_frmTool : public QObject {
     Q_OBJECT
@@ -34,12 +59,17 @@ private Q_SLOTS:
     void missingWeaponDataEndsTheProgram();
     void layoutOfTheStrip();
     void toolbarIgnoredWhileStartingUpButCascadeOriginSet();
-    void clicksHeldBackDuringStartUpAreIgnored();
     void newVehicleCascadesBelowMainWindow();
     void cascadeStartsAgainFarOffTheScreen();
     void minimiseAndRestoreArePassedOn();
     void shutdownStopsAtWindowThatCannotSave();
     void shutdownClosesUntouchedWindowsWithoutQuestion();
+    void shutdownStopsWhenSaveQuestionIsDismissed();
+    void toolbarCommandFailureIsReported_data();
+    void toolbarCommandFailureIsReported();
+    void menuCommandFailureIsReported();
+    void shutdownFailureIsReported();
+    void startUpFailureEndsTheProgramAfterItsReport();
     void aboutWindow();
 
 private:
@@ -47,7 +77,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<frmTool> m_tool;
+    std::unique_ptr<TestTool> m_tool;
 };
 
 void tst_frmTool::init() {
@@ -57,7 +87,7 @@ void tst_frmTool::init() {
                         QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<TestTool>();
     m_tool->move(200, 40);
 }
 
@@ -196,24 +226,6 @@ void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
     QVERIFY(!m_tool->isVisible());
 }
 
-void tst_frmTool::clicksHeldBackDuringStartUpAreIgnored() {
-    m_tool->show();
-    auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
-    const QPointF inside = QRectF(button->rect()).center();
-    QCoreApplication::postEvent(button,
-                                new QMouseEvent(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside),
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, inside,
-                                                        button->mapToGlobal(inside), Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-
-    QVERIFY(m_tool->zStartUp());
-    QCoreApplication::processEvents();
-    QVERIFY(gui::designWindows().isEmpty());
-    QVERIFY(m_tool->cascade().lNextLeft != 0);
-    QVERIFY(!StartUp::wStartingUp());
-}
-
 void tst_frmTool::newVehicleCascadesBelowMainWindow() {
     QVERIFY(m_tool->zStartUp());
     const int left = m_tool->leftTwips();
@@ -305,6 +317,101 @@ void tst_frmTool::shutdownClosesUntouchedWindowsWithoutQuestion() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!a && !b);
     QVERIFY(m_ui->messages.isEmpty());
+}
+
+void tst_frmTool::shutdownStopsWhenSaveQuestionIsDismissed() {
+    QVERIFY(m_tool->zStartUp());
+    QPointer<frmVHL> older = clickNewVehicle();
+    QPointer<frmVHL> newer = clickNewVehicle();
+    gui::step(newer, "scrlTons", true);
+    m_ui->answer(MsgAnswer::Dismissed);
+    QVERIFY(!m_tool->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(newer && newer->isVisible());
+    QVERIFY(!newer->sheet().wNoUnload);
+    QCOMPARE(gui::text(newer, "LTons"), QStringLiteral("10"));
+    QVERIFY(older && older->isVisible());
+    QVERIFY(m_tool->isVisible());
+    QCOMPARE(m_ui->messages.size(), 1);
+}
+
+// A failure under a toolbar command is reported under the button's key; the program runs on
+// and the next click works. New Vehicle fails at its first step here.
+void tst_frmTool::toolbarCommandFailureIsReported_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("report");
+    // clang-format off
+    QTest::newRow("program failure")  << "KError"    << "Bad call in 'tButNewVhl'. Error (75) : Path/File access error";
+    QTest::newRow("standard failure") << "standard"  << "Bad call in 'tButNewVhl'. Error (51) : locale::facet::_S_create_c_locale name not valid";
+    QTest::newRow("out of memory")    << "memory"    << "Bad call in 'tButNewVhl'. Error (7) : Out of memory";
+    QTest::newRow("anything else")    << "other"     << "Bad call in 'tButNewVhl'. Error (51) : Internal error";
+    // clang-format on
+}
+
+void tst_frmTool::toolbarCommandFailureIsReported() {
+    QFETCH(QString, kind);
+    QFETCH(QString, report);
+    QVERIFY(m_tool->zStartUp());
+    m_ui->onStatusText = [kind](const QString& text) {
+        if (text != QLatin1String("Setting up new vehicle sheet...")) return;
+        if (kind == QLatin1String("KError"))
+            throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
+        if (kind == QLatin1String("standard"))
+            throw std::runtime_error("locale::facet::_S_create_c_locale name not valid");
+        if (kind == QLatin1String("memory")) throw std::bad_alloc();
+        throw 42;
+    };
+    QVERIFY(!clickNewVehicle());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text, report);
+    QCOMPARE(m_ui->messages.at(0).title, Program::applicationTitle());
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+    QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).endsWith(report + QStringLiteral("\r\n")));
+
+    m_ui->onStatusText = nullptr;
+    QVERIFY(clickNewVehicle());
+    QVERIFY(!DesignSheet::loading());
+}
+
+void tst_frmTool::menuCommandFailureIsReported() {
+    QVERIFY(m_tool->zStartUp());
+    m_tool->failingCommand = QStringLiteral("mnuFileOpenDB");
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileOpenDB"))->trigger();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("Bad call in 'mnuFileOpenDB'. Error (75) : Path/File access error"));
+    QVERIFY(m_tool->isVisible());
+    QVERIFY(clickNewVehicle());
+}
+
+// A failure during the shutdown stops it like a window that refuses to close.
+void tst_frmTool::shutdownFailureIsReported() {
+    QVERIFY(m_tool->zStartUp());
+    QPointer<frmVHL> window = clickNewVehicle();
+    m_tool->shutdownFails = true;
+    QVERIFY(!m_tool->close());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("Bad call in 'frmTool'. Error (51) : closing went wrong"));
+    QVERIFY(m_tool->isVisible());
+    QVERIFY(window && window->isVisible());
+
+    m_tool->shutdownFails = false;
+    QVERIFY(m_tool->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void tst_frmTool::startUpFailureEndsTheProgramAfterItsReport() {
+    m_ui->onStatusText = [](const QString& text) {
+        if (text == QLatin1String("Loading cost sheet..."))
+            throw KError(KError::FileNotFound, QStringLiteral("File not found"));
+    };
+    QVERIFY(!m_tool->zStartUp());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("Bad call in 'frmTool'. Error (53) : File not found"));
 }
 
 void tst_frmTool::aboutWindow() {

@@ -6,6 +6,7 @@
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/frmTool.h"
 
 #include <QCheckBox>
@@ -13,11 +14,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -36,10 +40,15 @@ private Q_SLOTS:
     void switchingToVtolShowsItsDiagram();
     void tabChangeHidesTheButtonsBelowTheTabs();
     void nameEditSetsTitleAndCloseAsks();
+    void titleShowsTheNameExactlyAsTyped();
     void resetReturnsToTheDefaults();
     void headerClickSortsAscendingByText();
     void walkOfATurretMissileCarrier();
     void unreadableValueIsReportedNotFatal();
+    void failureWhileClosingKeepsTheWindow();
+    void dismissedSaveQuestionKeepsTheDesign();
+    void realSaveQuestion_data();
+    void realSaveQuestion();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -231,6 +240,20 @@ void tst_frmVHL::nameEditSetsTitleAndCloseAsks() {
     QVERIFY(!w);
 }
 
+// Qt reads "[*]" in a title as the place of a modified marker; a name is shown as typed.
+void tst_frmVHL::titleShowsTheNameExactlyAsTyped() {
+    frmVHL* w = newVehicle();
+    auto* name = child<QLineEdit>(w, "TName");
+    for (const QString& typed :
+         {QStringLiteral("Tank [*] Mk2"), QStringLiteral("[*][*] x [*]"), QStringLiteral("Hunter <b>")}) {
+        name->clear();
+        QTest::keyClicks(name, typed);
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->title(), typed);
+    }
+    w->sheet().wSaved = true;
+}
+
 void tst_frmVHL::resetReturnsToTheDefaults() {
     frmVHL* w = newVehicle();
     QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
@@ -253,20 +276,39 @@ void tst_frmVHL::resetReturnsToTheDefaults() {
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("3"));
 }
 
+// A click on a real header section sorts by the text of that column, ascending, letter case
+// ignored; a second click keeps the order. The rows come from a small catalogue.
 void tst_frmVHL::headerClickSortsAscendingByText() {
+    auto row = [](const char* name, const char* ton) {
+        return CatalogueRow{"1", name, "Energy", "3", "5", "-", "3", "6", "9", ton, "1", "-", "8", "1000"};
+    };
+    const CatalogueTable shipped = WeaponData::astrISWpns;
+    WeaponData::astrISWpns = {row("laser b", "10"),   row("Zeus", "2"),   row("Laser A", "0.5"),
+                              row("autocannon", "1"), row("flamer", "1"), row("LASER B", "12")};
     frmVHL* w = newVehicle();
+    WeaponData::astrISWpns = shipped;
+
     auto* avail = child<QTreeWidget>(w, "lvAvail");
-    const int tonnage = ListCol::Tonnage; // column n shows sub-item n
-    for (int click = 0; click < 2; ++click) {
-        avail->header()->sectionClicked(tonnage);
-        QStringList shownTexts;
+    auto clickHeader = [avail](int column) {
+        QHeaderView* header = avail->header();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QVERIFY(x < header->viewport()->width());
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto shown = [avail](int column) {
+        QStringList texts;
         for (int i = 0; i < avail->topLevelItemCount(); ++i)
-            shownTexts.append(avail->topLevelItem(i)->text(tonnage));
-        QStringList sorted = shownTexts;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-        QCOMPARE(shownTexts, sorted);
+            texts.append(avail->topLevelItem(i)->text(column));
+        return texts;
+    };
+
+    clickHeader(0);
+    QCOMPARE(shown(0), (QStringList{"autocannon", "flamer", "Laser A", "laser b", "LASER B", "Zeus"}));
+    // Column n shows sub-item n: texts, so "10" comes before "2"; equal texts keep their order.
+    for (int click = 0; click < 2; ++click) {
+        clickHeader(ListCol::Tonnage);
+        QCOMPARE(shown(ListCol::Tonnage), (QStringList{"0.5", "1", "1", "10", "12", "2"}));
+        QCOMPARE(shown(0), (QStringList{"Laser A", "autocannon", "flamer", "laser b", "LASER B", "Zeus"}));
     }
 }
 
@@ -348,7 +390,8 @@ void tst_frmVHL::unreadableValueIsReportedNotFatal() {
     w->sheet().LCruise = QStringLiteral("fast");
     gui::step(w, "scrlTons", true);
     QCOMPARE(m_ui->messages.size(), 1);
-    QCOMPARE(m_ui->messages.first().text, QStringLiteral("Bad call in 'frmVHL'. Error (13) : Type mismatch"));
+    QCOMPARE(m_ui->messages.first().text,
+             QStringLiteral("Bad call in 'scrlTons'. Error (13) : Type mismatch"));
     QCOMPARE(m_ui->messages.first().title, Program::applicationTitle());
     QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("fast"));
 
@@ -356,6 +399,103 @@ void tst_frmVHL::unreadableValueIsReportedNotFatal() {
     gui::step(w, "scrlTons", true);
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
     QCOMPARE(m_ui->messages.size(), 1);
+}
+
+// An unsaved, named design whose free tonnage cannot be read: answering Yes to "Save me?" runs
+// the validation into the failure. It is reported under the window's name and the window
+// stays open with its design; the program runs on.
+void tst_frmVHL::failureWhileClosingKeepsTheWindow() {
+    QPointer<frmVHL> w = newVehicle();
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Hunter"));
+    w->sheet().LFreeTons = QStringLiteral("lots");
+
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(!w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+    QCOMPARE(m_ui->messages.at(1).text, QStringLiteral("Bad call in 'frmVHL'. Error (13) : Type mismatch"));
+    QCOMPARE(m_ui->messages.at(1).title, Program::applicationTitle());
+    QCOMPARE(child<QLineEdit>(w, "TName")->text(), QStringLiteral("Hunter"));
+
+    // The user can still let the design go.
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+}
+
+// Escape or the close button on "Save me?" chose nothing: the window stays with its design.
+void tst_frmVHL::dismissedSaveQuestionKeepsTheDesign() {
+    QPointer<frmVHL> w = newVehicle();
+    gui::step(w, "scrlTons", true, 2);
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
+
+    m_ui->answer(MsgAnswer::Dismissed);
+    QVERIFY(!w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
+    QVERIFY(!w->sheet().wSaved);
+}
+
+// The real box, answered by a zero-timer once it shows: Escape and the close button keep the
+// window, the No button discards the design.
+void tst_frmVHL::realSaveQuestion_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    // clang-format off
+    QTest::newRow("Escape")       << "escape"       << false;
+    QTest::newRow("close button") << "close button" << false;
+    QTest::newRow("No")           << "no"           << true;
+    // clang-format on
+}
+
+void tst_frmVHL::realSaveQuestion() {
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    QPointer<frmVHL> w = newVehicle();
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
+
+    QtUserInterface real;
+    Program::setUserInterface(&real);
+    QString asked;
+    bool stuck = false;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        answer.stop();
+        asked = box->windowTitle();
+        gui::grab(box, QStringLiteral("save-me"));
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close button"))
+            box->close();
+        else
+            box->button(QMessageBox::No)->click();
+        // A box that stayed up would hold the test for ever.
+        if (box->isVisible()) {
+            stuck = true;
+            box->done(QMessageBox::No);
+        }
+    });
+    answer.start();
+    const bool closed = w->close();
+    answer.stop();
+    Program::setUserInterface(m_ui.get());
+
+    QVERIFY(!stuck);
+    QCOMPARE(asked, QStringLiteral("Save me?"));
+    QCOMPARE(closed, closes);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w.isNull(), closes);
+    if (w) QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
 }
 
 QTEST_MAIN(tst_frmVHL)

@@ -52,3 +52,8 @@ QString ScriptedUi::askAmount(const QString& caption, const QString& description
     }
     return m_amounts.dequeue().trimmed();
 }
+
+void ScriptedUi::setStatusText(const QString& text) {
+    statusTexts.append(text);
+    if (onStatusText) onStatusText(text);
+}

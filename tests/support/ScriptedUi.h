@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 // A user interface for tests: questions are answered from a script, everything shown is recorded.
 // An unscripted question fails the test instead of waiting on a window.
 class ScriptedUi : public UserInterface {
@@ -26,7 +28,8 @@ public:
     ScriptedUi(ScriptedUi&&) = delete;
     ScriptedUi& operator=(ScriptedUi&&) = delete;
 
-    // Answers for the next message boxes with Yes/No buttons, in order.
+    // Answers for the next message boxes with Yes/No buttons, in order; Dismissed stands for
+    // Escape or the close button of the box.
     void answer(MsgAnswer a) { m_answers.enqueue(a); }
     // Results of the next file dialogs: a path accepts it, an empty text cancels.
     void chooseFile(const QString& path) { m_files.enqueue(path); }
@@ -41,7 +44,7 @@ public:
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
-    void setStatusText(const QString& text) override { statusTexts.append(text); }
+    void setStatusText(const QString& text) override;
     void setPointer(Pointer pointer) override { pointers.append(pointer); }
 
     QList<Message> messages;
@@ -61,6 +64,9 @@ public:
     QStringList statusTexts;
     QList<Pointer> pointers;
     int unscripted = 0; // questions asked with no answer left in the script
+    // Runs on every status text after it is recorded: a test makes a step fail by throwing
+    // here, or does something while a step shows.
+    std::function<void(const QString&)> onStatusText;
 
 private:
     QQueue<MsgAnswer> m_answers;

@@ -1,11 +1,11 @@
 #include "design/ui/frmVHL.h"
 
-#include "library/KError.h"
 #include "platform/ErrorReport.h"
-
+#include "platform/Guarded.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/SpinArrows.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowTitle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -70,7 +70,7 @@ frmVHL::frmVHL(QWidget* parent)
     tabVhl->addTab(buildDesignTab(), QStringLiteral("Design"));
     tabVhl->addTab(buildEquipmentTab(), QStringLiteral("Equipment"));
     connect(tabVhl, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (!m_refreshing) act([this, tab] { m_sheet.tabVhl_Click(tab); });
+        if (!m_refreshing) act("tabVhl", [this, tab] { m_sheet.tabVhl_Click(tab); });
     });
 
     PButReset = button("PButReset", QStringLiteral("&Reset"), this);
@@ -78,8 +78,10 @@ frmVHL::frmVHL(QWidget* parent)
     PButSave = button("PButSave", QStringLiteral("&Save"), this);
     for (QPushButton* b : {PButReset, PButPrint, PButSave})
         retainSize(b);
-    connect(PButReset, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButReset_Click(); }); });
-    connect(PButSave, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButSave_Click(); }); });
+    connect(PButReset, &QPushButton::clicked, this,
+            [this] { act("PButReset", [this] { m_sheet.PButReset_Click(); }); });
+    connect(PButSave, &QPushButton::clicked, this,
+            [this] { act("PButSave", [this] { m_sheet.PButSave_Click(); }); });
     // "&Print Preview" opens the record sheet preview, which is not part of this window yet.
 
     auto* below = new QHBoxLayout;
@@ -115,9 +117,9 @@ QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field) 
 SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin)) {
     auto* arrows = new SpinArrows(QLatin1String(name));
     connect(arrows, &SpinArrows::stepUp, this,
-            [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Up); }); });
+            [this, name, step] { act(name, [this, step] { (m_sheet.*step)(DesignSheet::Spin::Up); }); });
     connect(arrows, &SpinArrows::stepDown, this,
-            [this, step] { act([this, step] { (m_sheet.*step)(DesignSheet::Spin::Down); }); });
+            [this, name, step] { act(name, [this, step] { (m_sheet.*step)(DesignSheet::Spin::Down); }); });
     return arrows;
 }
 
@@ -126,8 +128,8 @@ QComboBox* frmVHL::selector(const char* name, void (DesignSheet::*handler)(int))
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->setMinimumWidth(Twips::toPixels(2100));
-    connect(combo, &QComboBox::activated, this, [this, handler](int index) {
-        if (!m_refreshing) act([this, handler, index] { (m_sheet.*handler)(index); });
+    connect(combo, &QComboBox::activated, this, [this, name, handler](int index) {
+        if (!m_refreshing) act(name, [this, handler, index] { (m_sheet.*handler)(index); });
     });
     return combo;
 }
@@ -152,7 +154,7 @@ QWidget* frmVHL::buildGeneralPanel() {
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
     connect(TName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { act([this, text] { m_sheet.TName_Change(text); }); });
+            [this](const QString& text) { act("TName", [this, text] { m_sheet.TName_Change(text); }); });
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
     grid->addWidget(TName, 0, 1, 1, 3);
     addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons),
@@ -193,7 +195,7 @@ QWidget* frmVHL::buildArmourPanel() {
     CBoxTurret->setObjectName(QStringLiteral("CBoxTurret"));
     retainSize(CBoxTurret);
     connect(CBoxTurret, &QCheckBox::clicked, this,
-            [this](bool ticked) { act([this, ticked] { m_sheet.CBoxTurret_Click(ticked); }); });
+            [this](bool ticked) { act("CBoxTurret", [this, ticked] { m_sheet.CBoxTurret_Click(ticked); }); });
     grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
     addRow(grid, QStringLiteral("Turret Tons:"), valueLabel("LTurTons", &DesignSheet::LTurTons));
     return box;
@@ -318,7 +320,7 @@ QWidget* frmVHL::buildDesignTab() {
     PButAddATon = button("PButAddATon", QStringLiteral("&Add-A-Ton"), tab);
     retainSize(PButAddATon);
     connect(PButAddATon, &QPushButton::clicked, this,
-            [this] { act([this] { m_sheet.PButAddATon_Click(); }); });
+            [this] { act("PButAddATon", [this] { m_sheet.PButAddATon_Click(); }); });
     PButCost = button("PButCost", QStringLiteral("&Cost Sheet"), tab);
     PButStats = button("PButStats", QStringLiteral("S&tatistics"), tab);
     // The cost sheet and the statistics windows are not part of the program yet.
@@ -371,30 +373,44 @@ QWidget* frmVHL::buildEquipmentTab() {
     lvAvail->setFixedHeight(Twips::toPixels(2700));
 
     connect(lvSelected, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!m_refreshing) m_sheet.setLvSelectedIndex(item ? lvSelected->indexOfTopLevelItem(item) : -1);
+        if (m_refreshing) return;
+        const int row = item ? lvSelected->indexOfTopLevelItem(item) : -1;
+        guarded(QStringLiteral("lvSelected"), [this, row] { m_sheet.setLvSelectedIndex(row); });
     });
     connect(lvAvail, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!m_refreshing) m_sheet.setLvAvailIndex(item ? lvAvail->indexOfTopLevelItem(item) : -1);
+        if (m_refreshing) return;
+        const int row = item ? lvAvail->indexOfTopLevelItem(item) : -1;
+        guarded(QStringLiteral("lvAvail"), [this, row] { m_sheet.setLvAvailIndex(row); });
     });
     connect(lvSelected, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        m_sheet.setLvSelectedIndex(lvSelected->indexOfTopLevelItem(item));
-        act([this] { m_sheet.lvSelected_DblClick(); });
+        const int row = lvSelected->indexOfTopLevelItem(item);
+        act("lvSelected", [this, row] {
+            m_sheet.setLvSelectedIndex(row);
+            m_sheet.lvSelected_DblClick();
+        });
     });
     connect(lvAvail, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        m_sheet.setLvAvailIndex(lvAvail->indexOfTopLevelItem(item));
-        act([this] { m_sheet.lvAvail_DblClick(); });
+        const int row = lvAvail->indexOfTopLevelItem(item);
+        act("lvAvail", [this, row] {
+            m_sheet.setLvAvailIndex(row);
+            m_sheet.lvAvail_DblClick();
+        });
     });
-    connect(lvSelected->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { act([this, column] { m_sheet.lvSelected_ColumnClick(column); }); });
+    connect(lvSelected->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        act("lvSelected", [this, column] { m_sheet.lvSelected_ColumnClick(column); });
+    });
     connect(lvAvail->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { act([this, column] { m_sheet.lvAvail_ColumnClick(column); }); });
+            [this](int column) { act("lvAvail", [this, column] { m_sheet.lvAvail_ColumnClick(column); }); });
 
     auto* add = button("PButAdd", QStringLiteral("&Add"), tab);
     auto* del = button("PButDelete", QStringLiteral("&Delete"), tab);
     auto* ammo = button("PButAddAmmo", QStringLiteral("Add A&mmo"), tab);
-    connect(add, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButAdd_Click(); }); });
-    connect(del, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButDelete_Click(); }); });
-    connect(ammo, &QPushButton::clicked, this, [this] { act([this] { m_sheet.PButAddAmmo_Click(); }); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { act("PButAdd", [this] { m_sheet.PButAdd_Click(); }); });
+    connect(del, &QPushButton::clicked, this,
+            [this] { act("PButDelete", [this] { m_sheet.PButDelete_Click(); }); });
+    connect(ammo, &QPushButton::clicked, this,
+            [this] { act("PButAddAmmo", [this] { m_sheet.PButAddAmmo_Click(); }); });
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(add);
@@ -411,15 +427,12 @@ QWidget* frmVHL::buildEquipmentTab() {
     return tab;
 }
 
-void frmVHL::act(const std::function<void()>& action) {
-    // A rule meets a value it cannot read only in a damaged design; the failure is reported and
-    // the window shows what the sheet holds, instead of the failure ending the program.
-    try {
-        action();
-    } catch (const KError& e) {
-        zReportError(objectName(), true, true, e);
-    }
-    zRefresh();
+void frmVHL::act(const char* control, const std::function<void()>& action) {
+    // A rule meets a value it cannot read only in a damaged design; the failure is reported under
+    // the control's name and the window shows what the sheet holds.
+    const QString label = QLatin1String(control);
+    guarded(label, action);
+    guarded(label, [this] { zRefresh(); });
 }
 
 void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
@@ -469,7 +482,7 @@ void frmVHL::fillList(QTreeWidget* list, const QList<ListRow>& rows) {
 
 void frmVHL::zRefresh() {
     m_refreshing = true;
-    setWindowTitle(m_sheet.caption());
+    setWindowTitle(literalWindowTitle(m_sheet.caption()));
     if (TName->text() != m_sheet.TName()) TName->setText(m_sheet.TName());
 
     for (const BoundLabel& b : std::as_const(m_bound))
@@ -521,8 +534,10 @@ void frmVHL::closeEvent(QCloseEvent* event) {
     // An unsaved design asks a question about this window, so it comes to the front first.
     raise();
     activateWindow();
-    const bool mayClose = m_sheet.Form_Unload();
-    zRefresh();
+    // A failure while closing keeps the window open: the design it holds is not lost.
+    bool mayClose = false;
+    guarded(objectName(), [this, &mayClose] { mayClose = m_sheet.Form_Unload(); });
+    guarded(objectName(), [this] { zRefresh(); });
     if (mayClose)
         event->accept();
     else

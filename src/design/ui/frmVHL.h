@@ -46,8 +46,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs a user action on the sheet, then shows the sheet again.
-    void act(const std::function<void()>& action);
+    // Runs a user action on the sheet under the guard, labelled with the control's name, then
+    // shows the sheet again.
+    void act(const char* control, const std::function<void()>& action);
 
     QWidget* buildDesignTab();
     QWidget* buildEquipmentTab();

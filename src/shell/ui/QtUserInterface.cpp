@@ -5,10 +5,14 @@
 #include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -40,6 +44,28 @@ QString anyCase(const QString& pattern) {
     return result;
 }
 
+// Qt lets Escape and the close button of a Yes/No box press No. Here they choose no button,
+// so that a question such as "Save me?" can tell a dismissal from a No.
+class QuestionBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel) && standardButtons() != QMessageBox::Ok) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (standardButtons() == QMessageBox::Ok)
+            QMessageBox::closeEvent(event);
+        else
+            QDialog::closeEvent(event);
+    }
+};
+
 } // namespace
 
 QtUserInterface::QtUserInterface() = default;
@@ -55,20 +81,23 @@ void QtUserInterface::setStatusLine(QLabel* label) {
 
 MsgAnswer QtUserInterface::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
+    QuestionBox box(QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? Program::applicationTitle() : title);
     box.setIcon(boxIcon(icon));
-    if (buttons == MsgButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
+    if (buttons == MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MsgAnswer::Ok;
     }
-    const int result = box.exec();
-    if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    QAbstractButton* yes = box.addButton(QMessageBox::Yes);
+    QAbstractButton* no = box.addButton(QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    if (box.clickedButton() == yes) return MsgAnswer::Yes;
+    if (box.clickedButton() == no) return MsgAnswer::No;
+    return MsgAnswer::Dismissed;
 }
 
 QStringList QtUserInterface::nameFilters(const QString& filter) {

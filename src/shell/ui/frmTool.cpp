@@ -1,10 +1,12 @@
 #include "shell/ui/frmTool.h"
 
 #include "design/ui/frmVHL.h"
+#include "platform/Guarded.h"
 #include "platform/Program.h"
 #include "platform/Status.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowTitle.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/ToolIcons.h"
 
@@ -94,11 +96,10 @@ void frmTool::buildMenu() {
     about->setObjectName(QStringLiteral("mnuAboutVhl"));
 
     // The menu has no start-up guard, unlike the toolbar.
-    connect(newDb, &QAction::triggered, this, [this] { commandNotAvailable(); });
-    connect(openDb, &QAction::triggered, this, [this] { commandNotAvailable(); });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(options, &QAction::triggered, this, [this] { commandNotAvailable(); });
-    connect(about, &QAction::triggered, this, &frmTool::showAbout);
+    for (QAction* entry : {newDb, openDb, exit, options, about}) {
+        const QString name = entry->objectName();
+        connect(entry, &QAction::triggered, this, [this, name] { zMenuClick(name); });
+    }
 }
 
 void frmTool::buildToolbar(QWidget* client) {
@@ -151,10 +152,24 @@ int frmTool::outerHeightTwips() const {
 }
 
 void frmTool::zToolbarClick(const QString& key) {
-    m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
-    if (StartUp::wStartingUp()) return;
-    if (key == QLatin1String("tButNewVhl"))
+    guarded(key, [this, &key] {
+        m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
+        if (StartUp::wStartingUp()) return;
+        runCommand(key);
+    });
+}
+
+void frmTool::zMenuClick(const QString& name) {
+    guarded(name, [this, &name] { runCommand(name); });
+}
+
+void frmTool::runCommand(const QString& name) {
+    if (name == QLatin1String("tButNewVhl"))
         zNewVehicle();
+    else if (name == QLatin1String("mnuFileExit"))
+        close();
+    else if (name == QLatin1String("mnuAboutVhl"))
+        showAbout();
     else
         commandNotAvailable(); // the database, vehicle list and options commands
 }
@@ -180,7 +195,7 @@ frmVHL* frmTool::zNewVehicle() {
 
     zSetStatus(QString());
     zShowArrowPointer();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    zProcessWindowEvents();
     return window;
 }
 
@@ -190,11 +205,13 @@ void frmTool::showAbout() {
 }
 
 bool frmTool::zStartUp() {
-    return StartUp::zRun(*this);
+    // A start-up that fails half way leaves nothing to work with: the program ends after the
+    // report, as it does without its weapon data.
+    return guarded(objectName(), [this] { return StartUp::zRun(*this); }).value_or(false);
 }
 
 void frmTool::setCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(literalWindowTitle(caption));
 }
 
 void frmTool::showMainWindow() {
@@ -206,29 +223,42 @@ void frmTool::closeMainWindow() {
 }
 
 bool frmTool::deliverPendingInput() {
-    QCoreApplication::processEvents();
+    zDeliverHeldInput();
     return isVisible();
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {
     // The window position and the last database are stored here when the options say so.
 
+    // A failure stops the shutdown like a window that refuses to close: the program runs on
+    // with every window that is still open.
+    const bool closed = guarded(objectName(), [this] { return closeOtherWindows(); }).value_or(false);
+    if (closed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmTool::closeOtherWindows() {
     // The other windows close newest first. A design window may refuse (its unsaved design
     // could not be saved): the shutdown stops there and the program runs on.
     for (QWidget* window : LoadedWindows::newestFirst()) {
         if (window == this) continue;
         if (!window->close()) {
             if (auto* design = qobject_cast<frmVHL*>(window)) design->sheet().wNoUnload = false;
-            event->ignore();
-            return;
+            return false;
         }
     }
-    event->accept();
+    return true;
 }
 
 void frmTool::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    guarded(objectName(), [this] { passWindowStateOn(); });
+}
+
+void frmTool::passWindowStateOn() {
     // Minimising or restoring the main window takes every other window along. Hidden windows
     // (the shared dialogs between uses) are left alone, so they never reappear minimised.
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);

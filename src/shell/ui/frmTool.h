@@ -34,6 +34,8 @@ public:
 
     // A toolbar click by the button's key; ignored while the program is starting up.
     void zToolbarClick(const QString& key);
+    // A menu entry by its name; the menu works during start-up too.
+    void zMenuClick(const QString& name);
 
     // New Vehicle: a new, empty design window at the next cascade position. Returns it.
     frmVHL* zNewVehicle();
@@ -48,7 +50,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The command of a toolbar key or a menu entry name. The toolbar and the menu run it under
+    // the guard; a test may make it fail.
+    virtual void runCommand(const QString& name);
+    // Shutdown: closes the other windows newest first; false when one refused and the shutdown
+    // stops. Run under the guard; a test may make it fail.
+    virtual bool closeOtherWindows();
+
 private:
+    void passWindowStateOn();
     void buildMenu();
     void buildToolbar(QWidget* client);
     void showAbout();

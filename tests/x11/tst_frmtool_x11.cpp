@@ -1,0 +1,293 @@
+// Clicks on the main window made while a long step shows on the status line, sent through a
+// real X server: the step holds them back, and they must reach the windows as soon as the step
+// ends, not at the next event of the window system. This test starts its own X server and
+// runs on Qt's xcb platform with its default (glib) event loop, where that difference shows.
+#include "../gui/GuiTestSupport.h"
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "platform/Program.h"
+#include "shell/StartUp.h"
+#include "shell/ui/frmTool.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The private X server: started before the application, stopped after it.
+struct XServer {
+    pid_t pid = -1;
+    QByteArray display;
+    QString problem; // why there is none
+
+    void start() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            problem = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            problem = QStringLiteral("xdotool is not installed (Debian package xdotool)");
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            problem = QStringLiteral("no pipe for the X server's display number");
+            return;
+        }
+        const QByteArray program = QFile::encodeName(xvfb);
+        const QByteArray fd = QByteArray::number(fds[1]);
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, STDERR_FILENO);
+            // The server chooses a free display and writes its number to the pipe.
+            execl(program.constData(), "Xvfb", "-displayfd", fd.constData(), "-noreset", "-nolisten", "tcp",
+                  "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            problem = QStringLiteral("the X server could not be started");
+            return;
+        }
+        QByteArray number;
+        pollfd wait{fds[0], POLLIN, 0};
+        // The number comes once the server is ready; a server that never gets there is given up.
+        while (!number.endsWith('\n') && poll(&wait, 1, 60000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1) break;
+            number.append(c);
+        }
+        close(fds[0]);
+        if (!number.endsWith('\n')) {
+            stop();
+            problem = QStringLiteral("the X server did not report its display");
+            return;
+        }
+        display = ':' + number.trimmed();
+    }
+
+    void stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+};
+
+XServer g_server;
+
+// Sees every X event Qt handles, in the order of the stream. A change of the name of a window
+// of ours is the mark that everything sent before it has arrived.
+class MarkWatch : public QAbstractNativeEventFilter {
+public:
+    quint32 window = 0;
+    int marks = 0;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        constexpr unsigned char kPropertyNotify = 28;
+        constexpr quint32 kWmName = 39;
+        quint32 target = 0;
+        quint32 atom = 0;
+        std::memcpy(&target, bytes + 4, sizeof target);
+        std::memcpy(&atom, bytes + 8, sizeof atom);
+        if ((bytes[0] & 0x7f) == kPropertyNotify && target == window && atom == kWmName) ++marks;
+        return false;
+    }
+};
+
+// Counts the mouse buttons that reach a widget.
+class ButtonCount : public QObject {
+public:
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++presses;
+        if (event->type() == QEvent::MouseButtonRelease) ++releases;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_frmTool_X11 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clicksHeldBackDuringStartUpAreIgnored();
+    void clickHeldBackDuringAStepRunsWhenItEnds();
+
+private:
+    // xdotool with the given commands, then a change of the marker window's name; returns once
+    // Qt has read everything up to that change, running no user input meanwhile unless asked.
+    bool send(const QStringList& commands, QEventLoop::ProcessEventsFlags flags);
+    QPoint centreOf(QWidget* widget) const { return widget->mapToGlobal(widget->rect().center()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<frmTool> m_tool;
+    std::unique_ptr<QWidget> m_marker;
+    MarkWatch m_watch;
+    ButtonCount m_count;
+};
+
+void tst_frmTool_X11::initTestCase() {
+    if (!g_server.problem.isEmpty()) QSKIP(qPrintable(g_server.problem));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // A window of its own carries the marks, so that nothing the program does to its windows
+    // can pass for one.
+    m_marker = std::make_unique<QWidget>();
+    m_marker->setGeometry(900, 700, 40, 40);
+    m_marker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_marker.get()));
+    m_watch.window = static_cast<quint32>(m_marker->winId());
+    qApp->installNativeEventFilter(&m_watch);
+}
+
+void tst_frmTool_X11::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    Program::setFolder(m_dir->path());
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                        QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
+    WeaponData::wWeapDataFailed = false;
+    m_ui = std::make_unique<ScriptedUi>();
+    m_tool = std::make_unique<frmTool>();
+    m_tool->move(100, 60);
+    m_count.presses = m_count.releases = 0;
+    m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"))->installEventFilter(&m_count);
+}
+
+void tst_frmTool_X11::cleanup() {
+    gui::discardWindows();
+    m_tool.reset();
+    m_ui.reset();
+    StartUp::setStartingUp(false);
+}
+
+bool tst_frmTool_X11::send(const QStringList& commands, QEventLoop::ProcessEventsFlags flags) {
+    const int before = m_watch.marks;
+    const QStringList mark = {QStringLiteral("set_window"), QStringLiteral("--name"),
+                              QStringLiteral("mark %1").arg(before + 1), QString::number(m_watch.window)};
+    if (QProcess::execute(QStringLiteral("xdotool"), commands + mark) != 0) return false;
+    // Bounded only so that a broken X server cannot hold the test for ever.
+    const QDeadlineTimer giveUp(60000);
+    while (m_watch.marks == before && !giveUp.hasExpired()) {
+        QCoreApplication::processEvents(flags);
+        QThread::msleep(2);
+    }
+    return m_watch.marks > before;
+}
+
+// A click on New Vehicle while "Loading cost sheet..." shows is handed to the toolbar before
+// the start-up ends, which ignores it; nothing is left queued to open a window later.
+void tst_frmTool_X11::clicksHeldBackDuringStartUpAreIgnored() {
+    auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
+    bool clicked = false;
+    m_ui->onStatusText = [&](const QString& text) {
+        if (text != QLatin1String("Loading cost sheet...") || clicked) return;
+        clicked = QTest::qWaitForWindowExposed(m_tool.get());
+        const QPoint at = centreOf(button);
+        // The step lasts until the click has arrived; it is held back like any input of a step.
+        clicked = clicked && send({QStringLiteral("mousemove"), QString::number(at.x()),
+                                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")},
+                                  QEventLoop::ExcludeUserInputEvents);
+        clicked = clicked && m_count.presses == 0;
+    };
+
+    QVERIFY(m_tool->zStartUp());
+    QVERIFY(clicked);
+    QVERIFY(!StartUp::wStartingUp());
+    // Handed out during the start-up: the button had it, the toolbar took the cascade origin
+    // and ignored the command.
+    QCOMPARE(m_count.presses, 1);
+    QCOMPARE(m_count.releases, 1);
+    QVERIFY(m_tool->cascade().lNextLeft != 0);
+    QVERIFY(gui::designWindows().isEmpty());
+
+    // The next event of the window system finds no click left over.
+    QVERIFY(send({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("500")},
+                 QEventLoop::AllEvents));
+    QCOMPARE(m_count.presses, 1);
+    QVERIFY(gui::designWindows().isEmpty());
+}
+
+// After the start-up nothing guards the toolbar: a click on New Vehicle while a design window
+// fills its available list for a new tech level opens a new window as soon as the list is done,
+// without waiting for the next mouse move.
+void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
+    // Away from where the other test clicked, so that this click is no double-click.
+    m_tool->move(300, 200);
+    QVERIFY(m_tool->zStartUp());
+    QVERIFY(QTest::qWaitForWindowExposed(m_tool.get()));
+    // Opened below the main window, clear of its toolbar.
+    m_tool->zToolbarClick(QStringLiteral("tButNewVhl"));
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* design = gui::designWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(design));
+    auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
+    bool clicked = false;
+    m_ui->onStatusText = [&](const QString& text) {
+        if (text != QLatin1String("Getting IS level 2 equipment...") || clicked) return;
+        const QPoint at = centreOf(button);
+        clicked = send({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                        QStringLiteral("click"), QStringLiteral("1")},
+                       QEventLoop::ExcludeUserInputEvents);
+        clicked = clicked && m_count.presses == 0;
+    };
+
+    gui::choose(design, "CmboLevel", 1);
+    QVERIFY(clicked);
+    QCOMPARE(gui::designWindows().size(), 1);
+    // One turn of the event loop, with no new event of the window system.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_count.presses, 1);
+    QCOMPARE(gui::designWindows().size(), 2);
+}
+
+int main(int argc, char* argv[]) {
+    g_server.start();
+    if (g_server.problem.isEmpty()) {
+        qputenv("DISPLAY", g_server.display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qunsetenv("QT_NO_GLIB"); // the fault shows with the glib event loop, Qt's default
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        tst_frmTool_X11 test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    g_server.stop();
+    return result;
+}
+
+#include "tst_frmtool_x11.moc"
