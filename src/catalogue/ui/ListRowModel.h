@@ -21,10 +21,6 @@ public:
     // keeps the view's scroll position and selection; anything else resets the model. True
     // when the rows shown changed.
     bool setRows(const QList<ListRow>& rows);
-    const QList<ListRow>& rows() const { return m_rows; }
-
-    // The text a cell shows: the item text in column 0, sub-item `column` elsewhere.
-    static QString cellText(const ListRow& row, int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -32,6 +28,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The text a cell shows: the item text in column 0, sub-item `column` elsewhere.
+    static QString cellText(const ListRow& row, int column);
+
     QStringList m_captions;
     QList<ListRow> m_rows;
 };
