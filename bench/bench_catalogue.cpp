@@ -6,11 +6,13 @@
 // than a 16-bit index reaches. Each is loaded through start-up's loader, then the available
 // list of one design window is filled for every base and level that has rows: the sheet's
 // zFillWeaponsAvail and the window's refresh, which is what a change of level costs. The floor,
-// measured in the same run, inserts the same rows into the same list view (the window's own
-// lvAvail) with no filtering and no rule. Both start from the same list already on show (the
-// list of another level or base) and process pending window events (layout and painting)
-// before the clock stops. Every figure is the best of several rounds, to damp a noisy machine.
+// measured in the same run, inserts the same rows into a bare list widget that looks like the
+// window's lvAvail (BareList.h) with no filtering and no rule. Both start from the same list
+// already on show (the list of another level or base) and process pending window events
+// (layout and painting) before the clock stops. Every figure is the best of several rounds, to
+// damp a noisy machine.
 
+#include "BareList.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/AvailableList.h"
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -203,15 +206,15 @@ void fillWindow(frmVHL* w, const Choice& c) {
     settle();
 }
 
-// The same insertion the window does, without choosing rows or any rule.
+// The same rows put into the bare list, without choosing rows or any rule.
 void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
-    frmVHL::fillList(list, rows);
+    bench::fillBare(list, rows);
     settle();
 }
 
 // Prints one line per base and level with rows; returns the worst ratio.
-double benchAvailable(const QString& title, frmVHL* w) {
-    auto* lvAvail = w->findChild<QTreeWidget*>(QStringLiteral("lvAvail"));
+double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList) {
+    auto* lvAvail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
     std::printf("%s: available list of one design window, per base and level (best of %d)\n",
                 qPrintable(title), kRounds);
     std::printf("  %-7s %5s %6s %11s %11s %7s %9s\n", "base", "level", "rows", "fill ms", "floor ms", "ratio",
@@ -225,16 +228,15 @@ double benchAvailable(const QString& title, frmVHL* w) {
         const Choice before = previousFor(c);
         const QList<ListRow> beforeRows = rowsOf(before);
         const int reps = qMax(1, 150 / static_cast<int>(rows.size()));
-        // The window runs first and the floor after it: the floor's last fill leaves the list
-        // showing the rows the window believes it shows.
         const auto windowBefore = [&] { fillWindow(w, before); };
         const auto windowFill = [&] { fillWindow(w, c); };
-        const auto floorBefore = [&] { fillFloor(lvAvail, beforeRows); };
-        const auto floorFill = [&] { fillFloor(lvAvail, rows); };
+        const auto floorBefore = [&] { fillFloor(floorList, beforeRows); };
+        const auto floorFill = [&] { fillFloor(floorList, rows); };
         const Best best = bestOf(reps, windowBefore, windowFill, floorBefore, floorFill);
         const double fill = best.measured;
         const double floor = best.floor;
-        if (lvAvail->topLevelItemCount() != rows.size()) std::printf("  (the list shows the wrong rows)\n");
+        if (lvAvail->model()->rowCount() != rows.size() || floorList->topLevelItemCount() != rows.size())
+            std::printf("  (a list shows the wrong rows)\n");
         worst = qMax(worst, fill / floor);
         sumFill += fill;
         sumFloor += floor;
@@ -262,9 +264,12 @@ int main(int argc, char* argv[]) {
     frmVHL* w = tool.zNewVehicle();
     w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabEquipment);
     settle();
+    const std::unique_ptr<QTreeWidget> floorList =
+        bench::bareListLike(w->findChild<QTreeView*>(QStringLiteral("lvAvail")));
+    settle();
 
     benchLoading(QStringLiteral("shipped catalogue"));
-    double worst = benchAvailable(QStringLiteral("shipped catalogue"), w);
+    double worst = benchAvailable(QStringLiteral("shipped catalogue"), w, floorList.get());
 
     QTemporaryDir dir;
     if (!dir.isValid() || !makeSyntheticFile(dir.path())) {
@@ -274,7 +279,7 @@ int main(int argc, char* argv[]) {
     Program::setFolder(dir.path());
     std::printf("\n");
     benchLoading(QStringLiteral("synthetic catalogue"));
-    worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w));
+    worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w, floorList.get()));
 
     std::printf("\navailable list: worst ratio %.2fx, goal <= %.1fx: %s\n", worst, kFillGoal,
                 worst <= kFillGoal ? "met" : "MISSED");

@@ -1,11 +1,13 @@
 // Adding and deleting an item in a full design: a 100-ton tracked vehicle with 25 rows in its
 // selected list. One step deletes the middle row ("&Delete"), the next adds an energy weapon
 // from the available list ("&Add", its location answered by the scripted user interface); the
-// window shows the sheet again after each. The floor, measured in the same run on the same
-// widgets, writes what changed with no rule: the deleted row taken out of lvSelected, the added
-// row's cells put in, and every label's text. Both process pending window events (layout and
-// painting) before the clock stops. Best of several rounds, to damp a noisy machine.
+// window shows the sheet again after each. The floor, measured in the same run, writes what
+// changed with no rule: the deleted row taken out of a bare list widget that looks like
+// lvSelected and holds the same rows (BareList.h), the added row's cells put in, and every
+// label's text. Both process pending window events (layout and painting) before the clock
+// stops. Best of several rounds, to damp a noisy machine.
 
+#include "BareList.h"
 #include "ScriptedUi.h"
 
 #include "design/ui/frmVHL.h"
@@ -17,9 +19,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -33,8 +37,9 @@ constexpr double kGoal = 2.0;
 struct Bench {
     frmVHL* w = nullptr;
     ScriptedUi* ui = nullptr;
-    QTreeWidget* lvSelected = nullptr;
-    QTreeWidget* lvAvail = nullptr;
+    QTreeView* lvSelected = nullptr;
+    QTreeView* lvAvail = nullptr;
+    std::unique_ptr<QTreeWidget> floorList; // the floor's lvSelected
     QAbstractButton* add = nullptr;
     QAbstractButton* del = nullptr;
     QList<QLabel*> labels;
@@ -59,31 +64,35 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-void chooseAvailable(const Bench& b, int row) {
-    b.lvAvail->setCurrentItem(b.lvAvail->topLevelItem(row));
+void chooseRow(QTreeView* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+int rowCount(QTreeView* list) {
+    return list->model()->rowCount();
 }
 
 // Fills the selected list to kRows through the window, as a user would: every available item
 // in turn, weapons that fire with one ton of ammunition, until the list is full.
 bool fillDesign(Bench& b) {
     const QList<ListRow>& avail = b.w->sheet().lvAvail();
-    for (int i = 0; b.lvSelected->topLevelItemCount() < kRows && i < 200; ++i) {
+    for (int i = 0; rowCount(b.lvSelected) < kRows && i < 200; ++i) {
         const int at = i % static_cast<int>(avail.size());
         const QString type = avail.at(at).sub(ListCol::Type);
         const bool shoots = (type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) &&
                             avail.at(at).sub(ListCol::Shots) != QLatin1String("-");
-        if (shoots && b.lvSelected->topLevelItemCount() > kRows - 2) continue;
+        if (shoots && rowCount(b.lvSelected) > kRows - 2) continue;
         if (avail.at(at).name() == QLatin1String("Cargo Space")) continue;
         if (type != QLatin1String("Equipment"))
             b.ui->chooseLocation(i % 3 ? QStringLiteral("Front Side") : QStringLiteral("Turret"));
         if (shoots) b.ui->typeAmount(QStringLiteral("1"));
-        chooseAvailable(b, at);
+        chooseRow(b.lvAvail, at);
         b.add->click();
     }
     for (int i = 0; i < avail.size() && b.energyRow < 0; ++i)
         if (avail.at(i).sub(ListCol::Type) == QLatin1String("Energy")) b.energyRow = i;
     settle();
-    return b.lvSelected->topLevelItemCount() == kRows && b.energyRow >= 0;
+    return rowCount(b.lvSelected) == kRows && b.energyRow >= 0;
 }
 
 struct Times {
@@ -94,14 +103,15 @@ struct Times {
 };
 
 // One deletion and one addition through the window, then the same changes written by the
-// floor, which first puts the widgets back as they were before the window's pair.
+// floor, which first puts its list and the labels back as they were before the window's pair.
 void runPair(Bench& b, Times& t) {
     QElapsedTimer timer;
     const QList<ListRow> before = b.w->sheet().lvSelected();
     const QStringList labelsBefore = labelTexts(b);
-    const int columns = b.lvSelected->columnCount();
+    QTreeWidget* floorList = b.floorList.get();
+    const int columns = floorList->columnCount();
 
-    b.lvSelected->setCurrentItem(b.lvSelected->topLevelItem(kDeleteAt));
+    chooseRow(b.lvSelected, kDeleteAt);
     settle();
     timer.start();
     b.del->click();
@@ -109,7 +119,7 @@ void runPair(Bench& b, Times& t) {
     t.delWindow += timer.nsecsElapsed();
     const QStringList labelsDeleted = labelTexts(b);
 
-    chooseAvailable(b, b.energyRow);
+    chooseRow(b.lvAvail, b.energyRow);
     b.ui->chooseLocation(QStringLiteral("Left Side"));
     settle();
     timer.start();
@@ -119,25 +129,23 @@ void runPair(Bench& b, Times& t) {
     const QStringList labelsAdded = labelTexts(b);
     const ListRow added = b.w->sheet().lvSelected().last();
 
-    // The floor, on the same widgets put back as they were.
-    b.lvSelected->clear();
-    for (const ListRow& row : before)
-        b.lvSelected->addTopLevelItem(frmVHL::itemOf(row, columns));
+    // The floor, on its list and the labels put back as they were.
+    bench::fillBare(floorList, before);
     writeLabels(b, labelsBefore);
-    b.lvSelected->setCurrentItem(b.lvSelected->topLevelItem(kDeleteAt));
+    floorList->setCurrentItem(floorList->topLevelItem(kDeleteAt));
     settle();
     timer.start();
-    delete b.lvSelected->takeTopLevelItem(kDeleteAt);
+    delete floorList->takeTopLevelItem(kDeleteAt);
     writeLabels(b, labelsDeleted);
     settle();
     t.delFloor += timer.nsecsElapsed();
 
     timer.start();
-    b.lvSelected->addTopLevelItem(frmVHL::itemOf(added, columns));
+    floorList->addTopLevelItem(bench::bareItem(added, columns));
     writeLabels(b, labelsAdded);
     settle();
     t.addFloor += timer.nsecsElapsed();
-    // The widgets now show what the window showed after its addition.
+    // The floor's list and the labels now show what the window showed after its addition.
 }
 
 void print(const char* what, double ms, double floor) {
@@ -161,8 +169,8 @@ int main(int argc, char* argv[]) {
     Bench b;
     b.ui = &ui;
     b.w = tool.zNewVehicle();
-    b.lvSelected = b.w->findChild<QTreeWidget*>(QStringLiteral("lvSelected"));
-    b.lvAvail = b.w->findChild<QTreeWidget*>(QStringLiteral("lvAvail"));
+    b.lvSelected = b.w->findChild<QTreeView*>(QStringLiteral("lvSelected"));
+    b.lvAvail = b.w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
     b.add = b.w->findChild<QAbstractButton*>(QStringLiteral("PButAdd"));
     b.del = b.w->findChild<QAbstractButton*>(QStringLiteral("PButDelete"));
     b.labels = b.w->valueLabels();
@@ -176,6 +184,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "The design could not be filled to %d rows.\n", kRows);
         return 1;
     }
+    b.floorList = bench::bareListLike(b.lvSelected);
+    settle();
 
     Times warm;
     for (int i = 0; i < 5; ++i)
@@ -197,8 +207,8 @@ int main(int argc, char* argv[]) {
     print("delete an item, with refresh", del, delFloor);
     const bool met = add / addFloor <= kGoal && del / delFloor <= kGoal;
     std::printf("  goal: %s\n", met ? "met" : "MISSED");
-    std::printf("  rows at the end: %d, questions left unanswered: %d\n", b.lvSelected->topLevelItemCount(),
-                ui.unscripted);
+    std::printf("  rows at the end: %d (floor %d), questions left unanswered: %d\n", rowCount(b.lvSelected),
+                b.floorList->topLevelItemCount(), ui.unscripted);
 
     b.w->sheet().wSaved = true; // leave without the save question
     return 0;

@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <QWindow>
 
@@ -44,6 +44,8 @@ private Q_SLOTS:
     void resetReturnsToTheDefaults();
     void headerClickSortsAscendingByText();
     void walkOfATurretMissileCarrier();
+    void listSelectionFollowsTheSheetBothWays();
+    void doubleClicksAddAndRelocate();
     void unreadableValueIsReportedNotFatal();
     void failureWhileClosingKeepsTheWindow();
     void dismissedSaveQuestionKeepsTheDesign();
@@ -58,6 +60,34 @@ private:
     bool shown(QWidget* window, const char* name) {
         QWidget* w = window->findChild<QWidget*>(QLatin1String(name));
         return w && w->isVisibleTo(window);
+    }
+    // What a list view shows: its number of rows, a cell's text, the row whose Name is `name`.
+    static int rows(QTreeView* list) { return list->model()->rowCount(); }
+    static QString cell(QTreeView* list, int row, int column) {
+        return list->model()->index(row, column).data().toString();
+    }
+    static QModelIndexList rowsNamed(QTreeView* list, const QString& name) {
+        QAbstractItemModel* model = list->model();
+        return model->match(model->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
+    }
+    // The row the view shows as current and selected; -1 when none is, -2 when they disagree.
+    static int shownRow(QTreeView* list) {
+        const int current = list->currentIndex().row();
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        const int chosen = selected.isEmpty() ? -1 : selected.first().row();
+        return current == chosen && selected.size() <= 1 ? current : -2;
+    }
+    // Where a user clicks (or double-clicks) a row: the middle of its Name cell, scrolled into view.
+    static QPoint pointOf(QTreeView* list, int row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        return list->visualRect(index).center();
+    }
+    // A double-click as the system delivers it: the first click, then the double-click event.
+    static void doubleClick(QTreeView* list, int row) {
+        const QPoint point = pointOf(list, row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
     }
 
     QTemporaryDir m_dir;
@@ -131,15 +161,15 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign() {
                              "PButAdd", "PButDelete", "PButAddAmmo"})
         QVERIFY2(child<QPushButton>(w, name), name);
 
-    auto* selected = child<QTreeWidget>(w, "lvSelected");
-    auto* avail = child<QTreeWidget>(w, "lvAvail");
-    QCOMPARE(selected->topLevelItemCount(), 0);
-    QVERIFY(avail->topLevelItemCount() > 0);
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    QCOMPARE(rows(selected), 0);
+    QVERIFY(rows(avail) > 0);
     QStringList captions;
-    for (int c = 0; c < selected->columnCount(); ++c)
-        captions.append(selected->headerItem()->text(c));
+    for (int c = 0; c < selected->model()->columnCount(); ++c)
+        captions.append(selected->model()->headerData(c, Qt::Horizontal).toString());
     QCOMPARE(captions, selectedCaptions());
-    QCOMPARE(avail->columnCount(), availableCaptions().size());
+    QCOMPARE(avail->model()->columnCount(), availableCaptions().size());
 }
 
 void tst_frmVHL::tonnageSpeedAndEngine() {
@@ -288,7 +318,7 @@ void tst_frmVHL::headerClickSortsAscendingByText() {
     frmVHL* w = newVehicle();
     WeaponData::astrISWpns = shipped;
 
-    auto* avail = child<QTreeWidget>(w, "lvAvail");
+    auto* avail = child<QTreeView>(w, "lvAvail");
     auto clickHeader = [avail](int column) {
         QHeaderView* header = avail->header();
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
@@ -297,8 +327,8 @@ void tst_frmVHL::headerClickSortsAscendingByText() {
     };
     auto shown = [avail](int column) {
         QStringList texts;
-        for (int i = 0; i < avail->topLevelItemCount(); ++i)
-            texts.append(avail->topLevelItem(i)->text(column));
+        for (int i = 0; i < rows(avail); ++i)
+            texts.append(cell(avail, i, column));
         return texts;
     };
 
@@ -337,10 +367,10 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("23"));
 
     child<QTabWidget>(w, "tabVhl")->setCurrentIndex(1);
-    auto* avail = child<QTreeWidget>(w, "lvAvail");
-    const QList<QTreeWidgetItem*> found = avail->findItems(QStringLiteral("LRM 10"), Qt::MatchExactly, 0);
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    const QModelIndexList found = rowsNamed(avail, QStringLiteral("LRM 10"));
     QCOMPARE(found.size(), 1);
-    avail->setCurrentItem(found.first());
+    avail->setCurrentIndex(found.first());
     m_ui->chooseLocation(QStringLiteral("Turret"));
     m_ui->typeAmount(QStringLiteral("2"));
     child<QPushButton>(w, "PButAdd")->click();
@@ -354,19 +384,19 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(m_ui->amountRequests.at(0).caption, QStringLiteral("Add Ammo"));
     QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("LRM 10 (12)"));
 
-    auto* selected = child<QTreeWidget>(w, "lvSelected");
-    QCOMPARE(selected->topLevelItemCount(), 2);
-    QTreeWidgetItem* launcher = selected->topLevelItem(0);
-    QCOMPARE(launcher->text(0), QStringLiteral("LRM 10"));
-    QCOMPARE(launcher->text(ListCol::Location), QStringLiteral("Turret"));
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    QCOMPARE(rows(selected), 2);
+    const int launcher = 0;
+    QCOMPARE(cell(selected, launcher, 0), QStringLiteral("LRM 10"));
+    QCOMPARE(cell(selected, launcher, ListCol::Location), QStringLiteral("Turret"));
     // Combat value of a missile: 90 + 50 tons x heat 4.
-    QCOMPARE(launcher->text(ListCol::SelCV), QStringLiteral("290"));
-    QTreeWidgetItem* ammo = selected->topLevelItem(1);
-    QCOMPARE(ammo->text(0), QStringLiteral("LRM 10 ammo"));
-    QCOMPARE(ammo->text(ListCol::Type), QStringLiteral("Ammo"));
-    QCOMPARE(ammo->text(ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(ammo->text(ListCol::Shots), QStringLiteral("24"));
-    QCOMPARE(ammo->text(ListCol::Location), QStringLiteral("Body"));
+    QCOMPARE(cell(selected, launcher, ListCol::SelCV), QStringLiteral("290"));
+    const int ammo = 1;
+    QCOMPARE(cell(selected, ammo, 0), QStringLiteral("LRM 10 ammo"));
+    QCOMPARE(cell(selected, ammo, ListCol::Type), QStringLiteral("Ammo"));
+    QCOMPARE(cell(selected, ammo, ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(cell(selected, ammo, ListCol::Shots), QStringLiteral("24"));
+    QCOMPARE(cell(selected, ammo, ListCol::Location), QStringLiteral("Body"));
 
     // Turret: a tenth of the 5 turret tons, up to the half ton. Items 5 + 2. No energy
     // weapons on ICE/Turbine: no heat sinks, no amplifiers. 27 + 7 + 0.5 = 34.5 of 50.
@@ -381,6 +411,60 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(gui::text(w, "LLiftEQ"), QStringLiteral("0"));
     QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("34.5"));
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("15.5"));
+}
+
+// A row the user clicks becomes the sheet's selected row; the row the sheet selects after a sort
+// or a deletion is the one the view shows.
+void tst_frmVHL::listSelectionFollowsTheSheetBothWays() {
+    frmVHL* w = newVehicle();
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    const int lrm = rowsNamed(avail, QStringLiteral("LRM 10")).first().row();
+    QTest::mouseClick(avail->viewport(), Qt::LeftButton, {}, pointOf(avail, lrm));
+    QCOMPARE(w->sheet().lvAvailIndex(), lrm);
+
+    const QPoint tonnage(avail->header()->sectionViewportPosition(ListCol::Tonnage) + 5,
+                         avail->header()->height() / 2);
+    QTest::mouseClick(avail->header()->viewport(), Qt::LeftButton, {}, tonnage);
+    QVERIFY(w->sheet().lvAvailIndex() != lrm); // LRM 10 moved with the sort
+    QCOMPARE(shownRow(avail), w->sheet().lvAvailIndex());
+    QCOMPARE(cell(avail, shownRow(avail), 0), QStringLiteral("LRM 10"));
+
+    for (const char* name : {"Small Laser", "Medium Laser", "Large Laser"}) {
+        avail->setCurrentIndex(rowsNamed(avail, QLatin1String(name)).first());
+        m_ui->chooseLocation(QStringLiteral("Front Side"));
+        child<QPushButton>(w, "PButAdd")->click();
+    }
+    QCOMPARE(rows(selected), 3);
+    QTest::mouseClick(selected->viewport(), Qt::LeftButton, {}, pointOf(selected, 1));
+    QCOMPARE(w->sheet().lvSelectedIndex(), 1);
+    child<QPushButton>(w, "PButDelete")->click();
+    // The row that moved into the deleted one's place is selected, in the sheet and on screen.
+    QCOMPARE(w->sheet().lvSelectedIndex(), 1);
+    QCOMPARE(shownRow(selected), 1);
+    QCOMPARE(cell(selected, 1, 0), QStringLiteral("Large Laser"));
+    child<QPushButton>(w, "PButDelete")->click();
+    QCOMPARE(w->sheet().lvSelectedIndex(), -1);
+    QCOMPARE(shownRow(selected), -1);
+    QCOMPARE(rows(selected), 1);
+}
+
+void tst_frmVHL::doubleClicksAddAndRelocate() {
+    frmVHL* w = newVehicle();
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    const int laser = rowsNamed(avail, QStringLiteral("Medium Laser")).first().row();
+    m_ui->chooseLocation(QStringLiteral("Left Side"));
+    doubleClick(avail, laser);
+    QCOMPARE(rows(selected), 1);
+    QCOMPARE(cell(selected, 0, 0), QStringLiteral("Medium Laser"));
+    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Left Side"));
+
+    m_ui->chooseLocation(QStringLiteral("Rear Side"));
+    doubleClick(selected, 0);
+    QCOMPARE(m_ui->locationRequests.size(), 2);
+    QCOMPARE(m_ui->locationRequests.last().itemName, QStringLiteral("Medium Laser"));
+    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Rear Side"));
 }
 
 // Only a damaged stored design can put a text that is no number into a label; the action that

@@ -1,5 +1,6 @@
 #include "design/ui/frmVHL.h"
 
+#include "catalogue/ui/ListRowModel.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/ui/LoadedWindows.h"
@@ -14,12 +15,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -342,24 +344,27 @@ QWidget* frmVHL::buildDesignTab() {
     return tab;
 }
 
-QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions) {
-    auto* list = new QTreeWidget;
+QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
+    auto* list = new QTreeView;
     list->setObjectName(QLatin1String(name));
-    list->setColumnCount(static_cast<int>(captions.size()));
-    list->setHeaderLabels(captions);
+    list->setModel(model);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false); // the sheet sorts, so that its rows and the view agree
     list->header()->setSectionsClickable(true);
     list->header()->setStretchLastSection(false);
     // Every caption readable; the Name column takes the longest item names.
     list->setColumnWidth(0, Twips::toPixels(2400));
     const QFontMetrics metrics(list->header()->font());
-    for (int c = 1; c < captions.size(); ++c)
+    for (int c = 1; c < model->columnCount(); ++c) {
+        const QString caption = model->headerData(c, Qt::Horizontal).toString();
         list->setColumnWidth(c, qMax(Twips::toPixels(c == ListCol::Type ? 1000 : 660),
-                                     metrics.horizontalAdvance(captions.at(c)) + 14));
+                                     metrics.horizontalAdvance(caption) + 14));
+    }
     list->setMinimumWidth(Twips::toPixels(10800));
     list->setFixedHeight(Twips::toPixels(1800));
     return list;
@@ -367,30 +372,35 @@ QTreeWidget* frmVHL::equipmentList(const char* name, const QStringList& captions
 
 QWidget* frmVHL::buildEquipmentTab() {
     auto* tab = new QWidget;
-    lvSelected = equipmentList("lvSelected", selectedCaptions());
-    lvAvail = equipmentList("lvAvail", availableCaptions());
+    m_selectedModel = new ListRowModel(selectedCaptions(), this);
+    m_availModel = new ListRowModel(availableCaptions(), this);
+    lvSelected = equipmentList("lvSelected", m_selectedModel);
+    lvAvail = equipmentList("lvAvail", m_availModel);
     // The catalogue is the longer list: it gets the extra height.
     lvAvail->setFixedHeight(Twips::toPixels(2700));
 
-    connect(lvSelected, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (m_refreshing) return;
-        const int row = item ? lvSelected->indexOfTopLevelItem(item) : -1;
-        guarded(QStringLiteral("lvSelected"), [this, row] { m_sheet.setLvSelectedIndex(row); });
-    });
-    connect(lvAvail, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (m_refreshing) return;
-        const int row = item ? lvAvail->indexOfTopLevelItem(item) : -1;
-        guarded(QStringLiteral("lvAvail"), [this, row] { m_sheet.setLvAvailIndex(row); });
-    });
-    connect(lvSelected, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = lvSelected->indexOfTopLevelItem(item);
+    // The row a user moves to becomes the sheet's selected row; the moves a refresh makes do not.
+    connect(lvSelected->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_refreshing) return;
+                const int row = current.isValid() ? current.row() : -1;
+                guarded(QStringLiteral("lvSelected"), [this, row] { m_sheet.setLvSelectedIndex(row); });
+            });
+    connect(lvAvail->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_refreshing) return;
+                const int row = current.isValid() ? current.row() : -1;
+                guarded(QStringLiteral("lvAvail"), [this, row] { m_sheet.setLvAvailIndex(row); });
+            });
+    connect(lvSelected, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         act("lvSelected", [this, row] {
             m_sheet.setLvSelectedIndex(row);
             m_sheet.lvSelected_DblClick();
         });
     });
-    connect(lvAvail, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = lvAvail->indexOfTopLevelItem(item);
+    connect(lvAvail, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         act("lvAvail", [this, row] {
             m_sheet.setLvAvailIndex(row);
             m_sheet.lvAvail_DblClick();
@@ -447,37 +457,18 @@ void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
     if (combo->currentIndex() != selector.index()) combo->setCurrentIndex(selector.index());
 }
 
-void frmVHL::showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<ListRow>& rows,
-                      int selectedIndex) {
-    if (shown != rows) {
-        fillList(list, rows);
-        shown = rows;
+void frmVHL::showRows(QTreeView* list, ListRowModel* model, const QList<ListRow>& rows, int selectedIndex) {
+    const bool changed = model->setRows(rows);
+    const QModelIndex wanted = selectedIndex >= 0 && selectedIndex < model->rowCount()
+                                   ? model->index(selectedIndex, 0)
+                                   : QModelIndex();
+    const bool moved = list->selectionModel()->currentIndex().row() != wanted.row();
+    if (moved) {
+        list->setCurrentIndex(wanted);
+        if (!wanted.isValid()) list->clearSelection();
     }
-    QTreeWidgetItem* wanted = selectedIndex >= 0 ? list->topLevelItem(selectedIndex) : nullptr;
-    if (list->currentItem() != wanted) {
-        list->setCurrentItem(wanted);
-        if (!wanted) list->clearSelection();
-    }
-    // A rebuilt list starts at its top: keep the row the user works on in view.
-    if (wanted) list->scrollToItem(wanted);
-}
-
-QTreeWidgetItem* frmVHL::itemOf(const ListRow& row, int columns) {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, row.name());
-    for (int k = 1; k < columns; ++k)
-        item->setText(k, row.sub(k));
-    return item;
-}
-
-void frmVHL::fillList(QTreeWidget* list, const QList<ListRow>& rows) {
-    list->clear();
-    const int columns = list->columnCount();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const ListRow& row : rows)
-        items.append(itemOf(row, columns));
-    list->addTopLevelItems(items);
+    // A reset list starts at its top: keep the row the user works on in view.
+    if (wanted.isValid() && (changed || moved)) list->scrollTo(wanted);
 }
 
 void frmVHL::zRefresh() {
@@ -509,8 +500,8 @@ void frmVHL::zRefresh() {
     PButSave->setVisible(below);
     if (tabVhl->currentIndex() != m_sheet.tabVhl()) tabVhl->setCurrentIndex(m_sheet.tabVhl());
 
-    showRows(lvSelected, m_shownSelected, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());
-    showRows(lvAvail, m_shownAvail, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
+    showRows(lvSelected, m_selectedModel, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());
+    showRows(lvAvail, m_availModel, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
     m_refreshing = false;
 
     if (m_sheet.takeNameFocusRequest()) {

@@ -8,14 +8,14 @@
 #include <array>
 #include <functional>
 
+class ListRowModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class SpinArrows;
 
 // The design window: a thin view over one design sheet. Every user action is passed to the
@@ -38,10 +38,6 @@ public:
     // The labels that show sheet values, by control name (the benchmark writes into them).
     QList<QLabel*> valueLabels() const;
 
-    // One list row as a list view item with the list's columns; the whole list replaced by rows.
-    static QTreeWidgetItem* itemOf(const ListRow& row, int columns);
-    static void fillList(QTreeWidget* list, const QList<ListRow>& rows);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -61,11 +57,10 @@ private:
     QLabel* valueLabel(const char* name, const QString DesignSheet::*field);
     SpinArrows* spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin));
     QComboBox* selector(const char* name, void (DesignSheet::*handler)(int));
-    QTreeWidget* equipmentList(const char* name, const QStringList& captions);
+    QTreeView* equipmentList(const char* name, ListRowModel* model);
 
     static void showSelector(QComboBox* combo, const Selector& selector);
-    static void showRows(QTreeWidget* list, QList<ListRow>& shown, const QList<ListRow>& rows,
-                         int selectedIndex);
+    static void showRows(QTreeView* list, ListRowModel* model, const QList<ListRow>& rows, int selectedIndex);
 
     DesignSheet m_sheet;
 
@@ -93,9 +88,9 @@ private:
     QPushButton* PButReset = nullptr;
     QPushButton* PButPrint = nullptr;
     QPushButton* PButSave = nullptr;
-    QTreeWidget* lvSelected = nullptr;
-    QTreeWidget* lvAvail = nullptr;
-    QList<ListRow> m_shownSelected;
-    QList<ListRow> m_shownAvail;
+    QTreeView* lvSelected = nullptr;
+    QTreeView* lvAvail = nullptr;
+    ListRowModel* m_selectedModel = nullptr;
+    ListRowModel* m_availModel = nullptr;
     bool m_refreshing = false;
 };
