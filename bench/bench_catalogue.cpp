@@ -142,9 +142,9 @@ void readStraight(const QString& path) {
         RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblWeapons"))
                                             .equals(QStringLiteral("Base"), QLatin1String(base))
                                             .sortBy(QStringLiteral("Type,Name")));
-        CatalogueTable table;
+        QList<QStringList> table;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            CatalogueRow row;
+            QStringList row;
             for (const QString& field : fields)
                 row.append(rs.text(field));
             table.append(row);
