@@ -280,6 +280,6 @@ int main(int argc, char* argv[]) {
                 worst <= kFillGoal ? "met" : "MISSED");
     std::printf("messages answered: %d\n", static_cast<int>(ui.messages.size()));
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
-    w->sheet().wSaved = true; // leave without the save question
+    w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }

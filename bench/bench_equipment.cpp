@@ -200,6 +200,6 @@ int main(int argc, char* argv[]) {
     std::printf("  rows at the end: %d, questions left unanswered: %d\n", b.lvSelected->topLevelItemCount(),
                 ui.unscripted);
 
-    b.w->sheet().wSaved = true; // leave without the save question
+    b.w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }
