@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -376,7 +375,7 @@ void clearTables() {
 
 void WeaponData::zLoadWeaponData() {
     zSetStatus(QStringLiteral("Setting up weapon data..."));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    zProcessWindowEvents();
     zShowBusyPointer();
 
     clearTables();

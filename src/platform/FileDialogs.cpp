@@ -1,8 +1,7 @@
 #include "platform/FileDialogs.h"
 
 #include "platform/ErrorReport.h"
-
-#include <QCoreApplication>
+#include "platform/Status.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ QString showAndTake(FileDialog& dialog, FileDialogKind kind, const QString& titl
     dialog.state().title = title;
     dialog.show(kind);
     // The windows the dialog covered repaint before the caller goes on with the path.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    zProcessWindowEvents();
     return dialog.state().fileName;
 }
 

@@ -18,10 +18,6 @@
 // Reports a failure caught by the guard; it never throws, so that the guard itself cannot fail.
 void zReportGuarded(const QString& label, const KError& error) noexcept;
 
-// The failure numbers the guard reports what is not a KError under.
-inline constexpr int kGuardOutOfMemory = 7;
-inline constexpr int kGuardInternal = 51;
-
 // Runs body under the guard. For a body without a result: true when it ran to its end, false
 // when a failure was reported. For a body with a result: the result, or nothing.
 template <typename Body> auto guarded(const QString& label, Body&& body) {
@@ -37,11 +33,11 @@ template <typename Body> auto guarded(const QString& label, Body&& body) {
     } catch (const KError& error) {
         report(error);
     } catch (const std::bad_alloc&) {
-        report(KError(kGuardOutOfMemory, QStringLiteral("Out of memory")));
+        report(KError(KError::OutOfMemory, QStringLiteral("Out of memory")));
     } catch (const std::exception& error) {
-        report(KError(kGuardInternal, QString::fromLocal8Bit(error.what())));
+        report(KError(KError::InternalError, QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        report(KError(kGuardInternal, QStringLiteral("Internal error")));
+        report(KError(KError::InternalError, QStringLiteral("Internal error")));
     }
     if constexpr (std::is_void_v<Result>)
         return false;

@@ -80,8 +80,8 @@ private Q_SLOTS:
     void rowForms_data();
     void rowForms();
     void moreRowsThanA16BitIndex();
-    void truncatedFile_data();
-    void truncatedFile();
+    void damagedFile_data();
+    void damagedFile();
     void walFileWithPagesInItsLog();
     void fileThatCannotBeRead_data();
     void fileThatCannotBeRead();
@@ -502,25 +502,43 @@ void TestWeaponData::moreRowsThanA16BitIndex() {
     QVERIFY(!log().contains(QStringLiteral("left out")));
 }
 
-// A weapon data file cut short reads back with rows missing or filled with NUL bytes; the file
-// is checked whole before anything of it is believed.
-void TestWeaponData::truncatedFile_data() {
-    QTest::addColumn<int>("bytesCut");
+// A weapon data file cut short reads back with rows missing or filled with NUL bytes, and one
+// whose page was written over by its neighbour reads back with rows twice; the file is checked
+// whole before anything of it is believed. Its size must match its pages exactly: bytes added
+// at its end are as foreign to it as bytes lost.
+void TestWeaponData::damagedFile_data() {
+    QTest::addColumn<int>("sizeChange");
+    QTest::addColumn<int>("zeroedAtEnd");
+    QTest::addColumn<bool>("lastPageCopied"); // the page before it written over the last page
     // clang-format off
-    QTest::newRow("1 byte")      << 1;
-    QTest::newRow("100 bytes")   << 100;
-    QTest::newRow("1000 bytes")  << 1000;
-    QTest::newRow("4000 bytes")  << 4000;
+    QTest::newRow("1 byte cut off")                << -1    << 0    << false;
+    QTest::newRow("100 bytes cut off")             << -100  << 0    << false;
+    QTest::newRow("1000 bytes cut off")            << -1000 << 0    << false;
+    QTest::newRow("4000 bytes cut off")            << -4000 << 0    << false;
+    QTest::newRow("100 bytes added")               << 100   << 0    << false;
+    QTest::newRow("1000 bytes zeroed")             << 0     << 1000 << false;
+    QTest::newRow("a page written over the next")  << 0     << 0    << true;
     // clang-format on
 }
 
-void TestWeaponData::truncatedFile() {
-    QFETCH(int, bytesCut);
+void TestWeaponData::damagedFile() {
+    QFETCH(int, sizeChange);
+    QFETCH(int, zeroedAtEnd);
+    QFETCH(bool, lastPageCopied);
     const QString bin = path(QStringLiteral("WeapData.Bin"));
     QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), bin));
     QFile file(bin);
-    QVERIFY(file.size() > bytesCut);
-    QVERIFY(file.resize(file.size() - bytesCut));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int pageSize = (static_cast<uchar>(bytes.at(16)) << 8) | static_cast<uchar>(bytes.at(17));
+    QVERIFY(bytes.size() >= 3 * pageSize);
+    if (lastPageCopied)
+        bytes.replace(bytes.size() - pageSize, pageSize, bytes.mid(bytes.size() - 2 * pageSize, pageSize));
+    bytes.replace(bytes.size() - zeroedAtEnd, zeroedAtEnd, QByteArray(zeroedAtEnd, '\0'));
+    bytes.resize(bytes.size() + sizeChange, '\0');
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
 
     WeaponData::zLoadWeaponData();
 

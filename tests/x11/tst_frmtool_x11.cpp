@@ -36,15 +36,18 @@ struct XServer {
     pid_t pid = -1;
     QByteArray display;
     QString problem; // why there is none
+    bool toolsMissing = false;
 
     void start() {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty()) {
             problem = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
+            toolsMissing = true;
             return;
         }
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
             problem = QStringLiteral("xdotool is not installed (Debian package xdotool)");
+            toolsMissing = true;
             return;
         }
         int fds[2];
@@ -96,6 +99,13 @@ struct XServer {
 };
 
 XServer g_server;
+
+#ifdef __SANITIZE_ADDRESS__
+// Qt's xcb platform brings in D-Bus, whose library keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
 
 // Sees every X event Qt handles, in the order of the stream. A change of the name of a window
 // of ours is the mark that everything sent before it has arrived.
@@ -159,7 +169,10 @@ private:
 };
 
 void tst_frmTool_X11::initTestCase() {
-    if (!g_server.problem.isEmpty()) QSKIP(qPrintable(g_server.problem));
+    // Without the tools there is nothing to test with; with them, a server that does not start
+    // is a failure of this machine that must not pass unseen.
+    if (g_server.toolsMissing) QSKIP(qPrintable(g_server.problem));
+    QVERIFY2(g_server.problem.isEmpty(), qPrintable(g_server.problem));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // A window of its own carries the marks, so that nothing the program does to its windows
     // can pass for one.
