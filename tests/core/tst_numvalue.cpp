@@ -44,19 +44,20 @@ void TestNumValue::fromNumber() {
     QFETCH(int, whole);
     const NumValue v(number);
     QCOMPARE(v.text(), text);
-    QCOMPARE(v.value(), value);
+    // Exactly, not within QCOMPARE's tolerance for doubles: the noise must be gone.
+    QVERIFY2(v.value() == value, qPrintable(QString::number(v.value(), 'g', 17)));
     QCOMPARE(v.toInt(), whole);
     // The text reads back as the very value: nothing is lost on the way to a file and back.
-    QCOMPARE(NumValue::parse(v.text()).value().value(), v.value());
+    QVERIFY(NumValue::parse(v.text()).value().value() == v.value());
 }
 
 // The rounding rules take the value the label shows: a remainder beyond the 15th digit is gone
 // before they see it, exactly as when they read the label's text.
 void TestNumValue::rulesSeeTheShownValue() {
     const NumValue tenths(0.1 + 0.2);
-    QCOMPARE(zRoundUpTenth(tenths.value()), 0.3);
-    QCOMPARE(zRoundUpQuarter(tenths.value()), 0.5);
-    QCOMPARE(zRoundUp(NumValue(2.0000000000000004).value()), 2.0);
+    QVERIFY(zRoundUpTenth(tenths.value()) == 0.3);
+    QVERIFY(zRoundUpQuarter(tenths.value()) == 0.5);
+    QVERIFY(zRoundUp(NumValue(2.0000000000000004).value()) == 2.0);
     QCOMPARE(NumValue(7).text(), QStringLiteral("7"));
     QCOMPARE(NumValue(-7).value(), -7.0);
     QCOMPARE(NumValue().text(), QStringLiteral("0"));
