@@ -145,9 +145,9 @@ void readStraight(const QString& path) {
         RecordSet rs = db.openRecordSet(DbQuery(QStringLiteral("tblWeapons"))
                                             .equals(QStringLiteral("Base"), QLatin1String(base))
                                             .sortBy(QStringLiteral("Type,Name")));
-        CatalogueTable table;
+        QList<QStringList> table;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            CatalogueRow row;
+            QStringList row;
             for (const QString& field : fields)
                 row.append(rs.text(field));
             table.append(row);
@@ -285,6 +285,6 @@ int main(int argc, char* argv[]) {
                 worst <= kFillGoal ? "met" : "MISSED");
     std::printf("messages answered: %d\n", static_cast<int>(ui.messages.size()));
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
-    w->sheet().wSaved = true; // leave without the save question
+    w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }

@@ -146,6 +146,6 @@ int main(int argc, char* argv[]) {
     std::printf("  share of a 60 Hz frame      : %.1f %%\n", 100.0 * best / kFrameMs);
     std::printf("  messages answered           : %d\n", static_cast<int>(ui.messages.size()));
 
-    w->sheet().wSaved = true; // leave without the save question
+    w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }

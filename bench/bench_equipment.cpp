@@ -210,6 +210,6 @@ int main(int argc, char* argv[]) {
     std::printf("  rows at the end: %d (floor %d), questions left unanswered: %d\n", rowCount(b.lvSelected),
                 b.floorList->topLevelItemCount(), ui.unscripted);
 
-    b.w->sheet().wSaved = true; // leave without the save question
+    b.w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }

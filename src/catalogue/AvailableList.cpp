@@ -23,30 +23,29 @@ bool passes(const CatalogueRow& item, Filter filter) {
 
 } // namespace
 
-AvailableList AvailableList::build(int wLevel, const QString& strType) {
-    return build(wLevel, strType, WeaponData::astrClanWpns, WeaponData::astrISWpns,
-                 WeaponData::astrCustomWpns);
+AvailableList AvailableList::build(int level, const QString& base) {
+    return build(level, base, WeaponData::astrClanWpns, WeaponData::astrISWpns, WeaponData::astrCustomWpns);
 }
 
-AvailableList AvailableList::build(int wLevel, const QString& strType, const CatalogueTable& clan,
+AvailableList AvailableList::build(int level, const QString& base, const CatalogueTable& clan,
                                    const CatalogueTable& innerSphere, const CatalogueTable& custom) {
     AvailableList list;
     const CatalogueTable* table = nullptr;
     Filter filter = Filter::All;
-    if (strType == QLatin1String("Clan") || strType == QLatin1String("1")) {
+    if (base == QLatin1String("Clan") || base == QLatin1String("1")) {
         table = &clan;
-        list.statusText = QStringLiteral("Getting Clan level %1 equipment...").arg(wLevel + 1);
-        filter = wLevel == 3 ? Filter::All : Filter::NotThree;
-    } else if (strType == QLatin1String("IS") || strType == QLatin1String("Inner Sphere") ||
-               strType == QLatin1String("0")) {
+        list.statusText = QStringLiteral("Getting Clan level %1 equipment...").arg(level + 1);
+        filter = level == 3 ? Filter::All : Filter::NotThree;
+    } else if (base == QLatin1String("IS") || base == QLatin1String("Inner Sphere") ||
+               base == QLatin1String("0")) {
         table = &innerSphere;
-        list.statusText = QStringLiteral("Getting IS level %1 equipment...").arg(wLevel + 1);
-        filter = wLevel == 2 ? Filter::All : (wLevel == 1 ? Filter::NotThree : Filter::NeitherTwoNorThree);
-    } else if (strType == QLatin1String("Custom")) {
+        list.statusText = QStringLiteral("Getting IS level %1 equipment...").arg(level + 1);
+        filter = level == 2 ? Filter::All : (level == 1 ? Filter::NotThree : Filter::NeitherTwoNorThree);
+    } else if (base == QLatin1String("Custom")) {
         table = &custom;
         // The custom text shows the index itself, not the level number.
-        list.statusText = QStringLiteral("Getting Custom level %1 equipment...").arg(wLevel);
-        filter = wLevel == 3 ? Filter::All : (wLevel == 2 ? Filter::NotThree : Filter::NeitherTwoNorThree);
+        list.statusText = QStringLiteral("Getting Custom level %1 equipment...").arg(level);
+        filter = level == 3 ? Filter::All : (level == 2 ? Filter::NotThree : Filter::NeitherTwoNorThree);
     }
     if (!table) return list;
     list.known = true;
@@ -56,7 +55,11 @@ AvailableList AvailableList::build(int wLevel, const QString& strType, const Cat
 }
 
 ListRow AvailableList::rowFor(const CatalogueRow& item) {
-    // Catalogue values from Type on are the sub-items from 1 on, in the same order.
-    return ListRow(item.value(CatalogueField::Name),
-                   item.mid(CatalogueField::Type, CatalogueField::Count - CatalogueField::Type));
+    // Catalogue values from Type on are the sub-items from 1 on, in the same order, each with
+    // the number read when the catalogue was loaded.
+    ListRow row(item.at(CatalogueField::Name));
+    row.reserveSubs(CatalogueField::Count - CatalogueField::Type);
+    for (int field = CatalogueField::Type; field < CatalogueField::Count; ++field)
+        row.setSub(field - CatalogueField::Type + 1, ListCell{item.at(field), item.number(field)});
+    return row;
 }

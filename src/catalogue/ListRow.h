@@ -1,37 +1,60 @@
 #pragma once
 
+#include "library/NumValue.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <utility>
+#include <optional>
+
+// One cell of a list row: the text the list shows and, where that text is a number, the number
+// read from it once (from the catalogue when the row was chosen, or the value a rule wrote).
+// "-" and other texts that are no number carry none.
+struct ListCell {
+    QString text;
+    std::optional<double> number;
+
+    bool operator==(const ListCell& other) const = default;
+};
 
 // One row of the available list or the selected list: an item text (the Name column) and
-// numbered sub-items, every cell a text. Sub-items are numbered from 1 as the columns are.
+// numbered sub-items. Sub-items are numbered from 1 as the columns are.
 class ListRow {
 public:
     ListRow() = default;
     explicit ListRow(const QString& name) : m_name(name) {}
-    // A row with its sub-items 1, 2, ... given in order, built in one go.
-    ListRow(const QString& name, QStringList subs) : m_name(name), m_subs(std::move(subs)) {}
 
     const QString& name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
 
     // The text of sub-item k (1-based); the empty text for a sub-item never set.
-    QString sub(int k) const { return k >= 1 && k <= m_subs.size() ? m_subs.at(k - 1) : QString(); }
-    void setSub(int k, const QString& text) {
+    QString sub(int k) const { return has(k) ? m_subs.at(k - 1).text : QString(); }
+    // The number of sub-item k; none for a text that is no number, or a sub-item never set.
+    std::optional<double> number(int k) const { return has(k) ? m_subs.at(k - 1).number : std::nullopt; }
+    // Sub-item k whole, its text and number; an empty cell for a sub-item never set.
+    ListCell cell(int k) const { return has(k) ? m_subs.at(k - 1) : ListCell(); }
+
+    // A text that is no number ("-", a type, a location).
+    void setSub(int k, const QString& text) { setSub(k, ListCell{text, std::nullopt}); }
+    // A number a rule computed, with its text.
+    void setSub(int k, const NumValue& value) { setSub(k, ListCell{value.text(), value.value()}); }
+    void setSub(int k, const ListCell& cell) {
         if (k < 1) return;
         while (m_subs.size() < k)
-            m_subs.append(QString());
-        m_subs[k - 1] = text;
+            m_subs.append(ListCell());
+        m_subs[k - 1] = cell;
     }
     int subCount() const { return static_cast<int>(m_subs.size()); }
+    void reserveSubs(int count) { m_subs.reserve(count); }
 
     bool operator==(const ListRow& other) const = default;
 
 private:
+    bool has(int k) const { return k >= 1 && k <= m_subs.size(); }
+
     QString m_name;
-    QStringList m_subs;
+    QList<ListCell> m_subs;
 };
 
 // Sub-item numbers shared by both lists up to Shots; the selected list has Location after it.

@@ -205,7 +205,7 @@ QString shown(const QString& value) {
 
 } // namespace
 
-QString WeaponData::rowFault(const CatalogueRow& row) {
+QString WeaponData::rowFault(const QStringList& row) {
     using namespace CatalogueField;
     static const QStringList names = weaponFieldNames().mid(1);
     if (row.size() != Count) return QStringLiteral("it holds %1 values, not %2").arg(row.size()).arg(Count);
@@ -264,25 +264,25 @@ QStringList WeaponData::weaponFieldNames() {
             QStringLiteral("Ammo"), QStringLiteral("CV"),    QStringLiteral("Cost")};
 }
 
-void WeaponData::zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain) {
+void WeaponData::zFillWeaponArrays(RecordSet& records, CatalogueTable& table) {
     const QStringList fields = weaponFieldNames().mid(1);
-    CatalogueTable table;
-    setTemp.moveLast();
-    setTemp.moveFirst();
-    table.reserve(setTemp.recordCount());
-    for (; !setTemp.eof(); setTemp.moveNext()) {
-        CatalogueRow row;
-        row.reserve(CatalogueField::Count);
+    CatalogueTable filled;
+    records.moveLast();
+    records.moveFirst();
+    filled.reserve(records.recordCount());
+    for (; !records.eof(); records.moveNext()) {
+        QStringList values;
+        values.reserve(CatalogueField::Count);
         for (const QString& field : fields)
-            row.append(setTemp.text(field));
-        const QString fault = rowFault(row);
+            values.append(records.text(field));
+        const QString fault = rowFault(values);
         if (!fault.isEmpty())
             throw KError(KError::TypeMismatch,
                          QStringLiteral("Type mismatch in %1, the item %2: %3.")
-                             .arg(kWeaponsTable, shown(row.at(CatalogueField::Name)), fault));
-        table.append(std::move(row));
+                             .arg(kWeaponsTable, shown(values.at(CatalogueField::Name)), fault));
+        filled.append(CatalogueRow(std::move(values)));
     }
-    astrMain = std::move(table);
+    table = std::move(filled);
 }
 
 namespace {

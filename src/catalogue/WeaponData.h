@@ -1,35 +1,12 @@
 #pragma once
 
+#include "catalogue/CatalogueRow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class RecordSet;
-
-// Positions of the fourteen values of a catalogue row, in the order the weapon data file's
-// fields are read.
-namespace CatalogueField {
-inline constexpr int Level = 0;
-inline constexpr int Name = 1;
-inline constexpr int Type = 2;
-inline constexpr int Heat = 3;
-inline constexpr int Dam = 4;
-inline constexpr int Min = 5;
-inline constexpr int Short = 6;
-inline constexpr int Med = 7;
-inline constexpr int Long = 8;
-inline constexpr int Ton = 9;
-inline constexpr int Crits = 10;
-inline constexpr int Ammo = 11;
-inline constexpr int CV = 12;
-inline constexpr int Cost = 13;
-inline constexpr int Count = 14;
-} // namespace CatalogueField
-
-// One catalogue item: CatalogueField::Count texts, numbers in their shortest decimal form.
-using CatalogueRow = QStringList;
-// The items of one technology base, ordered by Type, then Name, in the files' text order.
-using CatalogueTable = QList<CatalogueRow>;
 
 // The weapon catalogue: the weapon data file "WeapData.Bin" beside the program, certified and
 // read once at start-up into three tables that every design window reads afterwards.
@@ -60,12 +37,13 @@ inline constexpr int kMaxTextLength = 255;
 // are either complete or empty. Catches its own failures.
 void zLoadWeaponData();
 
-// Replaces astrMain by the rows of setTemp from its first row on. A row not in the catalogue's
+// Replaces table by the rows of records from its first row on. A row not in the catalogue's
 // forms (rowFault) fails with KError::TypeMismatch, as does any failure of the record set, and
-// astrMain is then left as it was.
-void zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain);
+// table is then left as it was. The numbers of each row are read here, once.
+void zFillWeaponArrays(RecordSet& records, CatalogueTable& table);
 
-// What is wrong with a catalogue row, or the empty text when every value has its form:
+// What is wrong with the values of a catalogue row (CatalogueField order), or the empty text
+// when every value has its form:
 //   Level     "1", "2", "3" or no value
 //   Name      not empty, no "," or ";", no blank at either end
 //   Type      "Energy", "Ballistic", "Missile" or "Equipment"
@@ -79,6 +57,6 @@ void zFillWeaponArrays(RecordSet& setTemp, CatalogueTable& astrMain);
 //   Cost      a whole number up to 2147483647; the other whole numbers up to 32767
 // Numbers are plain decimal digits with an optional "." and fraction; no value is longer than
 // kMaxTextLength characters or holds a NUL.
-QString rowFault(const CatalogueRow& row);
+QString rowFault(const QStringList& row);
 
 } // namespace WeaponData

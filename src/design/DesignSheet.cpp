@@ -1,6 +1,7 @@
 #include "design/DesignSheet.h"
 
 #include "design/EngineWeight.h"
+#include "design/LoadingScope.h"
 #include "library/KError.h"
 #include "library/NumText.h"
 #include "library/Rounding.h"
@@ -8,21 +9,6 @@
 #include "platform/UserInterface.h"
 
 namespace {
-
-bool g_loading = false;
-
-// The value of a label text. Labels hold only number texts written by the rules, unless a
-// stored design put something else there; that is a failure its loader reports.
-double valueOf(const QString& text) {
-    bool ok = false;
-    const double v = zParseNum(text, &ok);
-    if (!ok) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
-    return v;
-}
-
-int intValueOf(const QString& text) {
-    return zRoundEven(valueOf(text));
-}
 
 // The cruising speed is a 16-bit integer: a loop that would push it beyond that range (a stored
 // tonnage of 0 or less never reaches a rating of 5) fails as the integer would.
@@ -38,11 +24,7 @@ const KError overflow() {
 DesignSheet::DesignSheet() = default;
 
 bool DesignSheet::loading() {
-    return g_loading;
-}
-
-void DesignSheet::setLoading(bool on) {
-    g_loading = on;
+    return LoadingScope::active();
 }
 
 void DesignSheet::showArmourDiagram(bool vtol) {
@@ -59,27 +41,28 @@ bool DesignSheet::takeNameFocusRequest() {
 // ---- Sheet set-up ------------------------------------------------------------------------------
 
 void DesignSheet::loadNewDesign() {
-    setLoading(true);
-    zLoadUpBasics();
-    zFillWeaponsAvail(0, QStringLiteral("IS"));
-    setLoading(false);
-    wSaved = true;
+    {
+        LoadingScope loading;
+        zLoadUpBasics();
+        zFillWeaponsAvail(0, QStringLiteral("IS"));
+    }
+    m_saved = true;
     showArmourDiagram(false);
 }
 
 void DesignSheet::zLoadUpBasics() {
-    wTonnage = intValueOf(LTons);
-    wMaxItems = 6;
-    wMaxTons = 100;
+    m_tonnage = m_tons.toInt();
+    m_maxItems = 6;
+    m_maxTons = 100;
     zSetUpBaseCombos();
     zSetupLevelSettings(0);
 }
 
-void DesignSheet::zLoadUpSavedBasics(int wTons, int wItms, int wLevel) {
-    wTonnage = wTons;
-    wMaxItems = wItms;
+void DesignSheet::zLoadUpSavedBasics(int tons, int maxItems, int level) {
+    m_tonnage = tons;
+    m_maxItems = maxItems;
     zSetUpBaseCombos();
-    zSetupLevelSettings(wLevel);
+    zSetupLevelSettings(level);
 }
 
 void DesignSheet::zSetUpBaseCombos() {
@@ -99,52 +82,51 @@ void DesignSheet::zSetUpBaseCombos() {
     CmboType_Click(0);
 }
 
-void DesignSheet::zSetupLevelSettings(int wLevel) {
+void DesignSheet::zSetupLevelSettings(int level) {
     const int noted = m_eng.index();
     m_eng.clear();
     m_arm.clear();
     m_eng.add(QStringLiteral("ICE/Turbine Engine"));
     m_eng.add(QStringLiteral("Fusion Engine"));
-    if (wLevel > 0) m_eng.add(QStringLiteral("XL Fusion Engine"));
+    if (level > 0) m_eng.add(QStringLiteral("XL Fusion Engine"));
     m_rebuildingLists = true;
     try {
         CmboEng_Click(noted == Fusion ? Fusion : IceTurbine);
         m_arm.add(QStringLiteral("Normal"));
-        if (wLevel > 0) m_arm.add(QStringLiteral("Ferro-Fiberous"));
+        if (level > 0) m_arm.add(QStringLiteral("Ferro-Fiberous"));
         CmboArm_Click(NormalArmour);
     } catch (...) {
         m_rebuildingLists = false;
         throw;
     }
     m_rebuildingLists = false;
-    m_selected.clear();
-    m_selectedIndex = -1;
+    m_equipment.clear();
     zReCalcWeapons(true);
     zReCalcGlobalTonnages();
 }
 
-void DesignSheet::zSetTypeMaxes(int wVhlType) {
-    switch (wVhlType) {
+void DesignSheet::zSetTypeMaxes(int vehicleType) {
+    switch (vehicleType) {
     case Tracked:
-        wMaxTons = 100;
-        LCruise = QStringLiteral("1");
+        m_maxTons = 100;
+        m_cruise = NumValue(1);
         break;
     case Wheeled:
-        wMaxTons = 80;
-        LCruise = QStringLiteral("5");
+        m_maxTons = 80;
+        m_cruise = NumValue(5);
         break;
     case Hovercraft:
-        wMaxTons = 50;
-        LCruise = QStringLiteral("9");
+        m_maxTons = 50;
+        m_cruise = NumValue(9);
         break;
     case VTOL:
-        wMaxTons = 30;
-        LCruise = QStringLiteral("11");
+        m_maxTons = 30;
+        m_cruise = NumValue(11);
         break;
     default:
         break;
     }
-    if (wVhlType == VTOL) {
+    if (vehicleType == VTOL) {
         CBoxTurret_Click(false);
         m_turretVisible = false;
         showArmourDiagram(true);
@@ -154,8 +136,8 @@ void DesignSheet::zSetTypeMaxes(int wVhlType) {
         m_turretVisible = true;
         showArmourDiagram(false);
     }
-    wTonnage = 5;
-    LTons = QStringLiteral("5");
+    m_tonnage = 5;
+    m_tons = NumValue(5);
 }
 
 // ---- Selector handlers -------------------------------------------------------------------------
@@ -168,13 +150,13 @@ void DesignSheet::chooseSelector(Selector& selector, int index) {
 
 void DesignSheet::CmboType_Click(int index) {
     chooseSelector(m_type, index);
-    if (g_loading) {
+    if (loading()) {
         m_type.accept();
         return;
     }
     if (index == m_type.current()) return;
     zSetTypeMaxes(index);
-    wMaxItems = 6;
+    m_maxItems = 6;
     // The type starts over at level 1: the selector shows it too, not only the lists.
     m_level.show(0);
     m_level.accept();
@@ -190,7 +172,7 @@ void DesignSheet::CmboType_Click(int index) {
 
 void DesignSheet::CmboBase_Click(int index) {
     chooseSelector(m_base, index);
-    if (g_loading) {
+    if (loading()) {
         m_base.accept();
         return;
     }
@@ -201,7 +183,7 @@ void DesignSheet::CmboBase_Click(int index) {
 
 void DesignSheet::CmboLevel_Click(int index) {
     chooseSelector(m_level, index);
-    if (g_loading) {
+    if (loading()) {
         m_level.accept();
         return;
     }
@@ -213,7 +195,7 @@ void DesignSheet::CmboLevel_Click(int index) {
 
 void DesignSheet::CmboEng_Click(int index) {
     chooseSelector(m_eng, index);
-    if (g_loading) {
+    if (loading()) {
         m_eng.accept();
         return;
     }
@@ -225,7 +207,7 @@ void DesignSheet::CmboEng_Click(int index) {
         m_eng.revert();
         return;
     }
-    wItemCount = n;
+    m_itemCount = n;
     zCalcEngineSize();
     zReCalcPowerAmps();
     zReCalcHS();
@@ -235,7 +217,7 @@ void DesignSheet::CmboEng_Click(int index) {
 
 void DesignSheet::CmboArm_Click(int index) {
     chooseSelector(m_arm, index);
-    if (g_loading) {
+    if (loading()) {
         m_arm.accept();
         return;
     }
@@ -245,7 +227,7 @@ void DesignSheet::CmboArm_Click(int index) {
         m_arm.revert();
         return;
     }
-    wItemCount = n;
+    m_itemCount = n;
     zReCalcArmor();
     zReCalcTonnage();
     m_arm.accept();
@@ -254,8 +236,8 @@ void DesignSheet::CmboArm_Click(int index) {
 void DesignSheet::CBoxTurret_Click(bool ticked) {
     if (ticked == m_turret) return;
     m_turret = ticked;
-    if (!ticked) LTurTons = QStringLiteral("0");
-    if (g_loading) return;
+    if (!ticked) m_turretTons = NumValue(0);
+    if (loading()) return;
     zClearWeapons();
     // Emptying leaves the heat sinks and power amplifiers of the removed weapons in the totals.
     zReCalcWeapons(true);
@@ -267,19 +249,17 @@ void DesignSheet::CBoxTurret_Click(bool ticked) {
 // ---- Reset, name, tabs, closing ----------------------------------------------------------------
 
 void DesignSheet::PButReset_Click() {
-    for (QString& label : LArmVTOL)
-        label = QStringLiteral("0");
+    m_vtolArmour.fill(NumValue(0));
     if (!m_name.isEmpty()) TName_Change(QString());
-    wTonnage = 5;
-    LTons = QStringLiteral("5");
-    wMaxItems = 6;
-    LFArm = QStringLiteral("0");
-    LRArm = QStringLiteral("0");
-    LLArm = QStringLiteral("0");
-    LTArm = QStringLiteral("0");
-    LRearArm = QStringLiteral("0");
-    m_selected.clear();
-    m_selectedIndex = -1;
+    m_tonnage = 5;
+    m_tons = NumValue(5);
+    m_maxItems = 6;
+    m_frontArmour = NumValue(0);
+    m_rightArmour = NumValue(0);
+    m_leftArmour = NumValue(0);
+    m_turretArmour = NumValue(0);
+    m_rearArmour = NumValue(0);
+    m_equipment.clear();
     CBoxTurret_Click(false);
     zSetupLevelSettings(0);
     zSetUpBaseCombos();
@@ -291,7 +271,7 @@ void DesignSheet::PButReset_Click() {
 
 void DesignSheet::TName_Change(const QString& text) {
     m_name = text;
-    wSaved = false;
+    m_saved = false;
 }
 
 void DesignSheet::tabVhl_Click(int tab) {
@@ -306,20 +286,20 @@ void DesignSheet::tabVhl_Click(int tab) {
 }
 
 bool DesignSheet::Form_Unload() {
-    wNoUnload = false;
-    if (wSaved) return true;
+    m_noUnload = false;
+    if (m_saved) return true;
     const MsgAnswer answer =
         Program::ui().messageBox(QStringLiteral("This vehicle is not saved, would you like to save it?"),
                                  QStringLiteral("Save me?"), MsgIcon::Question, MsgButtons::YesNo);
     // A box put away with Escape or its close button chose neither: closing is cancelled and
     // the design stays as it is, since discarding it would lose work on a habit.
     if (answer == MsgAnswer::Dismissed) {
-        wNoUnload = true;
+        m_noUnload = true;
         return false;
     }
     if (answer != MsgAnswer::Yes) return true;
     if (!zDoSave()) {
-        wNoUnload = true;
+        m_noUnload = true;
         return false;
     }
     return true;
@@ -341,20 +321,20 @@ void DesignSheet::setRatingOffset() {
     static constexpr Band hover[] = {{10, 40}, {20, 85}, {30, 130}, {40, 175}, {50, 235}};
     static constexpr Band vtol[] = {{10, 50}, {20, 95}, {30, 140}};
     auto fromBands = [this](const auto& bands) {
-        if (wTonnage < 1) return;
+        if (m_tonnage < 1) return;
         for (const Band& b : bands) {
-            if (wTonnage <= b.upTo) {
-                wRatingOffset = b.offset;
+            if (m_tonnage <= b.upTo) {
+                m_ratingOffset = b.offset;
                 return;
             }
         }
     };
     switch (m_type.index()) {
     case Tracked:
-        wRatingOffset = 0;
+        m_ratingOffset = 0;
         break;
     case Wheeled:
-        wRatingOffset = 20;
+        m_ratingOffset = 20;
         break;
     case Hovercraft:
         fromBands(hover);
@@ -370,48 +350,47 @@ void DesignSheet::setRatingOffset() {
 void DesignSheet::zReCalcGlobalTonnages() {
     double lift = 0.0;
     setRatingOffset();
-    if (m_type.index() == Hovercraft || m_type.index() == VTOL) lift = wTonnage / 10.0;
-    LLiftEQ = zNumText(lift);
-    LControls = zNumText(zRoundUpHalf(wTonnage / 20.0));
+    if (m_type.index() == Hovercraft || m_type.index() == VTOL) lift = m_tonnage / 10.0;
+    m_lift = NumValue(lift);
+    m_controls = NumValue(zRoundUpHalf(m_tonnage / 20.0));
     zReCalcInternal();
     zCalcEngineSize();
     zReCalcTonnage();
 }
 
 void DesignSheet::zReCalcInternal() {
-    const QString p = zNumText(static_cast<int>(zRoundUp(wTonnage / 10.0)));
+    const NumValue points(static_cast<int>(zRoundUp(m_tonnage / 10.0)));
     if (m_type.index() == VTOL) {
-        for (QString& label : LIntVTOL)
-            label = p;
+        m_vtolInternal.fill(points);
     } else {
-        LTInt = m_turret ? p : QStringLiteral("0");
-        LFInt = p;
-        LRInt = p;
-        LLint = p;
-        LRearInt = p;
+        m_turretInternal = m_turret ? points : NumValue(0);
+        m_frontInternal = points;
+        m_rightInternal = points;
+        m_leftInternal = points;
+        m_rearInternal = points;
     }
-    LInternal = zNumText(wTonnage / 10.0);
+    m_internal = NumValue(m_tonnage / 10.0);
 }
 
 void DesignSheet::zCalcEngineSize() {
-    int c = intValueOf(LCruise);
-    const int t = intValueOf(LTons);
-    int rating = c * t - wRatingOffset;
+    int c = m_cruise.toInt();
+    const int t = m_tons.toInt();
+    int rating = c * t - m_ratingOffset;
     if (rating < 5) {
         while (rating < 5) {
             if (++c > kIntMax) throw overflow();
-            rating = c * t - wRatingOffset;
+            rating = c * t - m_ratingOffset;
         }
-        LCruise = zNumText(c);
+        m_cruise = NumValue(c);
     }
     if (rating > 400) {
         while (rating > 400) {
             if (--c < kIntMin) throw overflow();
-            rating = c * t - wRatingOffset;
+            rating = c * t - m_ratingOffset;
         }
-        LCruise = zNumText(c);
+        m_cruise = NumValue(c);
     }
-    LFlank = zNumText(c + static_cast<int>(zRoundUp(c / 2.0)));
+    m_flank = NumValue(c + static_cast<int>(zRoundUp(c / 2.0)));
     double w = zGetEngineWeight(rating);
     switch (m_eng.index()) {
     case IceTurbine:
@@ -427,53 +406,53 @@ void DesignSheet::zCalcEngineSize() {
     default:
         break;
     }
-    LEngTons = zNumText(w);
+    m_engineTons = NumValue(w);
 }
 
 void DesignSheet::zReCalcPowerAmps() {
     if (m_eng.index() == IceTurbine)
-        LPowerAmp = zNumText(zRoundUpTenth(dblEnergyTons / 10));
+        m_powerAmps = NumValue(zRoundUpTenth(dblEnergyTons() / 10));
     else
-        LPowerAmp = QStringLiteral("0");
+        m_powerAmps = NumValue(0);
 }
 
 void DesignSheet::zReCalcTonnage() {
-    double total = valueOf(LArmTons);
-    total += valueOf(LEngTons);
-    total += valueOf(LLiftEQ);
-    total += valueOf(LControls);
-    total += valueOf(LInternal);
-    total += dblItemTons;
-    total += valueOf(LHSTons);
-    total += valueOf(LTurTons);
-    total += valueOf(LPowerAmp);
-    LActualTons = zNumText(total);
-    LFreeTons = zNumText(zRoundUpQuarter(valueOf(LTons) - total));
-    wSaved = false;
+    double total = m_armourTons.value();
+    total += m_engineTons.value();
+    total += m_lift.value();
+    total += m_controls.value();
+    total += m_internal.value();
+    total += dblItemTons();
+    total += m_heatSinkTons.value();
+    total += m_turretTons.value();
+    total += m_powerAmps.value();
+    m_allocatedTons = NumValue(total);
+    m_freeTons = NumValue(zRoundUpQuarter(m_tons.value() - total));
+    m_saved = false;
 }
 
 void DesignSheet::scrlTons(Spin step) {
-    const int t = intValueOf(LTons);
-    if (step == Spin::Up && t < wMaxTons)
-        LTons = zNumText(t + 5);
+    const int t = m_tons.toInt();
+    if (step == Spin::Up && t < m_maxTons)
+        m_tons = NumValue(t + 5);
     else if (step == Spin::Down && t > 9)
-        LTons = zNumText(t - 5);
-    wTonnage = intValueOf(LTons);
-    wMaxItems = static_cast<int>(zWholePart(wTonnage / 5.0)) + 5;
+        m_tons = NumValue(t - 5);
+    m_tonnage = m_tons.toInt();
+    m_maxItems = static_cast<int>(zWholePart(m_tonnage / 5.0)) + 5;
     zReCalcWeapons();
     zReCalcGlobalTonnages();
 }
 
 void DesignSheet::scrlSpeed(Spin step) {
-    int c = intValueOf(LCruise);
-    const int t = intValueOf(LTons);
+    int c = m_cruise.toInt();
+    const int t = m_tons.toInt();
     if (step == Spin::Up) {
-        if ((c + 1) * t - wRatingOffset > 400) return;
-        LCruise = zNumText(++c);
+        if ((c + 1) * t - m_ratingOffset > 400) return;
+        m_cruise = NumValue(++c);
     } else if (c > 1) {
-        LCruise = zNumText(--c);
+        m_cruise = NumValue(--c);
     }
-    LFlank = zNumText(zRoundUp(c * 1.5));
+    m_flank = NumValue(zRoundUp(c * 1.5));
     zReCalcGlobalTonnages();
 }
 
@@ -487,93 +466,95 @@ double DesignSheet::armourPointsPerTon() const {
 void DesignSheet::zReCalcArmor() {
     double total = 0.0;
     if (m_type.index() == VTOL) {
-        for (const QString& label : LArmVTOL)
-            total += valueOf(label);
+        for (const NumValue& points : m_vtolArmour)
+            total += points.value();
     } else {
-        if (!m_turret) LTArm = QStringLiteral("0");
-        total = valueOf(LFArm) + valueOf(LRArm) + valueOf(LLArm) + valueOf(LTArm) + valueOf(LRearArm);
+        if (!m_turret) m_turretArmour = NumValue(0);
+        total = m_frontArmour.value() + m_rightArmour.value() + m_leftArmour.value() +
+                m_turretArmour.value() + m_rearArmour.value();
     }
-    LArm = zNumText(total);
-    LArmTons = zNumText(zRoundUpHalf(total / armourPointsPerTon()));
+    m_armour = NumValue(total);
+    m_armourTons = NumValue(zRoundUpHalf(total / armourPointsPerTon()));
     zReCalcTonnage();
 }
 
 void DesignSheet::zReCalcHS() {
     const bool ice = m_eng.index() == IceTurbine;
-    const int n = ice || wEnergyHeat > 10 ? wEnergyHeat : 10;
-    LHS = zNumText(n);
-    LHSTons = ice ? LHS : zNumText(valueOf(LHS) - 10);
+    const int heat = wEnergyHeat();
+    const int n = ice || heat > 10 ? heat : 10;
+    m_heatSinks = NumValue(n);
+    m_heatSinkTons = ice ? m_heatSinks : NumValue(m_heatSinks.value() - 10);
 }
 
-void DesignSheet::stepArmour(QString& label, Spin step, int upperLimit) {
-    int v = intValueOf(label);
+void DesignSheet::stepArmour(NumValue& readout, Spin step, int upperLimit) {
+    int v = readout.toInt();
     if (step == Spin::Up && (upperLimit < 0 || v < upperLimit))
         ++v;
     else if (step == Spin::Down && v > 0)
         --v;
-    label = zNumText(v);
+    readout = NumValue(v);
 }
 
 void DesignSheet::scrlFArm(Spin step) {
-    stepArmour(LFArm, step, -1);
+    stepArmour(m_frontArmour, step, -1);
     zReCalcArmor();
 }
 
 void DesignSheet::scrlLArm(Spin step) {
-    stepArmour(LLArm, step, -1);
-    LRArm = LLArm;
+    stepArmour(m_leftArmour, step, -1);
+    m_rightArmour = m_leftArmour;
     zReCalcArmor();
 }
 
 void DesignSheet::scrlTArm(Spin step) {
     if (!m_turret) return;
-    stepArmour(LTArm, step, -1);
+    stepArmour(m_turretArmour, step, -1);
     zReCalcArmor();
 }
 
 void DesignSheet::scrlRearArm(Spin step) {
-    stepArmour(LRearArm, step, -1);
+    stepArmour(m_rearArmour, step, -1);
     zReCalcArmor();
 }
 
 void DesignSheet::scrlVTOLFront(Spin step) {
-    stepArmour(LArmVTOL[0], step, -1);
+    stepArmour(m_vtolArmour[0], step, -1);
     zReCalcArmor();
 }
 
 void DesignSheet::scrlVTOLSide(Spin step) {
-    QString side = LArmVTOL[1];
+    NumValue side = m_vtolArmour[1];
     stepArmour(side, step, -1);
-    LArmVTOL[1] = side;
-    LArmVTOL[2] = side;
+    m_vtolArmour[1] = side;
+    m_vtolArmour[2] = side;
     zReCalcArmor();
 }
 
 void DesignSheet::scrlVTOLRotor(Spin step) {
-    stepArmour(LArmVTOL[3], step, 2);
+    stepArmour(m_vtolArmour[3], step, 2);
     zReCalcArmor();
 }
 
 void DesignSheet::scrlVTOLRear(Spin step) {
-    stepArmour(LArmVTOL[4], step, -1);
+    stepArmour(m_vtolArmour[4], step, -1);
     zReCalcArmor();
 }
 
 void DesignSheet::PButAddATon_Click() {
     // The button exists for ground vehicles only.
     if (m_type.index() == VTOL) return;
-    auto add = [](QString& label, int points) { label = zNumText(intValueOf(label) + points); };
+    auto add = [](NumValue& readout, int points) { readout = NumValue(readout.toInt() + points); };
     if (m_turret) {
-        add(LFArm, 4);
-        add(LTArm, 3);
-        add(LRArm, 3);
-        add(LLArm, 3);
-        add(LRearArm, 3);
+        add(m_frontArmour, 4);
+        add(m_turretArmour, 3);
+        add(m_rightArmour, 3);
+        add(m_leftArmour, 3);
+        add(m_rearArmour, 3);
     } else {
-        add(LFArm, 4);
-        add(LRArm, 4);
-        add(LLArm, 4);
-        add(LRearArm, 4);
+        add(m_frontArmour, 4);
+        add(m_rightArmour, 4);
+        add(m_leftArmour, 4);
+        add(m_rearArmour, 4);
     }
     zReCalcArmor();
 }
@@ -581,17 +562,17 @@ void DesignSheet::PButAddATon_Click() {
 // ---- Items and validation ----------------------------------------------------------------------
 
 int DesignSheet::zGetItemCount() const {
-    int n = static_cast<int>(m_selected.size());
+    int n = m_equipment.itemCount();
     if (m_eng.index() == XLFusion) n += 2;
     if (m_arm.index() == FerroFiberous) n += 2;
     return n;
 }
 
-QString DesignSheet::cannotAddText(int wMaxItems, LimitWording wording) {
+QString DesignSheet::cannotAddText(int maxItems, LimitWording wording) {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("You cannot add this item because you have gone over the limit for max items on "
                           "this vehicle.") +
-           crlf + QStringLiteral("The maximum it can carry is ") + zNumText(wMaxItems) + QStringLiteral(".") +
+           crlf + QStringLiteral("The maximum it can carry is ") + zNumText(maxItems) + QStringLiteral(".") +
            crlf + crlf +
            QStringLiteral(
                "Remember, each weapon or equipment item counts as one item towards your total item "
@@ -603,8 +584,8 @@ QString DesignSheet::cannotAddText(int wMaxItems, LimitWording wording) {
 }
 
 bool DesignSheet::passesItemTest(int count, LimitWording wording) {
-    if (wMaxItems >= count) return true;
-    Program::ui().messageBox(cannotAddText(wMaxItems, wording), QStringLiteral("Cannot add"),
+    if (m_maxItems >= count) return true;
+    Program::ui().messageBox(cannotAddText(m_maxItems, wording), QStringLiteral("Cannot add"),
                              MsgIcon::Information, MsgButtons::Ok);
     return false;
 }
@@ -618,9 +599,9 @@ bool DesignSheet::zValidateVhl() {
         m_nameFocusRequested = true;
         return false;
     }
-    const double f = valueOf(LFreeTons);
+    const double f = m_freeTons.value();
     if (f >= 0) return true;
-    const QString over = QStringLiteral("This vehicle is overweight by ") + zNumText(-f);
+    const QString over = QStringLiteral("This vehicle is overweight by ") + NumValue(-f).text();
     if (-f <= 1) {
         inform(over + QStringLiteral(
                           " tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle "
@@ -635,28 +616,10 @@ bool DesignSheet::zValidateVhl() {
 
 // ---- Weapon totals -----------------------------------------------------------------------------
 
-void DesignSheet::zReCalcWeapons([[maybe_unused]] bool optvarNoCVReCalc) {
-    double items = 0.0;
-    double energy = 0.0;
-    double turret = 0.0;
-    int heat = 0;
-    for (const ListRow& row : m_selected) {
-        const double t = zParseNum(row.sub(ListCol::Tonnage));
-        items += t;
-        if (row.sub(ListCol::Type) == QLatin1String("Energy")) {
-            energy += t;
-            bool ok = false;
-            const double h = zParseNum(row.sub(ListCol::Heat), &ok);
-            if (ok) heat += zRoundEven(h);
-        }
-        if (row.sub(ListCol::Location) == QLatin1String("Turret")) turret += t;
-    }
-    dblItemTons = items;
-    dblEnergyTons = energy;
-    dblTurretTons = turret;
-    wEnergyHeat = heat;
+void DesignSheet::zReCalcWeapons([[maybe_unused]] bool noCombatValueRecalc) {
+    m_equipment.recalcTotals();
     zReCalcPowerAmps();
-    if (m_turret) LTurTons = zNumText(zRoundUpHalf(dblTurretTons / 10));
+    if (m_turret) m_turretTons = NumValue(zRoundUpHalf(dblTurretTons() / 10));
     zReCalcHS();
     zReCalcTonnage();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "catalogue/ListRow.h"
+#include "design/EquipmentList.h"
+#include "design/RowList.h"
 #include "design/Selector.h"
+#include "library/NumValue.h"
 
 #include <QList>
 #include <QString>
@@ -15,15 +18,15 @@
 // goes through Program::ui().
 //
 // Conventions:
-// - Every value a label shows is held as the label's text (zNumText form) in a public field
-//   named after the label (LTons, LFreeTons, ...). Rules parse the texts back where they read
-//   them, so the order of the recalculation chains matters and is kept.
+// - Every read-out is a NumValue under the label's name (LTons, LFreeTons, ...): the number the
+//   rules compute on, with the text the label shows. Rules never read a text back; the order
+//   of the recalculation chains still matters and is kept.
 // - Selectors (CmboType, CmboBase, CmboLevel, CmboEng, CmboArm) keep their entries, the entry
 //   shown and the entry last accepted by their handler (Selector::current).
-// - The window variables (wTonnage, wSaved, ...) are public fields: other windows read and
-//   write some of them (saving, retrieval, shutdown).
-// - While the program-wide loading flag is set (a design window being filled), the selector
-//   and turret handlers only take the new value as current and run no rule.
+// - The window variables keep their names (wTonnage, wSaved, ...) as accessors; other windows
+//   read some of them and write wTonnage, wSaved and wNoUnload (saving, retrieval, shutdown).
+// - While the program-wide loading flag is set (LoadingScope: a design window being filled),
+//   the selector and turret handlers only take the new value as current and run no rule.
 class DesignSheet {
 public:
     enum Tab { TabDesign = 0, TabEquipment = 1 };
@@ -34,55 +37,67 @@ public:
 
     DesignSheet();
 
-    // ---- Program-wide loading flag ----------------------------------------------------------
+    // The program-wide loading flag, set by LoadingScope.
     static bool loading();
-    static void setLoading(bool on);
 
-    // ---- Label fields (texts) -----------------------------------------------------------------
-    QString LTons = QStringLiteral("5");
-    QString LInternal = QStringLiteral("0");
-    QString LCruise = QStringLiteral("1");
-    QString LFlank = QStringLiteral("2");
-    QString LEngTons = QStringLiteral("0");
-    QString LHS = QStringLiteral("0");
-    QString LHSTons = QStringLiteral("0");
-    QString LTurTons = QStringLiteral("0");
-    QString LArm = QStringLiteral("0");
-    QString LArmTons = QStringLiteral("0");
-    QString LControls = QStringLiteral("0");
-    QString LPowerAmp = QStringLiteral("0");
-    QString LLiftEQ = QStringLiteral("0");
-    QString LActualTons = QStringLiteral("0");
-    QString LFreeTons = QStringLiteral("0");
+    // ---- Read-outs ------------------------------------------------------------------------------
+    const NumValue& LTons() const { return m_tons; }
+    const NumValue& LInternal() const { return m_internal; }
+    const NumValue& LCruise() const { return m_cruise; }
+    const NumValue& LFlank() const { return m_flank; }
+    const NumValue& LEngTons() const { return m_engineTons; }
+    const NumValue& LHS() const { return m_heatSinks; }
+    const NumValue& LHSTons() const { return m_heatSinkTons; }
+    const NumValue& LTurTons() const { return m_turretTons; }
+    const NumValue& LArm() const { return m_armour; }
+    const NumValue& LArmTons() const { return m_armourTons; }
+    const NumValue& LControls() const { return m_controls; }
+    const NumValue& LPowerAmp() const { return m_powerAmps; }
+    const NumValue& LLiftEQ() const { return m_lift; }
+    const NumValue& LActualTons() const { return m_allocatedTons; }
+    const NumValue& LFreeTons() const { return m_freeTons; }
     // Ground armour diagram (pnlGround).
-    QString LFArm = QStringLiteral("0");
-    QString LLArm = QStringLiteral("0");
-    QString LRArm = QStringLiteral("0");
-    QString LTArm = QStringLiteral("0");
-    QString LRearArm = QStringLiteral("0");
-    QString LFInt = QStringLiteral("1");
-    QString LRInt = QStringLiteral("1");
-    QString LLint = QStringLiteral("1");
-    QString LRearInt = QStringLiteral("1");
-    QString LTInt = QStringLiteral("0");
-    // VTOL armour diagram (pnlVTOL): 0 front, 1 right, 2 left, 3 rotor, 4 rear.
-    std::array<QString, 5> LArmVTOL = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                       QStringLiteral("0"), QStringLiteral("0")};
-    std::array<QString, 4> LIntVTOL = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-                                       QStringLiteral("1")};
+    const NumValue& LFArm() const { return m_frontArmour; }
+    const NumValue& LLArm() const { return m_leftArmour; }
+    const NumValue& LRArm() const { return m_rightArmour; }
+    const NumValue& LTArm() const { return m_turretArmour; }
+    const NumValue& LRearArm() const { return m_rearArmour; }
+    const NumValue& LFInt() const { return m_frontInternal; }
+    const NumValue& LRInt() const { return m_rightInternal; }
+    const NumValue& LLint() const { return m_leftInternal; }
+    const NumValue& LRearInt() const { return m_rearInternal; }
+    const NumValue& LTInt() const { return m_turretInternal; }
+    // VTOL armour diagram (pnlVTOL): 0 front, 1 right, 2 left, 3 rotor, 4 rear; the internal
+    // structure 0 to 3.
+    static constexpr int kVtolArmourLabels = 5;
+    static constexpr int kVtolInternalLabels = 4;
+    const NumValue& LArmVTOL(int index) const { return m_vtolArmour.at(index); }
+    const NumValue& LIntVTOL(int index) const { return m_vtolInternal.at(index); }
 
-    // ---- Window variables ---------------------------------------------------------------------
-    int wTonnage = 0;
-    bool wSaved = false;
-    bool wNoUnload = false;
-    int wRatingOffset = 0;
-    int wMaxTons = 0;
-    int wMaxItems = 0;
-    int wItemCount = 0;
-    double dblItemTons = 0.0;
-    double dblEnergyTons = 0.0;
-    double dblTurretTons = 0.0;
-    int wEnergyHeat = 0;
+    // Read-outs a stored design sets before its sheet is recalculated.
+    void setLTons(const NumValue& tons) { m_tons = tons; }
+    void setLCruise(const NumValue& cruise) { m_cruise = cruise; }
+
+    // ---- Window variables -----------------------------------------------------------------------
+    // The tonnage as a number; equals LTons once a change of tonnage is complete.
+    int wTonnage() const { return m_tonnage; }
+    void setWTonnage(int tons) { m_tonnage = tons; }
+    // The design has not changed since it was made, loaded or saved.
+    bool wSaved() const { return m_saved; }
+    void setWSaved(bool saved) { m_saved = saved; }
+    // The last closing of the window was refused because saving failed.
+    bool wNoUnload() const { return m_noUnload; }
+    void setWNoUnload(bool refused) { m_noUnload = refused; }
+    int wRatingOffset() const { return m_ratingOffset; }
+    int wMaxTons() const { return m_maxTons; }
+    int wMaxItems() const { return m_maxItems; }
+    // The item count as last computed by an operation that runs the item test.
+    int wItemCount() const { return m_itemCount; }
+    // The weapon totals of the selected list.
+    double dblItemTons() const { return m_equipment.itemTons(); }
+    double dblEnergyTons() const { return m_equipment.energyTons(); }
+    double dblTurretTons() const { return m_equipment.turretTons(); }
+    int wEnergyHeat() const { return m_equipment.energyHeat(); }
 
     // ---- Controls with handlers: state ----------------------------------------------------------
     const Selector& CmboType() const { return m_type; }
@@ -111,13 +126,15 @@ public:
     bool takeNameFocusRequest();
 
     // ---- The two lists -------------------------------------------------------------------------
-    const QList<ListRow>& lvAvail() const { return m_avail; }
-    const QList<ListRow>& lvSelected() const { return m_selected; }
-    // The selected row of each list, -1 for none.
-    int lvAvailIndex() const { return m_availIndex; }
-    int lvSelectedIndex() const { return m_selectedIndex; }
-    void setLvAvailIndex(int row);
-    void setLvSelectedIndex(int row);
+    const QList<ListRow>& lvAvail() const { return m_avail.rows(); }
+    const QList<ListRow>& lvSelected() const { return m_equipment.rows(); }
+    // The selected list with its totals.
+    const EquipmentList& equipment() const { return m_equipment; }
+    // The selected row of each list, -1 for none; a row outside the list selects none.
+    int lvAvailIndex() const { return m_avail.selectedIndex(); }
+    int lvSelectedIndex() const { return m_equipment.selectedIndex(); }
+    void setLvAvailIndex(int row) { m_avail.select(row); }
+    void setLvSelectedIndex(int row) { m_equipment.select(row); }
     // The locations this design offers for mounting an item: the four sides, plus "Turret" for
     // a ground vehicle with a turret.
     QStringList locationList() const;
@@ -165,15 +182,16 @@ public:
     void PButSave_Click() { zDoSave(); }
 
     // ---- Operations (other windows call them by name) -----------------------------------------
-    // Fills the sheet of a new design as the new-vehicle command does: under the loading flag
-    // the defaults and the Inner Sphere level 1 available list, then the ground diagram; the
-    // untouched design counts as saved.
+    // Fills the sheet of a new design, the one way the new-vehicle command makes one: under the
+    // loading flag the defaults and the Inner Sphere level 1 available list, then the ground
+    // diagram; the untouched design counts as saved. A failure part way leaves the loading
+    // flag cleared.
     void loadNewDesign();
     void zLoadUpBasics();
-    void zLoadUpSavedBasics(int wTons, int wItms, int wLevel);
+    void zLoadUpSavedBasics(int tons, int maxItems, int level);
     void zSetUpBaseCombos();
-    void zSetupLevelSettings(int wLevel);
-    void zSetTypeMaxes(int wVhlType);
+    void zSetupLevelSettings(int level);
+    void zSetTypeMaxes(int vehicleType);
 
     void zReCalcGlobalTonnages();
     void zReCalcInternal();
@@ -187,16 +205,17 @@ public:
     int zGetItemCount() const;
     bool zValidateVhl();
 
-    void zReCalcWeapons(bool optvarNoCVReCalc = false);
+    // Callers pass true or nothing; it changes nothing in what is computed.
+    void zReCalcWeapons(bool noCombatValueRecalc = false);
 
-    void zFillWeaponsAvail(int wLevel, const QString& strType);
+    void zFillWeaponsAvail(int level, const QString& base);
     void zAddWeapon();
     void zDeleteWeapon();
     void zClearWeapons();
-    // Asks for tons of ammunition for the named weapon (strAmmo: its shots per ton) and adds
+    // Asks for tons of ammunition for the named weapon (shotsPerTon: its Shots cell) and adds
     // them to the weapon's one ammunition row. A negative amount takes tons off an existing row
     // but never leaves it at 0 or less; a new row needs more than 0.
-    void zAddAmmo(const QString& strName, const QString& strAmmo);
+    void zAddAmmo(const QString& name, const ListCell& shotsPerTon);
     // Asks for cargo units of half a ton: adds the cargo row, or replaces the units of the one
     // there is. No amount, or one of 0 or less, changes nothing.
     void zAddCargo();
@@ -208,20 +227,54 @@ public:
     // The "Cannot add" message text; the engine and armour choices and adding an item use the
     // first wording of its last line, ammunition and cargo the second.
     enum class LimitWording { ItemOrSelection, AmmoOrCargo };
-    static QString cannotAddText(int wMaxItems, LimitWording wording);
+    static QString cannotAddText(int maxItems, LimitWording wording);
 
 private:
     enum class AmmoEnd { Recalculated, NotRecalculated };
-    AmmoEnd addAmmo(const QString& strName, const QString& strAmmo);
+    AmmoEnd addAmmo(const QString& name, const ListCell& shotsPerTon);
     void addCargo();
     bool passesItemTest(int count, LimitWording wording);
     void setRatingOffset();
     double armourPointsPerTon() const;
-    void stepArmour(QString& label, Spin step, int upperLimit);
+    static void stepArmour(NumValue& readout, Spin step, int upperLimit);
     void chooseSelector(Selector& selector, int index);
-    void setEngineEntry(int index);
-    void setArmourEntry(int index);
-    void sortList(QList<ListRow>& rows, int& selectedIndex, int column);
+
+    NumValue m_tons{5};
+    NumValue m_internal;
+    NumValue m_cruise{1};
+    NumValue m_flank{2};
+    NumValue m_engineTons;
+    NumValue m_heatSinks;
+    NumValue m_heatSinkTons;
+    NumValue m_turretTons;
+    NumValue m_armour;
+    NumValue m_armourTons;
+    NumValue m_controls;
+    NumValue m_powerAmps;
+    NumValue m_lift;
+    NumValue m_allocatedTons;
+    NumValue m_freeTons;
+    NumValue m_frontArmour;
+    NumValue m_leftArmour;
+    NumValue m_rightArmour;
+    NumValue m_turretArmour;
+    NumValue m_rearArmour;
+    NumValue m_frontInternal{1};
+    NumValue m_rightInternal{1};
+    NumValue m_leftInternal{1};
+    NumValue m_rearInternal{1};
+    NumValue m_turretInternal;
+    std::array<NumValue, kVtolArmourLabels> m_vtolArmour{};
+    std::array<NumValue, kVtolInternalLabels> m_vtolInternal{NumValue(1), NumValue(1), NumValue(1),
+                                                             NumValue(1)};
+
+    int m_tonnage = 0;
+    bool m_saved = false;
+    bool m_noUnload = false;
+    int m_ratingOffset = 0;
+    int m_maxTons = 0;
+    int m_maxItems = 0;
+    int m_itemCount = 0;
 
     Selector m_type;
     Selector m_base;
@@ -242,8 +295,6 @@ private:
     // to the item test, since the list is emptied right after.
     bool m_rebuildingLists = false;
 
-    QList<ListRow> m_avail;
-    QList<ListRow> m_selected;
-    int m_availIndex = -1;
-    int m_selectedIndex = -1;
+    RowList m_avail;
+    EquipmentList m_equipment;
 };

@@ -12,7 +12,6 @@
 #include "platform/Status.h"
 #include "platform/UserInterface.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -28,8 +27,12 @@ KError noSelectedRow() {
     return KError(KError::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
 }
 
+KError typeMismatch() {
+    return KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+}
+
 // An ammunition or cargo row: every column "-" but the ones given.
-ListRow plainRow(const QString& name, const QString& type, const QString& tonnage, const QString& shots) {
+ListRow plainRow(const QString& name, const QString& type, const NumValue& tonnage, const ListCell& shots) {
     ListRow row(name);
     for (int k = ListCol::Type; k <= ListCol::SelCost; ++k)
         row.setSub(k, kDash);
@@ -42,33 +45,22 @@ ListRow plainRow(const QString& name, const QString& type, const QString& tonnag
 
 // The amount window's answer as a number; no amount when empty or not a number.
 std::optional<double> amountOf(const QString& answer) {
-    bool ok = false;
-    const double v = zParseNum(answer, &ok);
-    if (answer.isEmpty() || !ok) return std::nullopt;
-    return v;
+    const std::optional<NumValue> amount = NumValue::parse(answer);
+    if (!amount) return std::nullopt;
+    return amount->value();
 }
 
 // The typed tons of ammunition, read as a number and then rounded up to the next whole ton (the
 // next half ton for the machine gun), so that "1.0" stays one ton. A negative amount takes tons
 // off and is rounded by its size in the same steps: "-0.5" takes off one ton.
 double roundedAmmoTons(const QString& weapon, const QString& typed) {
-    bool ok = false;
-    const double tons = zParseNum(typed, &ok);
-    if (!ok) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+    const double tons = NumValue::parseOrThrow(typed).value();
     const bool machineGun = weapon == QLatin1String("Machine Gun");
     const double size = machineGun ? zRoundUpHalf(std::fabs(tons)) : zRoundUp(std::fabs(tons));
     return tons < 0 ? -size : size;
 }
 
 } // namespace
-
-void DesignSheet::setLvAvailIndex(int row) {
-    m_availIndex = row >= 0 && row < m_avail.size() ? row : -1;
-}
-
-void DesignSheet::setLvSelectedIndex(int row) {
-    m_selectedIndex = row >= 0 && row < m_selected.size() ? row : -1;
-}
 
 QStringList DesignSheet::locationList() const {
     QStringList list = {QStringLiteral("Front Side"), QStringLiteral("Right Side"),
@@ -79,13 +71,12 @@ QStringList DesignSheet::locationList() const {
 
 // ---- Available list ----------------------------------------------------------------------------
 
-void DesignSheet::zFillWeaponsAvail(int wLevel, const QString& strType) {
+void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
     m_avail.clear();
-    m_availIndex = -1;
     zShowBusyPointer();
-    AvailableList chosen = AvailableList::build(wLevel, strType);
+    AvailableList chosen = AvailableList::build(level, base);
     if (chosen.known) zSetStatus(chosen.statusText);
-    m_avail = std::move(chosen.rows);
+    m_avail.setRows(std::move(chosen.rows));
     zShowArrowPointer();
     zSetStatus(QString());
     zClearWeapons();
@@ -95,22 +86,18 @@ void DesignSheet::zFillWeaponsAvail(int wLevel, const QString& strType) {
 // ---- Adding, moving and deleting items ---------------------------------------------------------
 
 void DesignSheet::zClearWeapons() {
-    m_selected.clear();
-    m_selectedIndex = -1;
-    dblItemTons = 0.0;
-    dblEnergyTons = 0.0;
-    dblTurretTons = 0.0;
+    m_equipment.clear();
 }
 
 void DesignSheet::zAddWeapon() {
-    wItemCount = zGetItemCount();
-    if (m_availIndex < 0 || m_availIndex >= m_avail.size()) return;
-    const ListRow avail = m_avail.at(m_availIndex);
+    m_itemCount = zGetItemCount();
+    if (!m_avail.hasSelection()) return;
+    const ListRow avail = m_avail.at(m_avail.selectedIndex());
     if (avail.name() == kCargo) {
         zAddCargo();
         return;
     }
-    if (!passesItemTest(wItemCount + 1, LimitWording::ItemOrSelection)) return;
+    if (!passesItemTest(m_itemCount + 1, LimitWording::ItemOrSelection)) return;
     const QString name = avail.name();
     const QString type = avail.sub(ListCol::Type);
     const QString location =
@@ -119,24 +106,22 @@ void DesignSheet::zAddWeapon() {
 
     ListRow row(name);
     for (int k = ListCol::Type; k <= ListCol::Shots; ++k)
-        row.setSub(k, avail.sub(k));
-    QString combatValue = avail.sub(ListCol::AvailCV);
-    if (type != QLatin1String("Energy") && type != QLatin1String("Equipment")) {
-        bool cvOk = false;
-        const double cv = zParseNum(combatValue, &cvOk);
-        if (cvOk) {
-            bool heatOk = false;
-            const double heat = zParseNum(avail.sub(ListCol::Heat), &heatOk);
-            combatValue = zNumText(zRoundEven(cv) + wTonnage * (heatOk ? zRoundEven(heat) : 0));
-        }
-    }
+        row.setSub(k, avail.cell(k));
     row.setSub(ListCol::Location, location);
-    row.setSub(ListCol::SelCV, combatValue);
-    row.setSub(ListCol::SelCost, avail.sub(ListCol::AvailCost));
-    m_selected.append(row);
+    // Missiles, ballistic weapons and any other type but energy and equipment are worth more on
+    // a heavier vehicle: W + T x H, in whole numbers, no heat counting as 0.
+    const std::optional<double> cv = avail.number(ListCol::AvailCV);
+    if (cv && type != QLatin1String("Energy") && type != QLatin1String("Equipment")) {
+        const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
+        row.setSub(ListCol::SelCV, NumValue(zRoundEven(*cv) + m_tonnage * heat));
+    } else {
+        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
+    }
+    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
+    m_equipment.append(row);
 
-    const QString shots = avail.sub(ListCol::Shots);
-    if ((type == QLatin1String("Missile") || type == QLatin1String("Ballistic")) && shots != kDash) {
+    const ListCell shots = avail.cell(ListCol::Shots);
+    if ((type == QLatin1String("Missile") || type == QLatin1String("Ballistic")) && shots.text != kDash) {
         // The weapon is on the list whatever becomes of its ammunition: the totals must follow.
         if (addAmmo(name, shots) == AmmoEnd::NotRecalculated) zReCalcWeapons(true);
     } else {
@@ -145,28 +130,27 @@ void DesignSheet::zAddWeapon() {
 }
 
 void DesignSheet::zDeleteWeapon() {
-    if (m_selectedIndex < 0 || m_selectedIndex >= m_selected.size()) {
+    if (!m_equipment.hasSelection()) {
         zReportError(QStringLiteral("PButDelete"), false, true, noSelectedRow());
         return;
     }
-    const int i = m_selectedIndex;
-    m_selected.removeAt(i);
-    m_selectedIndex = i < m_selected.size() ? i : -1;
-    wItemCount = zGetItemCount();
+    m_equipment.removeSelected();
+    m_itemCount = zGetItemCount();
     zReCalcWeapons(true);
 }
 
 void DesignSheet::lvSelected_DblClick() {
-    if (m_selectedIndex < 0 || m_selectedIndex >= m_selected.size()) {
+    if (!m_equipment.hasSelection()) {
         zReportError(QStringLiteral("lvSelected_DblClick"), false, true, noSelectedRow());
         return;
     }
-    const ListRow& row = m_selected.at(m_selectedIndex);
+    const int selected = m_equipment.selectedIndex();
+    const ListRow row = m_equipment.at(selected);
     const QString type = row.sub(ListCol::Type);
     if (type != QLatin1String("Equipment") && type != QLatin1String("Ammo")) {
         const QString location = Program::ui().askLocation(row.name(), locationList());
         if (location != kNone && !location.isEmpty()) {
-            m_selected[m_selectedIndex].setSub(ListCol::Location, location);
+            m_equipment.setSub(selected, ListCol::Location, location);
             zReCalcWeapons(true);
         }
     } else if (row.name() == kCargo) {
@@ -177,49 +161,45 @@ void DesignSheet::lvSelected_DblClick() {
 // ---- Ammunition and cargo ----------------------------------------------------------------------
 
 void DesignSheet::PButAddAmmo_Click() {
-    if (m_selectedIndex < 0 || m_selectedIndex >= m_selected.size()) return;
-    const ListRow& row = m_selected.at(m_selectedIndex);
+    if (!m_equipment.hasSelection()) return;
+    const ListRow& row = m_equipment.at(m_equipment.selectedIndex());
     const QString type = row.sub(ListCol::Type);
-    const QString shots = row.sub(ListCol::Shots);
-    if ((type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) && shots != kDash)
+    const ListCell shots = row.cell(ListCol::Shots);
+    if ((type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) && shots.text != kDash)
         zAddAmmo(row.name(), shots);
 }
 
-void DesignSheet::zAddAmmo(const QString& strName, const QString& strAmmo) {
-    addAmmo(strName, strAmmo);
+void DesignSheet::zAddAmmo(const QString& name, const ListCell& shotsPerTon) {
+    addAmmo(name, shotsPerTon);
 }
 
-DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& strName, const QString& strAmmo) {
-    const QString answer =
-        Program::ui().askAmount(QStringLiteral("Add Ammo"),
-                                strName + QStringLiteral(" (") + strAmmo + QStringLiteral(")"), std::nullopt);
+DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& shotsPerTon) {
+    const QString answer = Program::ui().askAmount(
+        QStringLiteral("Add Ammo"), name + QStringLiteral(" (") + shotsPerTon.text + QStringLiteral(")"),
+        std::nullopt);
     try {
         if (answer.isEmpty()) {
             zReCalcWeapons(true);
             return AmmoEnd::Recalculated;
         }
-        const double a = roundedAmmoTons(strName, answer);
-        bool shotsOk = false;
-        const double perTon = zParseNum(strAmmo, &shotsOk);
-        if (!shotsOk) throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+        const double a = roundedAmmoTons(name, answer);
+        if (!shotsPerTon.number) throw typeMismatch();
+        const double perTon = *shotsPerTon.number;
 
-        const QString rowName = strName + QStringLiteral(" ammo");
-        int found = -1;
-        for (int i = 0; i < m_selected.size(); ++i) {
-            if (m_selected.at(i).name() == rowName) found = i;
-        }
+        const int found = m_equipment.lastIndexOf(name + QStringLiteral(" ammo"));
         if (found >= 0) {
-            ListRow& row = m_selected[found];
-            const double tons = zParseNum(row.sub(ListCol::Tonnage)) + a;
+            const double tons = m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) + a;
             // A negative amount takes ammunition off, but never the whole row or more.
             if (tons > 0) {
-                row.setSub(ListCol::Tonnage, zNumText(tons));
-                row.setSub(ListCol::Shots, zNumText(tons * perTon));
+                m_equipment.setSub(found, ListCol::Tonnage, NumValue(tons));
+                m_equipment.setSub(found, ListCol::Shots, NumValue(tons * perTon));
             }
         } else if (a > 0) {
-            wItemCount = zGetItemCount();
-            if (!passesItemTest(wItemCount + 1, LimitWording::AmmoOrCargo)) return AmmoEnd::NotRecalculated;
-            m_selected.append(plainRow(rowName, QStringLiteral("Ammo"), zNumText(a), zNumText(perTon * a)));
+            m_itemCount = zGetItemCount();
+            if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return AmmoEnd::NotRecalculated;
+            const NumValue shots(perTon * a);
+            m_equipment.append(plainRow(name + QStringLiteral(" ammo"), QStringLiteral("Ammo"), NumValue(a),
+                                        ListCell{shots.text(), shots.value()}));
         }
         zReCalcWeapons(true);
         return AmmoEnd::Recalculated;
@@ -237,50 +217,29 @@ void DesignSheet::zAddCargo() {
 void DesignSheet::addCargo() {
     const QString caption = QStringLiteral("Add Cargo");
     const QString desc = QStringLiteral("Add Cargo Units (.5 tons/Unit)");
-    auto it = std::find_if(m_selected.begin(), m_selected.end(),
-                           [](const ListRow& r) { return r.name() == kCargo; });
-    if (it == m_selected.end()) {
-        wItemCount = zGetItemCount();
-        if (!passesItemTest(wItemCount + 1, LimitWording::AmmoOrCargo)) return;
+    const int found = m_equipment.indexOf(kCargo);
+    if (found < 0) {
+        m_itemCount = zGetItemCount();
+        if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return;
         const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, std::nullopt));
         if (!units || *units <= 0) return;
-        m_selected.append(
-            plainRow(kCargo, QStringLiteral("Equipment"), zNumText(zRoundUpHalf(*units * 0.5)), kDash));
+        m_equipment.append(plainRow(kCargo, QStringLiteral("Equipment"), NumValue(zRoundUpHalf(*units * 0.5)),
+                                    ListCell{kDash, std::nullopt}));
     } else {
-        const int row = static_cast<int>(it - m_selected.begin());
-        const QString current = zNumText(zParseNum(it->sub(ListCol::Tonnage)) / 0.5);
-        const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, current));
+        const NumValue current(m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) / 0.5);
+        const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, current.text()));
         if (!units || *units <= 0) return;
-        m_selected[row].setSub(ListCol::Tonnage, zNumText(zRoundUpHalf(*units * 0.5)));
+        m_equipment.setSub(found, ListCol::Tonnage, NumValue(zRoundUpHalf(*units * 0.5)));
     }
     zReCalcWeapons(true);
 }
 
 // ---- Sorting -----------------------------------------------------------------------------------
 
-void DesignSheet::sortList(QList<ListRow>& rows, int& selectedIndex, int column) {
-    if (column < 0) return;
-    QList<int> order(rows.size());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    auto key = [&](int i) { return column == 0 ? rows.at(i).name() : rows.at(i).sub(column); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return QString::compare(key(a), key(b), Qt::CaseInsensitive) < 0; });
-    QList<ListRow> sorted;
-    sorted.reserve(rows.size());
-    int newSelected = -1;
-    for (int i : order) {
-        if (i == selectedIndex) newSelected = static_cast<int>(sorted.size());
-        sorted.append(rows.at(i));
-    }
-    rows = sorted;
-    selectedIndex = newSelected;
-}
-
 void DesignSheet::lvAvail_ColumnClick(int column) {
-    sortList(m_avail, m_availIndex, column);
+    m_avail.sortBy(column);
 }
 
 void DesignSheet::lvSelected_ColumnClick(int column) {
-    sortList(m_selected, m_selectedIndex, column);
+    m_equipment.sortBy(column);
 }

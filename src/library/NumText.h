@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Number texts: every number a label shows is held as its text. Reals take the shortest
+// Number texts: the form in which a label shows a number and a file stores it. Reals take the shortest
 // decimal form of at most 15 significant digits (7 for single precision), "." as the point
 // whatever the user's locale, "0" before the point below 1, no trailing zeros and no point
 // when whole. A value so close to 0 that it would need an exponent is rounding noise and is

@@ -10,10 +10,10 @@ qsizetype lastSeparator(const QString& text) {
 
 } // namespace
 
-QString zGetPathFromFile(const QString& strFile) {
-    return strFile.left(lastSeparator(strFile) + 1);
+QString zGetPathFromFile(const QString& file) {
+    return file.left(lastSeparator(file) + 1);
 }
 
-QString zGetFileFromPath(const QString& strPath) {
-    return strPath.mid(lastSeparator(strPath) + 1);
+QString zGetFileFromPath(const QString& path) {
+    return path.mid(lastSeparator(path) + 1);
 }

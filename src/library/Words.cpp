@@ -15,8 +15,8 @@ QString trimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool isQuoteMode(const QString& optvarQuote) {
-    return optvarQuote == QStringLiteral("\"");
+bool isQuoteMode(const QString& quote) {
+    return quote == QStringLiteral("\"");
 }
 
 int countQuoted(const QString& text) {
@@ -44,42 +44,42 @@ int countSeparators(const QString& text, const QString& sep) {
     return count;
 }
 
-QString quotedWord(int wIndex, const QString& trimmed, const QString& sep) {
+QString quotedWord(int index, const QString& trimmed, const QString& sep) {
     QString work = trimmed;
     for (int k = 0;; ++k) {
         const qsizetype p1 = work.indexOf(kQuote);
         if (p1 < 0) return QString();
         const qsizetype p2 = work.indexOf(kQuote, p1 + 1);
         if (p2 < 0)
-            return QStringLiteral("Invalid word index (") + QString::number(wIndex) +
+            return QStringLiteral("Invalid word index (") + QString::number(index) +
                    QStringLiteral(") on string : '") + trimmed + QLatin1Char('\'');
-        if (k == wIndex) return work.mid(p1 + 1, p2 - p1 - 1);
+        if (k == index) return work.mid(p1 + 1, p2 - p1 - 1);
         const qsizetype s = work.indexOf(sep, p2 + 1);
         work = s >= 0 ? work.mid(s + sep.size()) : work.mid(p1 + 1);
     }
 }
 
-QString invalidPlainIndex(int wIndex, const QString& trimmed) {
-    return QStringLiteral("Word index(") + QString::number(wIndex) +
+QString invalidPlainIndex(int index, const QString& trimmed) {
+    return QStringLiteral("Word index(") + QString::number(index) +
            QStringLiteral(") is invalid for string '") + trimmed + QLatin1Char('\'');
 }
 
-QString plainWord(int wIndex, const QString& trimmed, const QString& sep) {
+QString plainWord(int index, const QString& trimmed, const QString& sep) {
     // An empty separator is found everywhere and divides nothing: the walk below would step
     // once per index without moving through the text.
-    if (sep.isEmpty() && wIndex > 0) return invalidPlainIndex(wIndex, trimmed);
+    if (sep.isEmpty() && index > 0) return invalidPlainIndex(index, trimmed);
     const qsizetype first = trimmed.indexOf(sep);
-    if (wIndex == 0) return trimBlanks(first >= 0 ? trimmed.left(first) : trimmed);
-    if (first < 0 && wIndex > 0) return invalidPlainIndex(wIndex, trimmed);
+    if (index == 0) return trimBlanks(first >= 0 ? trimmed.left(first) : trimmed);
+    if (first < 0 && index > 0) return invalidPlainIndex(index, trimmed);
 
     QString work = trimmed;
-    for (int k = 0; k <= wIndex; ++k) {
+    for (int k = 0; k <= index; ++k) {
         const qsizetype p = work.indexOf(sep);
         if (p >= 0) {
-            if (k == wIndex) return trimBlanks(work.left(p));
+            if (k == index) return trimBlanks(work.left(p));
             work = trimBlanks(work.mid(p + sep.size()));
         } else {
-            return k == wIndex ? trimBlanks(work) : invalidPlainIndex(wIndex, trimmed);
+            return k == index ? trimBlanks(work) : invalidPlainIndex(index, trimmed);
         }
     }
     return QString(); // a negative index names no word
@@ -93,48 +93,47 @@ QString pad(const QString& text, int width, bool left) {
 
 } // namespace
 
-int zCountWords(const QString& strText, const QString& optvarSep, const QString& optvarQuote) {
-    const QString text = trimBlanks(strText);
-    return isQuoteMode(optvarQuote) ? countQuoted(text) : countSeparators(text, optvarSep);
+int zCountWords(const QString& text, const QString& sep, const QString& quote) {
+    const QString trimmed = trimBlanks(text);
+    return isQuoteMode(quote) ? countQuoted(trimmed) : countSeparators(trimmed, sep);
 }
 
-QString zGetWord(int wIndex, const QString& strText, const QString& optvarSep, const QString& optvarQuote) {
-    const QString trimmed = trimBlanks(strText);
-    return isQuoteMode(optvarQuote) ? quotedWord(wIndex, trimmed, optvarSep)
-                                    : plainWord(wIndex, trimmed, optvarSep);
+QString zGetWord(int index, const QString& text, const QString& sep, const QString& quote) {
+    const QString trimmed = trimBlanks(text);
+    return isQuoteMode(quote) ? quotedWord(index, trimmed, sep) : plainWord(index, trimmed, sep);
 }
 
-QString zReplace(const QString& strText, const QString& varFind, const QString& varReplace) {
-    if (varFind.isEmpty()) return strText;
+QString zReplace(const QString& text, const QString& find, const QString& replacement) {
+    if (find.isEmpty()) return text;
     // One pass over the original text: a replacement that holds the find character is
     // never searched again, which would otherwise replace without end.
     QString result;
     qsizetype from = 0;
     qsizetype p;
-    while ((p = strText.indexOf(varFind, from)) >= 0) {
-        result += QStringView(strText).mid(from, p - from);
-        result += varReplace;
+    while ((p = text.indexOf(find, from)) >= 0) {
+        result += QStringView(text).mid(from, p - from);
+        result += replacement;
         from = p + 1; // one character is removed at each place found
     }
-    result += QStringView(strText).mid(from);
+    result += QStringView(text).mid(from);
     return result;
 }
 
-QString zPadLeft(const QString& strText, int wWidth) {
-    return pad(strText, wWidth, true);
+QString zPadLeft(const QString& text, int width) {
+    return pad(text, width, true);
 }
 
-QString zPadRight(const QString& strText, int wWidth) {
-    return pad(strText, wWidth, false);
+QString zPadRight(const QString& text, int width) {
+    return pad(text, width, false);
 }
 
-QString zElapsedText(qint32 lSeconds) {
+QString zElapsedText(qint32 seconds) {
     const QString secs = QStringLiteral(" secs");
     const QString mins = QStringLiteral(" mins ");
-    if (lSeconds < 60) return QString::number(lSeconds) + secs;
-    if (lSeconds < 3600) return QString::number(lSeconds / 60) + mins + QString::number(lSeconds % 60) + secs;
-    const qint32 hours = lSeconds / 3600;
-    const qint32 rest = lSeconds - 3600 * hours;
+    if (seconds < 60) return QString::number(seconds) + secs;
+    if (seconds < 3600) return QString::number(seconds / 60) + mins + QString::number(seconds % 60) + secs;
+    const qint32 hours = seconds / 3600;
+    const qint32 rest = seconds - 3600 * hours;
     const QString hoursText = QString::number(hours) + QStringLiteral(" hours ");
     if (rest < 60) return hoursText + QString::number(rest) + secs;
     return hoursText + QString::number(rest / 60) + mins + QString::number(rest % 60) + secs;

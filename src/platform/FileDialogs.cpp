@@ -28,43 +28,41 @@ QString showAndTake(FileDialog& dialog, FileDialogKind kind, const QString& titl
 
 } // namespace
 
-QString zGetSaveFile(FileDialog& objDialog, const QString& strTitle,
-                     const std::optional<QString>& optvarFilter,
-                     const std::optional<int>& optvarFilterIndex) {
-    setFilter(objDialog.state(), optvarFilter, optvarFilterIndex);
-    return showAndTake(objDialog, FileDialogKind::Save, strTitle);
+QString zGetSaveFile(FileDialog& dialog, const QString& title, const std::optional<QString>& filter,
+                     const std::optional<int>& filterIndex) {
+    setFilter(dialog.state(), filter, filterIndex);
+    return showAndTake(dialog, FileDialogKind::Save, title);
 }
 
-QString zGetDatabaseFile(FileDialog& objDialog, const QString& strTitle) {
-    objDialog.state().filter = QStringLiteral("All Files (*.*)|*.*|Access Databases (*.mdb)|*.mdb");
-    objDialog.state().filterIndex = 2;
-    return showAndTake(objDialog, FileDialogKind::Open, strTitle);
+QString zGetDatabaseFile(FileDialog& dialog, const QString& title) {
+    dialog.state().filter = QStringLiteral("All Files (*.*)|*.*|Access Databases (*.mdb)|*.mdb");
+    dialog.state().filterIndex = 2;
+    return showAndTake(dialog, FileDialogKind::Open, title);
 }
 
-QString zGetOpenFile(FileDialog& objDialog, const QString& strTitle,
-                     const std::optional<QString>& optvarFilter, const std::optional<int>& optvarFilterIndex,
-                     const std::optional<QString>& optvarFileName,
-                     const std::optional<QString>& optvarInitDir) {
-    FileDialogState& state = objDialog.state();
-    setFilter(state, optvarFilter, optvarFilterIndex);
-    if (optvarFileName) state.fileName = *optvarFileName;
-    if (optvarInitDir) state.initDir = *optvarInitDir;
-    return showAndTake(objDialog, FileDialogKind::Open, strTitle);
+QString zGetOpenFile(FileDialog& dialog, const QString& title, const std::optional<QString>& filter,
+                     const std::optional<int>& filterIndex, const std::optional<QString>& fileName,
+                     const std::optional<QString>& initDir) {
+    FileDialogState& state = dialog.state();
+    setFilter(state, filter, filterIndex);
+    if (fileName) state.fileName = *fileName;
+    if (initDir) state.initDir = *initDir;
+    return showAndTake(dialog, FileDialogKind::Open, title);
 }
 
 Database TableListing::dbLibrary;
 QString TableListing::varChosenTable;
 
-QString zDisplayTableNames(const Database& objDB, TableListWindow& frmList, const QString& strCaption) {
+QString zDisplayTableNames(const Database& db, TableListWindow& list, const QString& caption) {
     return zCatchReported(QStringLiteral("zDisplayTableNames( Function Library )"), true, true, [&] {
-        TableListing::dbLibrary = objDB;
+        TableListing::dbLibrary = db;
         // A window that hides without a choice must not hand back the choice of an earlier showing.
         TableListing::varChosenTable.clear();
-        frmList.setCaption(strCaption);
-        frmList.showModal();
-        if (!frmList.exists()) return QString(); // it closed itself: nothing chosen, nothing to report
+        list.setCaption(caption);
+        list.showModal();
+        if (!list.exists()) return QString(); // it closed itself: nothing chosen, nothing to report
         const QString chosen = TableListing::varChosenTable;
-        frmList.close();
+        list.close();
         return chosen;
     });
 }

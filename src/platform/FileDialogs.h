@@ -14,21 +14,21 @@
 
 // A save dialog. Without a filter: "All Files (*.*)|*.*", and filter index 1 unless one was
 // given. With a filter: the filter, and the filter index when given.
-QString zGetSaveFile(FileDialog& objDialog, const QString& strTitle,
-                     const std::optional<QString>& optvarFilter = std::nullopt,
-                     const std::optional<int>& optvarFilterIndex = std::nullopt);
+QString zGetSaveFile(FileDialog& dialog, const QString& title,
+                     const std::optional<QString>& filter = std::nullopt,
+                     const std::optional<int>& filterIndex = std::nullopt);
 
 // An open dialog offering all files and Access databases, the latter preselected.
-QString zGetDatabaseFile(FileDialog& objDialog, const QString& strTitle);
+QString zGetDatabaseFile(FileDialog& dialog, const QString& title);
 
 // An open dialog. Without a filter: "All Files (*.*)|*.*" and filter index 1, unless an index
 // was given, which then leaves the dialog's index alone. With a filter: the filter, and the
 // filter index only when given. A given file name is preset and a given folder set.
-QString zGetOpenFile(FileDialog& objDialog, const QString& strTitle,
-                     const std::optional<QString>& optvarFilter = std::nullopt,
-                     const std::optional<int>& optvarFilterIndex = std::nullopt,
-                     const std::optional<QString>& optvarFileName = std::nullopt,
-                     const std::optional<QString>& optvarInitDir = std::nullopt);
+QString zGetOpenFile(FileDialog& dialog, const QString& title,
+                     const std::optional<QString>& filter = std::nullopt,
+                     const std::optional<int>& filterIndex = std::nullopt,
+                     const std::optional<QString>& fileName = std::nullopt,
+                     const std::optional<QString>& initDir = std::nullopt);
 
 // The database whose tables the table-choosing window lists, and the name chosen in it.
 namespace TableListing {
@@ -36,7 +36,7 @@ extern Database dbLibrary;
 extern QString varChosenTable;
 } // namespace TableListing
 
-// Shows the caller's table-choosing window over objDB with the given caption and returns the
+// Shows the caller's table-choosing window over db with the given caption and returns the
 // table chosen in it, or the empty text: when nothing was chosen, when the window closed itself,
 // and after a failure, which is reported in a message box and the log.
-QString zDisplayTableNames(const Database& objDB, TableListWindow& frmList, const QString& strCaption);
+QString zDisplayTableNames(const Database& db, TableListWindow& list, const QString& caption);

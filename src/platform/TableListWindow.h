@@ -8,7 +8,7 @@ class TableListWindow {
 public:
     virtual ~TableListWindow() = default;
 
-    virtual void setCaption(const QString& strCaption) = 0;
+    virtual void setCaption(const QString& caption) = 0;
 
     // Shows the window modally. Before it hides, the window puts the name the user chose into
     // TableListing::varChosenTable.

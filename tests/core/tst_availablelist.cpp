@@ -104,6 +104,15 @@ void TestAvailableList::rowColumns() {
     QCOMPARE(row.sub(ListCol::Shots), QStringLiteral("12"));
     QCOMPARE(row.sub(ListCol::AvailCV), QStringLiteral("90"));
     QCOMPARE(row.sub(ListCol::AvailCost), QStringLiteral("100000"));
+    // Numbers come along with their texts; the others have none.
+    QCOMPARE(row.number(ListCol::Heat), std::optional<double>(4));
+    QCOMPARE(row.number(ListCol::Minimum), std::optional<double>(6));
+    QCOMPARE(row.number(ListCol::Tonnage), std::optional<double>(5));
+    QCOMPARE(row.number(ListCol::Shots), std::optional<double>(12));
+    QCOMPARE(row.number(ListCol::AvailCV), std::optional<double>(90));
+    QCOMPARE(row.number(ListCol::AvailCost), std::optional<double>(100000));
+    for (int k : {ListCol::Type, ListCol::Damage, ListCol::Short, ListCol::Medium, ListCol::Long})
+        QVERIFY(!row.number(k));
 }
 
 void TestAvailableList::duplicatesAndEmptyTables() {

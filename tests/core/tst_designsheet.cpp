@@ -1,4 +1,5 @@
 // The design sheet's state, its selectors, Reset, the name, the tabs, closing and validation.
+#include "design/LoadingScope.h"
 #include "library/KError.h"
 #include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
@@ -11,6 +12,7 @@ class TestDesignSheet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void newDesign_defaults();
+    void newDesignFailingPartWay();
     void typeSettings_data();
     void typeSettings();
     void heavyTrackedBecomesVtol();
@@ -34,7 +36,7 @@ private Q_SLOTS:
 void TestDesignSheet::newDesign_defaults() {
     ScriptedUi ui;
     auto s = newDesign();
-    QCOMPARE(s->LTons, QStringLiteral("5"));
+    QCOMPARE(s->LTons().text(), QStringLiteral("5"));
     QCOMPARE(s->CmboType().text(), QStringLiteral("Tracked"));
     QCOMPARE(s->CmboBase().entries(), QStringList{QStringLiteral("Inner Sphere")});
     QCOMPARE(s->CmboBase().text(), QStringLiteral("Inner Sphere"));
@@ -51,55 +53,58 @@ void TestDesignSheet::newDesign_defaults() {
     QVERIFY(s->pnlGroundVisible());
     QVERIFY(!s->pnlVTOLVisible());
     QVERIFY(s->PButAddATonVisible());
-    QCOMPARE(s->LCruise, QStringLiteral("1"));
-    QCOMPARE(s->LFlank, QStringLiteral("2"));
+    QCOMPARE(s->LCruise().text(), QStringLiteral("1"));
+    QCOMPARE(s->LFlank().text(), QStringLiteral("2"));
     QVERIFY(s->lvSelected().isEmpty());
-    QCOMPARE(s->wMaxItems, 6);
-    QCOMPARE(s->wMaxTons, 100);
-    QCOMPARE(s->wTonnage, 5);
+    QCOMPARE(s->wMaxItems(), 6);
+    QCOMPARE(s->wMaxTons(), 100);
+    QCOMPARE(s->wTonnage(), 5);
     QCOMPARE(s->tabVhl(), int(DesignSheet::TabEquipment));
     // The chassis of 5 tons: engine 1, structure 0.5, controls 0.5, total 2 of 5.
-    QCOMPARE(s->LEngTons, QStringLiteral("1"));
-    QCOMPARE(s->LInternal, QStringLiteral("0.5"));
-    QCOMPARE(s->LFInt, QStringLiteral("1"));
-    QCOMPARE(s->LControls, QStringLiteral("0.5"));
-    QCOMPARE(s->LLiftEQ, QStringLiteral("0"));
-    QCOMPARE(s->LActualTons, QStringLiteral("2"));
-    QCOMPARE(s->LFreeTons, QStringLiteral("3"));
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("1"));
+    QCOMPARE(s->LInternal().text(), QStringLiteral("0.5"));
+    QCOMPARE(s->LFInt().text(), QStringLiteral("1"));
+    QCOMPARE(s->LControls().text(), QStringLiteral("0.5"));
+    QCOMPARE(s->LLiftEQ().text(), QStringLiteral("0"));
+    QCOMPARE(s->LActualTons().text(), QStringLiteral("2"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
     QVERIFY(!DesignSheet::loading());
-    QVERIFY(s->wSaved);
+    QVERIFY(s->wSaved());
     QVERIFY(s->Form_Unload());
     QVERIFY(ui.messages.isEmpty());
 }
 
+// The loading flag is down again however the filling of a new design ends.
+void TestDesignSheet::newDesignFailingPartWay() {
+    ScriptedUi ui;
+    ui.onStatusText = [](const QString& text) {
+        if (text.startsWith(QLatin1String("Getting IS level 1")))
+            throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
+    };
+    DesignSheet s;
+    QVERIFY_THROWS_EXCEPTION(KError, s.loadNewDesign());
+    QVERIFY(!DesignSheet::loading());
+    QVERIFY(!s.wSaved());
+}
+
 void TestDesignSheet::typeSettings_data() {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<DesignSheet::VehicleType>("type");
     QTest::addColumn<int>("maxTons");
     QTest::addColumn<QString>("cruise");
     QTest::addColumn<QString>("flank");
     QTest::addColumn<QString>("lift");
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("vtol");
-    QTest::newRow("Tracked") << 0 << 100 << "1"
-                             << "2"
-                             << "0"
-                             << "3" << false;
-    QTest::newRow("Wheeled") << 1 << 80 << "5"
-                             << "8"
-                             << "0"
-                             << "3" << false;
-    QTest::newRow("Hovercraft") << 2 << 50 << "9"
-                                << "14"
-                                << "0.5"
-                                << "2.5" << false;
-    QTest::newRow("VTOL") << 3 << 30 << "11"
-                          << "17"
-                          << "0.5"
-                          << "2.5" << true;
+    // clang-format off
+    QTest::newRow("Tracked")    << DesignSheet::Tracked    << 100 << "1"  << "2"  << "0"   << "3"   << false;
+    QTest::newRow("Wheeled")    << DesignSheet::Wheeled    << 80  << "5"  << "8"  << "0"   << "3"   << false;
+    QTest::newRow("Hovercraft") << DesignSheet::Hovercraft << 50  << "9"  << "14" << "0.5" << "2.5" << false;
+    QTest::newRow("VTOL")       << DesignSheet::VTOL       << 30  << "11" << "17" << "0.5" << "2.5" << true;
+    // clang-format on
 }
 
 void TestDesignSheet::typeSettings() {
-    QFETCH(int, type);
+    QFETCH(DesignSheet::VehicleType, type);
     QFETCH(int, maxTons);
     QFETCH(QString, cruise);
     QFETCH(QString, flank);
@@ -108,20 +113,20 @@ void TestDesignSheet::typeSettings() {
     QFETCH(bool, vtol);
     ScriptedUi ui;
     auto s = newDesign();
-    if (type == 0) s->CmboType_Click(1);
+    if (type == DesignSheet::Tracked) s->CmboType_Click(DesignSheet::Wheeled);
     s->CmboType_Click(type);
-    QCOMPARE(s->CmboType().current(), type);
-    QCOMPARE(s->wMaxTons, maxTons);
-    QCOMPARE(s->LCruise, cruise);
-    QCOMPARE(s->LFlank, flank);
-    QCOMPARE(s->LLiftEQ, lift);
-    QCOMPARE(s->LEngTons, QStringLiteral("1")); // rating 5 at 5 tons for every type
-    QCOMPARE(s->LFreeTons, free);
+    QCOMPARE(s->CmboType().current(), int(type));
+    QCOMPARE(s->wMaxTons(), maxTons);
+    QCOMPARE(s->LCruise().text(), cruise);
+    QCOMPARE(s->LFlank().text(), flank);
+    QCOMPARE(s->LLiftEQ().text(), lift);
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("1")); // rating 5 at 5 tons for every type
+    QCOMPARE(s->LFreeTons().text(), free);
     QCOMPARE(s->pnlVTOLVisible(), vtol);
     QCOMPARE(s->pnlGroundVisible(), !vtol);
     QCOMPARE(s->CBoxTurretVisible(), !vtol);
     QCOMPARE(s->PButAddATonVisible(), !vtol);
-    QVERIFY(!s->wSaved);
+    QVERIFY(!s->wSaved());
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -136,16 +141,16 @@ void TestDesignSheet::heavyTrackedBecomesVtol() {
     s->PButAddATon_Click();
     s->CmboType_Click(DesignSheet::VTOL);
 
-    QCOMPARE(s->LTons, QStringLiteral("5"));
-    QCOMPARE(s->wTonnage, 5);
-    QCOMPARE(s->wMaxTons, 30);
-    QCOMPARE(s->wMaxItems, 6);
-    QCOMPARE(s->LCruise, QStringLiteral("11"));
+    QCOMPARE(s->LTons().text(), QStringLiteral("5"));
+    QCOMPARE(s->wTonnage(), 5);
+    QCOMPARE(s->wMaxTons(), 30);
+    QCOMPARE(s->wMaxItems(), 6);
+    QCOMPARE(s->LCruise().text(), QStringLiteral("11"));
     QVERIFY(!s->CBoxTurret());
     QVERIFY(!s->CBoxTurretVisible());
     QVERIFY(s->pnlVTOLVisible());
     QVERIFY(!s->PButAddATonVisible());
-    QCOMPARE(s->LTurTons, QStringLiteral("0"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0"));
     QCOMPARE(s->CmboEng().text(), QStringLiteral("Fusion Engine"));
     QCOMPARE(s->CmboEng().entries().size(), 2);
     QCOMPARE(s->CmboArm().text(), QStringLiteral("Normal"));
@@ -153,46 +158,39 @@ void TestDesignSheet::heavyTrackedBecomesVtol() {
     QCOMPARE(s->CmboLevel().index(), 0);
     QCOMPARE(s->CmboLevel().current(), 0);
     // The hidden ground diagram keeps its values; the VTOL diagram's armour is what counts.
-    QCOMPARE(s->LFArm, QStringLiteral("4"));
-    QCOMPARE(s->LArm, QStringLiteral("0"));
-    QCOMPARE(s->LIntVTOL[0], QStringLiteral("1"));
+    QCOMPARE(s->LFArm().text(), QStringLiteral("4"));
+    QCOMPARE(s->LArm().text(), QStringLiteral("0"));
+    QCOMPARE(s->LIntVTOL(0).text(), QStringLiteral("1"));
     QVERIFY(ui.messages.isEmpty());
 }
 
 void TestDesignSheet::typeChangeIgnoresEngineBefore_data() {
-    QTest::addColumn<int>("fromType");
+    QTest::addColumn<DesignSheet::VehicleType>("fromType");
     QTest::addColumn<int>("tons");
-    QTest::addColumn<int>("engine");
-    QTest::addColumn<int>("toType");
-    QTest::addColumn<int>("engineAfter");
+    QTest::addColumn<DesignSheet::EngineType>("engine");
+    QTest::addColumn<DesignSheet::VehicleType>("toType");
+    QTest::addColumn<DesignSheet::EngineType>("engineAfter");
     QTest::addColumn<QString>("engTonsAfter");
     QTest::addColumn<QString>("cruise");
     QTest::addColumn<QString>("flank");
     QTest::addColumn<int>("offset");
-    QTest::newRow("Wheeled ICE") << 1 << 40 << 0 << 0 << 0 << "1"
-                                 << "1"
-                                 << "2" << 0;
-    QTest::newRow("Wheeled Fusion") << 1 << 40 << 1 << 0 << 1 << "0.75"
-                                    << "1"
-                                    << "2" << 0;
-    QTest::newRow("Wheeled XL") << 1 << 40 << 2 << 0 << 0 << "1"
-                                << "1"
-                                << "2" << 0;
-    QTest::newRow("Hovercraft XL") << 2 << 50 << 2 << 0 << 0 << "1"
-                                   << "1"
-                                   << "2" << 0;
+    using D = DesignSheet;
     // The hovercraft's offset at 50 tons (235) would have pushed the VTOL's cruise to 48.
-    QTest::newRow("Hovercraft XL to VTOL") << 2 << 50 << 2 << 3 << 0 << "1"
-                                           << "11"
-                                           << "17" << 50;
+    // clang-format off
+    QTest::newRow("Wheeled ICE")           << D::Wheeled    << 40 << D::IceTurbine << D::Tracked << D::IceTurbine << "1"    << "1"  << "2"  << 0;
+    QTest::newRow("Wheeled Fusion")        << D::Wheeled    << 40 << D::Fusion     << D::Tracked << D::Fusion     << "0.75" << "1"  << "2"  << 0;
+    QTest::newRow("Wheeled XL")            << D::Wheeled    << 40 << D::XLFusion   << D::Tracked << D::IceTurbine << "1"    << "1"  << "2"  << 0;
+    QTest::newRow("Hovercraft XL")         << D::Hovercraft << 50 << D::XLFusion   << D::Tracked << D::IceTurbine << "1"    << "1"  << "2"  << 0;
+    QTest::newRow("Hovercraft XL to VTOL") << D::Hovercraft << 50 << D::XLFusion   << D::VTOL    << D::IceTurbine << "1"    << "11" << "17" << 50;
+    // clang-format on
 }
 
 void TestDesignSheet::typeChangeIgnoresEngineBefore() {
-    QFETCH(int, fromType);
+    QFETCH(DesignSheet::VehicleType, fromType);
     QFETCH(int, tons);
-    QFETCH(int, engine);
-    QFETCH(int, toType);
-    QFETCH(int, engineAfter);
+    QFETCH(DesignSheet::EngineType, engine);
+    QFETCH(DesignSheet::VehicleType, toType);
+    QFETCH(DesignSheet::EngineType, engineAfter);
     QFETCH(QString, engTonsAfter);
     QFETCH(QString, cruise);
     QFETCH(QString, flank);
@@ -204,12 +202,12 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore() {
     s->CmboEng_Click(engine);
     stepToTons(*s, tons);
     s->CmboType_Click(toType);
-    QCOMPARE(s->LCruise, cruise);
-    QCOMPARE(s->LFlank, flank);
-    QCOMPARE(s->CmboEng().index(), engineAfter);
-    QCOMPARE(s->CmboEng().current(), engineAfter);
-    QCOMPARE(s->LEngTons, engTonsAfter);
-    QCOMPARE(s->wRatingOffset, offset);
+    QCOMPARE(s->LCruise().text(), cruise);
+    QCOMPARE(s->LFlank().text(), flank);
+    QCOMPARE(s->CmboEng().index(), int(engineAfter));
+    QCOMPARE(s->CmboEng().current(), int(engineAfter));
+    QCOMPARE(s->LEngTons().text(), engTonsAfter);
+    QCOMPARE(s->wRatingOffset(), offset);
 }
 
 void TestDesignSheet::levelChangesRebuildLists() {
@@ -236,7 +234,7 @@ void TestDesignSheet::levelChangesRebuildLists() {
     QCOMPARE(s->CmboEng().text(), QStringLiteral("Fusion Engine"));
     s->CmboLevel_Click(0);
     QCOMPARE(s->CmboEng().text(), QStringLiteral("Fusion Engine"));
-    QCOMPARE(s->LEngTons, QStringLiteral("0.75"));
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("0.75"));
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -249,47 +247,59 @@ void TestDesignSheet::sameEntryChangesNothing() {
     s->CmboEng_Click(0);
     s->CmboArm_Click(0);
     s->CBoxTurret_Click(false);
-    QVERIFY(s->wSaved);
+    QVERIFY(s->wSaved());
     QVERIFY(s->Form_Unload());
     QVERIFY(ui.messages.isEmpty());
 }
 
 void TestDesignSheet::loadingFlagHoldsHandlersOff() {
+    WeaponData::astrISWpns = {catalogueItem("1", "Turret Gun", "Ballistic", "-", "20", "-", "5")};
     ScriptedUi ui;
     auto s = newDesign();
-    DesignSheet::setLoading(true);
-    s->CmboType_Click(DesignSheet::VTOL);
-    s->CmboLevel_Click(2);
+    // A turret that weighs 2 tons, as weapons in it leave it; the design counts as untouched.
     s->CBoxTurret_Click(true);
-    s->LTurTons = QStringLiteral("2");
-    s->CBoxTurret_Click(false);
-    DesignSheet::setLoading(false);
+    ui.chooseLocation(QStringLiteral("Turret"));
+    add(*s, QStringLiteral("Turret Gun"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("2"));
+    s->setWSaved(true);
+    {
+        LoadingScope loading;
+        QVERIFY(DesignSheet::loading());
+        s->CmboType_Click(DesignSheet::VTOL);
+        s->CmboLevel_Click(2);
+        s->CBoxTurret_Click(true);
+        s->CBoxTurret_Click(false);
+    }
+    QVERIFY(!DesignSheet::loading());
     // The entries set are the current values, and no rule ran.
     QCOMPARE(s->CmboType().current(), int(DesignSheet::VTOL));
     QCOMPARE(s->CmboLevel().current(), 2);
-    QCOMPARE(s->wMaxTons, 100);
-    QCOMPARE(s->LCruise, QStringLiteral("1"));
+    QCOMPARE(s->wMaxTons(), 100);
+    QCOMPARE(s->LCruise().text(), QStringLiteral("1"));
     QCOMPARE(s->CmboEng().entries().size(), 2);
-    QVERIFY(s->wSaved);
+    QCOMPARE(s->lvSelected().size(), 1);
+    QVERIFY(s->wSaved());
     // Except that an unticked turret weighs nothing.
-    QCOMPARE(s->LTurTons, QStringLiteral("0"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0"));
     // Choosing the loaded entries again is no change.
     s->CmboType_Click(DesignSheet::VTOL);
-    QVERIFY(s->wSaved);
+    QVERIFY(s->wSaved());
 }
 
 void TestDesignSheet::listPositionOutsideEntriesFails() {
     ScriptedUi ui;
     auto s = newDesign();
-    DesignSheet::setLoading(true);
-    try {
-        s->CmboBase_Click(1); // a stored Clan design
-        QFAIL("no failure");
-    } catch (const KError& e) {
-        QCOMPARE(e.number(), int(KError::InvalidPropertyValue));
+    {
+        LoadingScope loading;
+        try {
+            s->CmboBase_Click(1); // a stored Clan design
+            QFAIL("no failure");
+        } catch (const KError& e) {
+            QCOMPARE(e.number(), int(KError::InvalidPropertyValue));
+        }
+        QVERIFY_THROWS_EXCEPTION(KError, s->CmboEng_Click(DesignSheet::XLFusion)); // at level 1
     }
-    QVERIFY_THROWS_EXCEPTION(KError, s->CmboEng_Click(2)); // XL at level 1
-    DesignSheet::setLoading(false);
+    QVERIFY(!DesignSheet::loading());
     QCOMPARE(s->CmboBase().index(), 0);
 }
 
@@ -300,15 +310,15 @@ void TestDesignSheet::resetKeepsCruiseOfTracked() {
     stepToCruise(*s, 6);
     s->PButAddATon_Click();
     s->PButReset_Click();
-    QCOMPARE(s->LTons, QStringLiteral("5"));
-    QCOMPARE(s->wTonnage, 5);
-    QCOMPARE(s->wMaxItems, 6);
-    QCOMPARE(s->LCruise, QStringLiteral("6"));
-    QCOMPARE(s->LFlank, QStringLiteral("9"));
-    QCOMPARE(s->LEngTons, QStringLiteral("2")); // rating 30: 1 ton, doubled
-    QCOMPARE(s->LFArm, QStringLiteral("0"));
-    QCOMPARE(s->LArm, QStringLiteral("0"));
-    QCOMPARE(s->LArmTons, QStringLiteral("0"));
+    QCOMPARE(s->LTons().text(), QStringLiteral("5"));
+    QCOMPARE(s->wTonnage(), 5);
+    QCOMPARE(s->wMaxItems(), 6);
+    QCOMPARE(s->LCruise().text(), QStringLiteral("6"));
+    QCOMPARE(s->LFlank().text(), QStringLiteral("9"));
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("2")); // rating 30: 1 ton, doubled
+    QCOMPARE(s->LFArm().text(), QStringLiteral("0"));
+    QCOMPARE(s->LArm().text(), QStringLiteral("0"));
+    QCOMPARE(s->LArmTons().text(), QStringLiteral("0"));
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -327,16 +337,16 @@ void TestDesignSheet::resetOfVtolAtLevel2() {
     QCOMPARE(s->CmboType().current(), 0);
     QCOMPARE(s->CmboLevel().current(), 0);
     QCOMPARE(s->CmboEng().text(), QStringLiteral("ICE/Turbine Engine"));
-    QCOMPARE(s->LCruise, QStringLiteral("1"));
-    QCOMPARE(s->LFlank, QStringLiteral("2"));
-    for (const QString& label : s->LArmVTOL)
-        QCOMPARE(label, QStringLiteral("0"));
+    QCOMPARE(s->LCruise().text(), QStringLiteral("1"));
+    QCOMPARE(s->LFlank().text(), QStringLiteral("2"));
+    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
+        QCOMPARE(s->LArmVTOL(i).text(), QStringLiteral("0"));
     QCOMPARE(s->TName(), QString());
     QCOMPARE(s->caption(), QString());
     QVERIFY(s->pnlGroundVisible());
     QVERIFY(!s->pnlVTOLVisible());
-    QVERIFY(!s->wSaved);
-    QCOMPARE(s->LFreeTons, QStringLiteral("3"));
+    QVERIFY(!s->wSaved());
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
 }
 
 void TestDesignSheet::resetReturnsToIceTurbine() {
@@ -348,9 +358,9 @@ void TestDesignSheet::resetReturnsToIceTurbine() {
     QCOMPARE(s->CmboEng().index(), 0);
     QCOMPARE(s->CmboEng().current(), 0);
     QVERIFY(!s->CBoxTurret());
-    QCOMPARE(s->LEngTons, QStringLiteral("1"));
-    QCOMPARE(s->LHS, QStringLiteral("0"));
-    QCOMPARE(s->LFreeTons, QStringLiteral("3"));
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("1"));
+    QCOMPARE(s->LHS().text(), QStringLiteral("0"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
 }
 
 void TestDesignSheet::nameEditAndClosing() {
@@ -358,7 +368,7 @@ void TestDesignSheet::nameEditAndClosing() {
     auto s = newDesign();
     s->TName_Change(QStringLiteral("Hunter"));
     QCOMPARE(s->caption(), QStringLiteral("Hunter"));
-    QVERIFY(!s->wSaved);
+    QVERIFY(!s->wSaved());
     ui.answer(MsgAnswer::No);
     QVERIFY(s->Form_Unload());
     QCOMPARE(ui.messages.size(), 1);
@@ -366,7 +376,7 @@ void TestDesignSheet::nameEditAndClosing() {
     QCOMPARE(ui.messages[0].title, QStringLiteral("Save me?"));
     QCOMPARE(ui.messages[0].icon, MsgIcon::Question);
     QCOMPARE(ui.messages[0].buttons, MsgButtons::YesNo);
-    QVERIFY(!s->wNoUnload);
+    QVERIFY(!s->wNoUnload());
 }
 
 void TestDesignSheet::closeYesWithEmptyNameStays() {
@@ -375,7 +385,7 @@ void TestDesignSheet::closeYesWithEmptyNameStays() {
     s->TName_Change(QStringLiteral("   "));
     ui.answer(MsgAnswer::Yes);
     QVERIFY(!s->Form_Unload());
-    QVERIFY(s->wNoUnload);
+    QVERIFY(s->wNoUnload());
     QCOMPARE(ui.messages.size(), 2);
     QCOMPARE(ui.messages[1].text, QStringLiteral("You need to enter a name for this vehicle."));
     QCOMPARE(ui.messages[1].title, QStringLiteral("Need a name"));
@@ -384,9 +394,9 @@ void TestDesignSheet::closeYesWithEmptyNameStays() {
     QVERIFY(s->takeNameFocusRequest());
     QVERIFY(!s->takeNameFocusRequest());
     // The next attempt starts afresh.
-    s->wSaved = true;
+    s->setWSaved(true);
     QVERIFY(s->Form_Unload());
-    QVERIFY(!s->wNoUnload);
+    QVERIFY(!s->wNoUnload());
 }
 
 void TestDesignSheet::tabs() {
@@ -395,15 +405,17 @@ void TestDesignSheet::tabs() {
     QVERIFY(s->belowTabButtonsVisible());
     s->tabVhl_Click(DesignSheet::TabDesign);
     QVERIFY(s->belowTabButtonsVisible());
-    QVERIFY(s->wSaved);
+    QVERIFY(s->wSaved());
     s->tabVhl_Click(DesignSheet::TabEquipment);
     QVERIFY(!s->belowTabButtonsVisible());
-    QVERIFY(!s->wSaved); // the totals were recomputed
+    QVERIFY(!s->wSaved()); // the totals were recomputed
     QCOMPARE(s->tabVhl(), int(DesignSheet::TabEquipment));
 }
 
 void TestDesignSheet::validation_data() {
+    // A new design has 3 tons free; "load" tons of equipment take them.
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("load");
     QTest::addColumn<QString>("free");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("text");
@@ -412,39 +424,31 @@ void TestDesignSheet::validation_data() {
         QStringLiteral(" tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle is "
                        "valid. The gift is "
                        "created for poorly templated stock vehicles made by people who can't add.");
-    QTest::newRow("blank name") << "   "
-                                << "3" << false << "You need to enter a name for this vehicle."
-                                << "Need a name";
-    QTest::newRow("free 0") << "Hunter"
-                            << "0" << true << ""
-                            << "";
-    QTest::newRow("free 2.5") << "Hunter"
-                              << "2.5" << true << ""
-                              << "";
-    QTest::newRow("gift 0.25") << "Hunter"
-                               << "-0.25" << true << "This vehicle is overweight by 0.25" + gift
-                               << "Within 'Gift' Range";
-    QTest::newRow("gift 0.5") << "Hunter"
-                              << "-0.5" << true << "This vehicle is overweight by 0.5" + gift
-                              << "Within 'Gift' Range";
-    QTest::newRow("gift 1") << "Hunter"
-                            << "-1" << true << "This vehicle is overweight by 1" + gift
-                            << "Within 'Gift' Range";
-    QTest::newRow("over 1.25") << " Hunter "
-                               << "-1.25" << false << "This vehicle is overweight by 1.25 tons."
-                               << "Overweight";
+    const QString over = QStringLiteral("This vehicle is overweight by ");
+    // clang-format off
+    QTest::newRow("blank name") << "   "      << ""     << "3"     << false << "You need to enter a name for this vehicle." << "Need a name";
+    QTest::newRow("free 0")     << "Hunter"   << "3"    << "0"     << true  << ""                                 << "";
+    QTest::newRow("free 2.5")   << "Hunter"   << "0.5"  << "2.5"   << true  << ""                                 << "";
+    QTest::newRow("gift 0.25")  << "Hunter"   << "3.25" << "-0.25" << true  << over + "0.25" + gift               << "Within 'Gift' Range";
+    QTest::newRow("gift 0.5")   << "Hunter"   << "3.5"  << "-0.5"  << true  << over + "0.5" + gift                << "Within 'Gift' Range";
+    QTest::newRow("gift 1")     << "Hunter"   << "4"    << "-1"    << true  << over + "1" + gift                  << "Within 'Gift' Range";
+    QTest::newRow("over 1.25")  << " Hunter " << "4.25" << "-1.25" << false << over + "1.25 tons."                << "Overweight";
+    // clang-format on
 }
 
 void TestDesignSheet::validation() {
     QFETCH(QString, name);
+    QFETCH(QString, load);
     QFETCH(QString, free);
     QFETCH(bool, valid);
     QFETCH(QString, text);
     QFETCH(QString, title);
+    WeaponData::astrISWpns = {catalogueItem("1", "Load", "Equipment", "-", load, "-", "0")};
     ScriptedUi ui;
     auto s = newDesign();
     s->TName_Change(name);
-    s->LFreeTons = free;
+    if (!load.isEmpty()) add(*s, QStringLiteral("Load"));
+    QCOMPARE(s->LFreeTons().text(), free);
     QCOMPARE(s->zValidateVhl(), valid);
     if (text.isEmpty()) {
         QVERIFY(ui.messages.isEmpty());
@@ -463,10 +467,10 @@ void TestDesignSheet::overweightThroughArmour() {
     s->TName_Change(QStringLiteral("Brick"));
     for (int i = 0; i < 4; ++i)
         s->PButAddATon_Click();
-    QCOMPARE(s->LFreeTons, QStringLiteral("-1"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("-1"));
     QVERIFY(s->zValidateVhl());
     s->scrlFArm(Spin::Up); // 65 points weigh 4.5 tons
-    QCOMPARE(s->LFreeTons, QStringLiteral("-1.5"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("-1.5"));
     QVERIFY(!s->zValidateVhl());
     QCOMPARE(ui.messages.last().text, QStringLiteral("This vehicle is overweight by 1.5 tons."));
 }

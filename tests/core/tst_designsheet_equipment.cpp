@@ -16,7 +16,7 @@ namespace {
 
 CatalogueRow item(const QString& level, const QString& name, const QString& type, const QString& heat,
                   const QString& ton, const QString& shots, const QString& cv) {
-    return {level, name, type, heat, "5", "-", "3", "6", "9", ton, "1", shots, cv, "1000"};
+    return catalogueItem(level, name, type, heat, ton, shots, cv);
 }
 
 // A small Inner Sphere catalogue; the Clan and Custom tables stay empty.
@@ -39,22 +39,10 @@ void loadFixtureCatalogue() {
     WeaponData::astrCustomWpns.clear();
 }
 
-int availRow(const DesignSheet& s, const QString& name) {
-    for (int i = 0; i < s.lvAvail().size(); ++i)
-        if (s.lvAvail().at(i).name() == name) return i;
-    return -1;
-}
-
 int selectedRow(const DesignSheet& s, const QString& name) {
     for (int i = 0; i < s.lvSelected().size(); ++i)
         if (s.lvSelected().at(i).name() == name) return i;
     return -1;
-}
-
-void add(DesignSheet& s, const QString& name) {
-    s.setLvAvailIndex(availRow(s, name));
-    QVERIFY2(s.lvAvailIndex() >= 0, qPrintable(name));
-    s.zAddWeapon();
 }
 
 QStringList names(const DesignSheet& s) {
@@ -151,8 +139,8 @@ void TestEquipment::equipmentGoesToBody() {
     QCOMPARE(row.sub(ListCol::SelCV), QStringLiteral("0"));
     QCOMPARE(row.sub(ListCol::SelCost), QStringLiteral("1000"));
     QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("0.5"));
-    QCOMPARE(s->wItemCount, 0); // counted before the addition
-    QCOMPARE(s->LFreeTons, QStringLiteral("2.5"));
+    QCOMPARE(s->wItemCount(), 0); // counted before the addition
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("2.5"));
 }
 
 void TestEquipment::locationsOffered() {
@@ -179,16 +167,13 @@ void TestEquipment::locationsOffered() {
 void TestEquipment::combatValue_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cv");
-    QTest::newRow("missile heat 4") << "Rocket Pod"
-                                    << "170";
-    QTest::newRow("energy heat 4") << "Test Laser"
-                                   << "10";
-    QTest::newRow("missile heat -") << "Cold Missile"
-                                    << "10";
-    QTest::newRow("ballistic heat 0") << "Machine Gun"
-                                      << "5";
-    QTest::newRow("not a number") << "Odd Gun"
-                                  << "1d6";
+    // clang-format off
+    QTest::newRow("missile heat 4")   << "Rocket Pod"   << "170";
+    QTest::newRow("energy heat 4")    << "Test Laser"   << "10";
+    QTest::newRow("missile heat -")   << "Cold Missile" << "10";
+    QTest::newRow("ballistic heat 0") << "Machine Gun"  << "5";
+    QTest::newRow("not a number")     << "Odd Gun"      << "1d6";
+    // clang-format on
 }
 
 void TestEquipment::combatValue() {
@@ -207,11 +192,11 @@ void TestEquipment::combatValue() {
 void TestEquipment::cancelledLocationAddsNothing() {
     ScriptedUi ui;
     auto s = newDesign();
-    s->wSaved = true;
+    s->setWSaved(true);
     ui.chooseLocation("NONE");
     add(*s, "Medium Laser");
     QVERIFY(s->lvSelected().isEmpty());
-    QVERIFY(s->wSaved);
+    QVERIFY(s->wSaved());
     // No row chosen in the available list: nothing at all.
     s->setLvAvailIndex(-1);
     s->zAddWeapon();
@@ -238,7 +223,7 @@ void TestEquipment::ammunitionGrowsOneRow() {
     for (int k : {ListCol::Heat, ListCol::Damage, ListCol::Minimum, ListCol::Short, ListCol::Medium,
                   ListCol::Long, ListCol::Criticals, ListCol::SelCV, ListCol::SelCost})
         QCOMPARE(ammo.sub(k), QStringLiteral("-"));
-    QCOMPARE(s->dblItemTons, 7.0);
+    QCOMPARE(s->dblItemTons(), 7.0);
 
     ui.chooseLocation("Rear Side");
     ui.typeAmount("1");
@@ -246,7 +231,7 @@ void TestEquipment::ammunitionGrowsOneRow() {
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo", "LRM 10"}));
     QCOMPARE(s->lvSelected().at(1).sub(ListCol::Tonnage), QStringLiteral("3"));
     QCOMPARE(s->lvSelected().at(1).sub(ListCol::Shots), QStringLiteral("36"));
-    QCOMPARE(s->dblItemTons, 13.0);
+    QCOMPARE(s->dblItemTons(), 13.0);
 }
 
 void TestEquipment::ammunitionRounding_data() {
@@ -293,12 +278,12 @@ void TestEquipment::cancelledAmmunitionKeepsWeapon() {
     ui.typeAmount("");
     add(*s, "LRM 10");
     QCOMPARE(names(*s), QStringList{"LRM 10"});
-    QCOMPARE(s->dblItemTons, 5.0);
+    QCOMPARE(s->dblItemTons(), 5.0);
     // A missile that takes no ammunition asks nothing.
     ui.chooseLocation("Front Side");
     add(*s, "Rocket Pod");
     QCOMPARE(ui.amountRequests.size(), 1);
-    QCOMPARE(s->dblItemTons, 7.0);
+    QCOMPARE(s->dblItemTons(), 7.0);
     QCOMPARE(ui.unscripted, 0);
 }
 
@@ -314,7 +299,7 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     ui.typeAmount("-2");
     add(*s, "LRM 10");
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10"}));
-    QCOMPARE(s->dblItemTons, 10.0);
+    QCOMPARE(s->dblItemTons(), 10.0);
 
     // On an existing row a negative amount takes ammunition off, but never all of it.
     s->setLvSelectedIndex(0);
@@ -329,7 +314,7 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     ui.typeAmount("-5");
     s->PButAddAmmo_Click();
     QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(s->dblItemTons, 12.0);
+    QCOMPARE(s->dblItemTons(), 12.0);
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -383,8 +368,8 @@ void TestEquipment::ammunitionNotANumber() {
     QCOMPARE(ui.messages[0].text, QStringLiteral("Bad call in 'zAddAmmo'. Error (13) : Type mismatch"));
     QCOMPARE(ui.messages[0].title, Program::applicationTitle());
     // The weapon is in the totals all the same.
-    QCOMPARE(s->dblItemTons, 5.0);
-    QCOMPARE(s->LFreeTons, QStringLiteral("11"));
+    QCOMPARE(s->dblItemTons(), 5.0);
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("11"));
 }
 
 void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
@@ -401,8 +386,8 @@ void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
     QCOMPARE(ui.messages[0].text, ferro(6));
     QCOMPARE(ui.messages[0].title, QStringLiteral("Cannot add"));
     QCOMPARE(ui.messages[0].icon, MsgIcon::Information);
-    QCOMPARE(s->dblItemTons, 7.5);
-    QCOMPARE(s->LFreeTons, QStringLiteral("-4.5"));
+    QCOMPARE(s->dblItemTons(), 7.5);
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("-4.5"));
 }
 
 void TestEquipment::addAmmoButton() {
@@ -453,7 +438,7 @@ void TestEquipment::itemLimit() {
     QCOMPARE(s->lvSelected().size(), 6);
     QCOMPARE(ui.messages.size(), 3);
     QCOMPARE(ui.messages[2].text, ferror(6));
-    QCOMPARE(s->wItemCount, 6);
+    QCOMPARE(s->wItemCount(), 6);
 }
 
 void TestEquipment::itemLimitAfterLoweredTonnage() {
@@ -471,7 +456,7 @@ void TestEquipment::itemLimitAfterLoweredTonnage() {
     QCOMPARE(s->lvSelected().size(), 6);
     s->CmboEng_Click(DesignSheet::Fusion);
     QCOMPARE(s->CmboEng().current(), int(DesignSheet::Fusion));
-    QCOMPARE(s->wItemCount, 8);
+    QCOMPARE(s->wItemCount(), 8);
     s->CmboEng_Click(DesignSheet::IceTurbine);
     QCOMPARE(s->CmboEng().current(), int(DesignSheet::IceTurbine));
     QCOMPARE(ui.messages.size(), 1);
@@ -483,33 +468,28 @@ void TestEquipment::itemLimitAfterLoweredTonnage() {
 void TestEquipment::levelChangeKeepsRebuiltEntries_data() {
     // A 35-ton design (12 items at most) filled to its maximum, then lowered to 5 tons (6 at
     // most): the level settings choose ICE/Turbine and Normal whatever the item count.
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("engine");
-    QTest::addColumn<int>("armour");
+    QTest::addColumn<int>("level"); // the level index
+    QTest::addColumn<DesignSheet::EngineType>("engine");
+    QTest::addColumn<DesignSheet::ArmourType>("armour");
     QTest::addColumn<QString>("change"); // a level index, or "Wheeled"
     QTest::addColumn<QString>("cruise");
-    QTest::newRow("XL, level 2 to 1") << 1 << 2 << 0 << "0"
-                                      << "1";
-    QTest::newRow("XL, level 2 to 3") << 1 << 2 << 0 << "2"
-                                      << "1";
-    QTest::newRow("XL, level 3 to 2") << 2 << 2 << 0 << "1"
-                                      << "1";
-    QTest::newRow("ferro, level 2 to 3") << 1 << 0 << 1 << "2"
-                                         << "1";
-    QTest::newRow("XL and ferro, level 3 to 1") << 2 << 2 << 1 << "0"
-                                                << "1";
-    QTest::newRow("XL and ferro, level 3 to 2") << 2 << 2 << 1 << "1"
-                                                << "1";
-    QTest::newRow("XL, to Wheeled") << 1 << 2 << 0 << "Wheeled"
-                                    << "5";
-    QTest::newRow("ferro, to Wheeled") << 1 << 0 << 1 << "Wheeled"
-                                       << "5";
+    using D = DesignSheet;
+    // clang-format off
+    QTest::newRow("XL, level 2 to 1")           << 1 << D::XLFusion   << D::NormalArmour  << "0"       << "1";
+    QTest::newRow("XL, level 2 to 3")           << 1 << D::XLFusion   << D::NormalArmour  << "2"       << "1";
+    QTest::newRow("XL, level 3 to 2")           << 2 << D::XLFusion   << D::NormalArmour  << "1"       << "1";
+    QTest::newRow("ferro, level 2 to 3")        << 1 << D::IceTurbine << D::FerroFiberous << "2"       << "1";
+    QTest::newRow("XL and ferro, level 3 to 1") << 2 << D::XLFusion   << D::FerroFiberous << "0"       << "1";
+    QTest::newRow("XL and ferro, level 3 to 2") << 2 << D::XLFusion   << D::FerroFiberous << "1"       << "1";
+    QTest::newRow("XL, to Wheeled")             << 1 << D::XLFusion   << D::NormalArmour  << "Wheeled" << "5";
+    QTest::newRow("ferro, to Wheeled")          << 1 << D::IceTurbine << D::FerroFiberous << "Wheeled" << "5";
+    // clang-format on
 }
 
 void TestEquipment::levelChangeKeepsRebuiltEntries() {
     QFETCH(int, level);
-    QFETCH(int, engine);
-    QFETCH(int, armour);
+    QFETCH(DesignSheet::EngineType, engine);
+    QFETCH(DesignSheet::ArmourType, armour);
     QFETCH(QString, change);
     QFETCH(QString, cruise);
     ScriptedUi ui;
@@ -518,7 +498,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
     stepToTons(*s, 35);
     s->CmboEng_Click(engine);
     s->CmboArm_Click(armour);
-    while (s->zGetItemCount() < s->wMaxItems)
+    while (s->zGetItemCount() < s->wMaxItems())
         add(*s, "Searchlight");
     stepToTons(*s, 5);
     if (change == QLatin1String("Wheeled"))
@@ -531,9 +511,9 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
     QCOMPARE(s->CmboArm().current(), 0);
     QVERIFY(s->lvSelected().isEmpty());
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(s->LCruise, cruise);
-    QCOMPARE(s->LEngTons, QStringLiteral("1")); // rating 5: 0.5 tons, doubled
-    QCOMPARE(s->LFreeTons, QStringLiteral("3"));
+    QCOMPARE(s->LCruise().text(), cruise);
+    QCOMPARE(s->LEngTons().text(), QStringLiteral("1")); // rating 5: 0.5 tons, doubled
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
 }
 
 void TestEquipment::cargo() {
@@ -553,14 +533,14 @@ void TestEquipment::cargo() {
     QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("1.5"));
     QCOMPARE(row.sub(ListCol::Shots), QStringLiteral("-"));
     QCOMPARE(row.sub(ListCol::Location), QStringLiteral("Body"));
-    QCOMPARE(s->dblItemTons, 1.5);
+    QCOMPARE(s->dblItemTons(), 1.5);
 
     s->setLvSelectedIndex(0);
     ui.typeAmount("5");
     s->lvSelected_DblClick();
     QCOMPARE(ui.amountRequests[1].keptValue, std::optional<QString>(QStringLiteral("3")));
     QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("2.5"));
-    QCOMPARE(s->dblItemTons, 2.5);
+    QCOMPARE(s->dblItemTons(), 2.5);
 
     // Nothing, 0 and fewer change nothing; the available row edits the same cargo row.
     for (const QString& typed :
@@ -620,11 +600,11 @@ void TestEquipment::deleteRows() {
     s->PButDelete_Click();
     QCOMPARE(names(*s), (QStringList{"LRM 10 ammo", "Searchlight"})); // the ammunition stays
     QCOMPARE(s->lvSelectedIndex(), 0);
-    QCOMPARE(s->dblItemTons, 1.5);
+    QCOMPARE(s->dblItemTons(), 1.5);
     s->setLvSelectedIndex(1);
     s->PButDelete_Click();
     QCOMPARE(s->lvSelectedIndex(), -1);
-    QCOMPARE(s->wItemCount, 1);
+    QCOMPARE(s->wItemCount(), 1);
     // No row selected: written to the log only.
     s->PButDelete_Click();
     QCOMPARE(s->lvSelected().size(), 1);
@@ -654,7 +634,7 @@ void TestEquipment::relocate() {
     ui.chooseLocation("Turret");
     s->lvSelected_DblClick();
     QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
-    QCOMPARE(s->LTurTons, QStringLiteral("0.5"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0.5"));
     ui.chooseLocation("NONE");
     s->lvSelected_DblClick();
     QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
@@ -735,26 +715,26 @@ void TestEquipment::totals() {
     ui.typeAmount("2");
     s->PButAddAmmo_Click();
     // Items 12 in the turret, 1 in front, cargo 1.5, ammunition 2.
-    QCOMPARE(s->dblItemTons, 16.5);
-    QCOMPARE(s->dblTurretTons, 12.0);
-    QCOMPARE(s->dblEnergyTons, 2.0); // the flamer's heat "-" adds no heat
-    QCOMPARE(s->wEnergyHeat, 3);
-    QCOMPARE(s->LTurTons, QStringLiteral("1.5"));
-    QCOMPARE(s->LPowerAmp, QStringLiteral("0.2"));
-    QCOMPARE(s->LHS, QStringLiteral("3"));
-    QCOMPARE(s->LHSTons, QStringLiteral("3"));
-    const QString free = s->LFreeTons;
+    QCOMPARE(s->dblItemTons(), 16.5);
+    QCOMPARE(s->dblTurretTons(), 12.0);
+    QCOMPARE(s->dblEnergyTons(), 2.0); // the flamer's heat "-" adds no heat
+    QCOMPARE(s->wEnergyHeat(), 3);
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("1.5"));
+    QCOMPARE(s->LPowerAmp().text(), QStringLiteral("0.2"));
+    QCOMPARE(s->LHS().text(), QStringLiteral("3"));
+    QCOMPARE(s->LHSTons().text(), QStringLiteral("3"));
+    const QString free = s->LFreeTons().text();
     s->zReCalcWeapons(true);
     s->zReCalcWeapons();
-    QCOMPARE(s->dblItemTons, 16.5);
-    QCOMPARE(s->LFreeTons, free);
+    QCOMPARE(s->dblItemTons(), 16.5);
+    QCOMPARE(s->LFreeTons().text(), free);
 
     for (const char* name : {"Medium Laser", "Machine Gun", "Machine Gun"}) {
         s->setLvSelectedIndex(selectedRow(*s, name));
         s->PButDelete_Click();
     }
-    QCOMPARE(s->LTurTons, QStringLiteral("1"));
-    QCOMPARE(s->wEnergyHeat, 0);
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("1"));
+    QCOMPARE(s->wEnergyHeat(), 0);
 }
 
 void TestEquipment::turretBoxEmptiesListAndTotals() {
@@ -763,30 +743,30 @@ void TestEquipment::turretBoxEmptiesListAndTotals() {
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     add(*s, "Medium Laser");
-    QCOMPARE(s->LHSTons, QStringLiteral("3"));
-    QCOMPARE(s->LPowerAmp, QStringLiteral("0.1"));
+    QCOMPARE(s->LHSTons().text(), QStringLiteral("3"));
+    QCOMPARE(s->LPowerAmp().text(), QStringLiteral("0.1"));
     s->CBoxTurret_Click(true);
     QVERIFY(s->lvSelected().isEmpty());
-    QCOMPARE(s->dblItemTons, 0.0);
-    QCOMPARE(s->LHS, QStringLiteral("0"));
-    QCOMPARE(s->LHSTons, QStringLiteral("0"));
-    QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
-    QCOMPARE(s->LTurTons, QStringLiteral("0"));
-    QCOMPARE(s->LFreeTons, QStringLiteral("16"));
+    QCOMPARE(s->dblItemTons(), 0.0);
+    QCOMPARE(s->LHS().text(), QStringLiteral("0"));
+    QCOMPARE(s->LHSTons().text(), QStringLiteral("0"));
+    QCOMPARE(s->LPowerAmp().text(), QStringLiteral("0"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("16"));
 
     // Unticking empties the list as well, turret weapons and all.
     ui.chooseLocation("Turret");
     add(*s, "Test Laser");
-    QCOMPARE(s->LTurTons, QStringLiteral("0.5"));
-    QCOMPARE(s->LHS, QStringLiteral("4"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0.5"));
+    QCOMPARE(s->LHS().text(), QStringLiteral("4"));
     s->CBoxTurret_Click(false);
     QVERIFY(s->lvSelected().isEmpty());
-    QCOMPARE(s->dblTurretTons, 0.0);
-    QCOMPARE(s->wEnergyHeat, 0);
-    QCOMPARE(s->LHSTons, QStringLiteral("0"));
-    QCOMPARE(s->LPowerAmp, QStringLiteral("0"));
-    QCOMPARE(s->LTurTons, QStringLiteral("0"));
-    QCOMPARE(s->LFreeTons, QStringLiteral("16"));
+    QCOMPARE(s->dblTurretTons(), 0.0);
+    QCOMPARE(s->wEnergyHeat(), 0);
+    QCOMPARE(s->LHSTons().text(), QStringLiteral("0"));
+    QCOMPARE(s->LPowerAmp().text(), QStringLiteral("0"));
+    QCOMPARE(s->LTurTons().text(), QStringLiteral("0"));
+    QCOMPARE(s->LFreeTons().text(), QStringLiteral("16"));
 }
 
 void TestEquipment::typeAndLevelEmptyList() {
@@ -798,13 +778,13 @@ void TestEquipment::typeAndLevelEmptyList() {
     add(*s, "Searchlight");
     s->CmboType_Click(DesignSheet::Hovercraft);
     QVERIFY(s->lvSelected().isEmpty());
-    QCOMPARE(s->dblItemTons, 0.0);
+    QCOMPARE(s->dblItemTons(), 0.0);
     add(*s, "Searchlight");
     s->tabVhl_Click(DesignSheet::TabDesign);
-    s->wSaved = true;
+    s->setWSaved(true);
     s->tabVhl_Click(DesignSheet::TabEquipment);
-    QCOMPARE(s->dblItemTons, 0.5);
-    QVERIFY(!s->wSaved);
+    QCOMPARE(s->dblItemTons(), 0.5);
+    QVERIFY(!s->wSaved());
 }
 
 QTEST_GUILESS_MAIN(TestEquipment)

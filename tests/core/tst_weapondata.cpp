@@ -110,7 +110,7 @@ void TestWeaponData::init() {
     m_ui = std::make_unique<ScriptedUi>();
     WeaponData::wWeapDataFailed = false;
     // Left over from an earlier load: every load starts by emptying the tables.
-    const CatalogueTable stale{item("IS", "1", "Stale", "Energy").mid(1)};
+    const CatalogueTable stale{CatalogueRow(item("IS", "1", "Stale", "Energy").mid(1))};
     WeaponData::astrClanWpns = stale;
     WeaponData::astrISWpns = stale;
     WeaponData::astrCustomWpns = stale;
@@ -362,7 +362,7 @@ void TestWeaponData::rowOrderAndTexts() {
     QVERIFY(!WeaponData::wWeapDataFailed);
     QStringList names;
     for (const CatalogueRow& row : std::as_const(WeaponData::astrClanWpns)) {
-        QCOMPARE(row.size(), CatalogueField::Count);
+        QCOMPARE(row.size(), qsizetype(CatalogueField::Count));
         names << row.at(CatalogueField::Name);
     }
     // The files' text order: letter case does not count.
@@ -374,6 +374,13 @@ void TestWeaponData::rowOrderAndTexts() {
     QCOMPARE(flamer.at(CatalogueField::Ammo), QStringLiteral("-"));
     QCOMPARE(flamer.at(CatalogueField::Short), QStringLiteral("1-3"));
     QCOMPARE(flamer.at(CatalogueField::Cost), QStringLiteral("40000"));
+    // The numbers are read once, at loading: "-" and ranges are none.
+    QCOMPARE(flamer.number(CatalogueField::Cost), std::optional<double>(40000));
+    QCOMPARE(flamer.number(CatalogueField::Ton),
+             std::optional<double>(flamer.at(CatalogueField::Ton).toDouble()));
+    QVERIFY(!flamer.number(CatalogueField::Heat));
+    QVERIFY(!flamer.number(CatalogueField::Ammo));
+    QVERIFY(!flamer.number(CatalogueField::Short));
 }
 
 // Every value of every row is held to the form the catalogue gives it; one row that is not
@@ -647,7 +654,7 @@ void TestWeaponData::shippedFile() {
         for (int i = 0; i < table->size(); ++i) {
             const CatalogueRow& row = table->at(i);
             names << row.at(CatalogueField::Name);
-            for (const QString& value : row.mid(CatalogueField::Name))
+            for (const QString& value : row.texts().mid(CatalogueField::Name))
                 QVERIFY(!value.isEmpty());
             if (i == 0) continue;
             const CatalogueRow& prev = table->at(i - 1);

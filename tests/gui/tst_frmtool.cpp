@@ -67,6 +67,7 @@ private Q_SLOTS:
     void shutdownStopsWhenSaveQuestionIsDismissed();
     void toolbarCommandFailureIsReported_data();
     void toolbarCommandFailureIsReported();
+    void newVehicleFailingWhileFilledLeavesNoWindow();
     void menuCommandFailureIsReported();
     void shutdownFailureIsReported();
     void startUpFailureEndsTheProgramAfterItsReport();
@@ -237,7 +238,7 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow() {
         QCOMPARE(m_tool->cascade().lNextLeft, left + 100 * i);
         QCOMPARE(m_tool->cascade().lNextTop, bottom + 100 * i);
         QCOMPARE(window->frameGeometry().topLeft(), Twips::point(left + 100 * i, bottom + 100 * i));
-        QVERIFY(window->sheet().wSaved);
+        QVERIFY(window->sheet().wSaved());
         QVERIFY(!DesignSheet::loading());
     }
     QCOMPARE(gui::designWindows().size(), 3);
@@ -282,14 +283,14 @@ void tst_frmTool::shutdownStopsAtWindowThatCannotSave() {
     QPointer<frmVHL> newer = clickNewVehicle();
     QVERIFY(older && newer);
     gui::step(newer, "scrlTons", true);
-    QVERIFY(!newer->sheet().wSaved);
+    QVERIFY(!newer->sheet().wSaved());
 
     // Yes, save it: the design has no name, so saving fails and the shutdown stops there.
     m_ui->answer(MsgAnswer::Yes);
     QVERIFY(!m_tool->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(newer && newer->isVisible());
-    QVERIFY(!newer->sheet().wNoUnload);
+    QVERIFY(!newer->sheet().wNoUnload());
     QVERIFY(older && older->isVisible());
     QVERIFY(m_tool->isVisible());
     QCOMPARE(m_ui->messages.size(), 2);
@@ -328,7 +329,7 @@ void tst_frmTool::shutdownStopsWhenSaveQuestionIsDismissed() {
     QVERIFY(!m_tool->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(newer && newer->isVisible());
-    QVERIFY(!newer->sheet().wNoUnload);
+    QVERIFY(!newer->sheet().wNoUnload());
     QCOMPARE(gui::text(newer, "LTons"), QStringLiteral("10"));
     QVERIFY(older && older->isVisible());
     QVERIFY(m_tool->isVisible());
@@ -373,6 +374,27 @@ void tst_frmTool::toolbarCommandFailureIsReported() {
     m_ui->onStatusText = nullptr;
     QVERIFY(clickNewVehicle());
     QVERIFY(!DesignSheet::loading());
+}
+
+// New Vehicle fails while its window is being filled: no half-made window is left behind to be
+// asked about at shutdown, the loading flag is down, and the next click works.
+void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
+    QVERIFY(m_tool->zStartUp());
+    m_ui->onStatusText = [](const QString& text) {
+        if (text == QLatin1String("Getting IS level 1 equipment..."))
+            throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
+    };
+    QVERIFY(!clickNewVehicle());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("Bad call in 'tButNewVhl'. Error (75) : Path/File access error"));
+    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(!DesignSheet::loading());
+
+    m_ui->onStatusText = nullptr;
+    QVERIFY(clickNewVehicle());
+    QVERIFY(m_tool->close());
+    QCOMPARE(m_ui->messages.size(), 1);
 }
 
 void tst_frmTool::menuCommandFailureIsReported() {

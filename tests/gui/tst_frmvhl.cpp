@@ -5,6 +5,7 @@
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
+#include "library/KError.h"
 #include "platform/Program.h"
 #include "shell/ui/QtUserInterface.h"
 #include "shell/ui/frmTool.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void walkOfATurretMissileCarrier();
     void listSelectionFollowsTheSheetBothWays();
     void doubleClicksAddAndRelocate();
-    void unreadableValueIsReportedNotFatal();
+    void failingActionIsReportedNotFatal();
     void failureWhileClosingKeepsTheWindow();
     void dismissedSaveQuestionKeepsTheDesign();
     void realSaveQuestion_data();
@@ -190,7 +191,7 @@ void tst_frmVHL::tonnageSpeedAndEngine() {
     QCOMPARE(gui::text(w, "LControls"), QStringLiteral("2.5"));
     QCOMPARE(gui::text(w, "LActualTons"), QStringLiteral("24.5"));
     QCOMPARE(gui::text(w, "LFreeTons"), QStringLiteral("25.5"));
-    QVERIFY(!w->sheet().wSaved);
+    QVERIFY(!w->sheet().wSaved());
 
     // Fusion: 8.5 + 4.25 = 12.75; total 20.25, free 29.75.
     gui::choose(w, "CmboEng", 1);
@@ -260,7 +261,7 @@ void tst_frmVHL::nameEditSetsTitleAndCloseAsks() {
     auto* name = child<QLineEdit>(w, "TName");
     QTest::keyClicks(name, QStringLiteral("Hunter <b>"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Hunter <b>"));
-    QVERIFY(!w->sheet().wSaved);
+    QVERIFY(!w->sheet().wSaved());
 
     m_ui->answer(MsgAnswer::No);
     QVERIFY(w->close());
@@ -281,7 +282,7 @@ void tst_frmVHL::titleShowsTheNameExactlyAsTyped() {
         QVERIFY(w->windowHandle());
         QCOMPARE(w->windowHandle()->title(), typed);
     }
-    w->sheet().wSaved = true;
+    w->sheet().setWSaved(true);
 }
 
 void tst_frmVHL::resetReturnsToTheDefaults() {
@@ -467,34 +468,38 @@ void tst_frmVHL::doubleClicksAddAndRelocate() {
     QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Rear Side"));
 }
 
-// Only a damaged stored design can put a text that is no number into a label; the action that
-// meets it is reported and the window stays usable.
-void tst_frmVHL::unreadableValueIsReportedNotFatal() {
+// Only a damaged stored design can give the rules a value they cannot work with: at a tonnage
+// of 0 no cruising speed reaches an engine rating of 5. The action that meets it is reported
+// and the window stays usable.
+void tst_frmVHL::failingActionIsReportedNotFatal() {
     frmVHL* w = newVehicle();
-    w->sheet().LCruise = QStringLiteral("fast");
-    gui::step(w, "scrlTons", true);
+    w->sheet().setLTons(NumValue(0));
+    w->sheet().setWTonnage(0);
+    gui::step(w, "scrlSpeed", true);
     QCOMPARE(m_ui->messages.size(), 1);
-    QCOMPARE(m_ui->messages.first().text,
-             QStringLiteral("Bad call in 'scrlTons'. Error (13) : Type mismatch"));
+    QCOMPARE(m_ui->messages.first().text, QStringLiteral("Bad call in 'scrlSpeed'. Error (6) : Overflow"));
     QCOMPARE(m_ui->messages.first().title, Program::applicationTitle());
-    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("fast"));
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("0"));
 
-    w->sheet().LCruise = QStringLiteral("1");
+    w->sheet().setLTons(NumValue(10));
+    w->sheet().setWTonnage(10);
     gui::step(w, "scrlTons", true);
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
     QCOMPARE(m_ui->messages.size(), 1);
 }
 
-// An unsaved, named design whose free tonnage cannot be read: answering Yes to "Save me?" runs
-// the validation into the failure. It is reported under the window's name and the window
-// stays open with its design; the program runs on.
+// An unsaved, named design whose closing fails while it asks "Save me?". The failure is reported
+// under the window's name and the window stays open with its design; the program runs on.
 void tst_frmVHL::failureWhileClosingKeepsTheWindow() {
     QPointer<frmVHL> w = newVehicle();
     QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Hunter"));
-    w->sheet().LFreeTons = QStringLiteral("lots");
+    m_ui->onMessage = [](const ScriptedUi::Message& message) {
+        if (message.title == QLatin1String("Save me?"))
+            throw KError(KError::TypeMismatch, QStringLiteral("Type mismatch"));
+    };
 
-    m_ui->answer(MsgAnswer::Yes);
     QVERIFY(!w->close());
+    m_ui->onMessage = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w && w->isVisible());
     QCOMPARE(m_ui->messages.size(), 2);
@@ -524,7 +529,7 @@ void tst_frmVHL::dismissedSaveQuestionKeepsTheDesign() {
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
-    QVERIFY(!w->sheet().wSaved);
+    QVERIFY(!w->sheet().wSaved());
 }
 
 // The real box, answered by a zero-timer once it shows: Escape and the close button keep the

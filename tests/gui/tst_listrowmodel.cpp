@@ -31,8 +31,11 @@ void loadFixtureCatalogue() {
 
 QList<ListRow> rowsNamed(const QString& names) {
     QList<ListRow> rows;
-    for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        rows.append(ListRow(name, {QStringLiteral("Energy")}));
+    for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        ListRow row(name);
+        row.setSub(ListCol::Type, QStringLiteral("Energy"));
+        rows.append(row);
+    }
     return rows;
 }
 

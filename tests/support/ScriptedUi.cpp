@@ -15,6 +15,7 @@ ScriptedUi::~ScriptedUi() {
 MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) {
     messages.append({text, title, icon, buttons});
+    if (onMessage) onMessage(messages.last());
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (m_answers.isEmpty()) {
         ++unscripted;

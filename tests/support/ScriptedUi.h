@@ -67,6 +67,9 @@ public:
     // Runs on every status text after it is recorded: a test makes a step fail by throwing
     // here, or does something while a step shows.
     std::function<void(const QString&)> onStatusText;
+    // Runs on every message box after it is recorded, before it is answered: a test makes the
+    // step that asks fail by throwing here.
+    std::function<void(const Message&)> onMessage;
 
 private:
     QQueue<MsgAnswer> m_answers;

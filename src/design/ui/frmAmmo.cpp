@@ -62,11 +62,11 @@ void frmAmmo::presetAmount(const QString& value) {
     TAmmo->setText(value);
 }
 
-void frmAmmo::zLoadAmmoTypes(int wLevel) {
+void frmAmmo::zLoadAmmoTypes(int level) {
     cmboAmmoType->clear();
     cmboAmmoType->addItem(QStringLiteral("Normal"));
-    if (wLevel > 1) cmboAmmoType->addItems({QStringLiteral("Narc"), QStringLiteral("Artemis")});
-    if (wLevel >= 3)
+    if (level > 1) cmboAmmoType->addItems({QStringLiteral("Narc"), QStringLiteral("Artemis")});
+    if (level >= 3)
         cmboAmmoType->addItems({QStringLiteral("Acid"), QStringLiteral("Anti-Personnel"),
                                 QStringLiteral("Heat Seeking"), QStringLiteral("Magnetic Pulse"),
                                 QStringLiteral("Smoke")});

@@ -20,7 +20,7 @@ public:
     void presetAmount(const QString& value);
 
     // Fills the ammunition type list; it stays hidden and no result depends on it.
-    void zLoadAmmoTypes(int wLevel);
+    void zLoadAmmoTypes(int level);
 
     QString strAmmoAmt() const { return m_strAmmoAmt; }
     bool wNewValueReset() const { return m_wNewValueReset; }

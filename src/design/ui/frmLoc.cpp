@@ -53,10 +53,10 @@ frmLoc::frmLoc(QWidget* parent)
     zFillCombo(0);
 }
 
-void frmLoc::zFillCombo(int wIdx) {
+void frmLoc::zFillCombo(int index) {
     QStringList locations{QStringLiteral("Front Side"), QStringLiteral("Right Side"),
                           QStringLiteral("Left Side"), QStringLiteral("Rear Side")};
-    if (wIdx > 0) locations.append(QStringLiteral("Turret"));
+    if (index > 0) locations.append(QStringLiteral("Turret"));
     fillList(locations);
 }
 

@@ -15,9 +15,9 @@ class frmLoc : public QDialog {
 public:
     explicit frmLoc(QWidget* parent = nullptr);
 
-    // Rebuilds the list: the four sides, and "Turret" when wIdx is above 0; the first entry
+    // Rebuilds the list: the four sides, and "Turret" when index is above 0; the first entry
     // is selected.
-    void zFillCombo(int wIdx);
+    void zFillCombo(int index);
 
     // Offers exactly these locations; the list is rebuilt only when it differs from the one
     // shown, so that the last choice stays selected between adds.

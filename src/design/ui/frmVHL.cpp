@@ -103,7 +103,7 @@ frmVHL::frmVHL(QWidget* parent)
 
 frmVHL::~frmVHL() = default;
 
-QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field) {
+QLabel* frmVHL::valueLabel(const char* name, Readout readout) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -112,7 +112,7 @@ QLabel* frmVHL::valueLabel(const char* name, const QString DesignSheet::*field) 
     label->setFixedWidth(Twips::toPixels(kValueWidthTwips));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setMargin(1);
-    if (field) m_bound.append({label, field});
+    if (readout) m_bound.append({label, readout});
     return label;
 }
 
@@ -278,9 +278,9 @@ QWidget* frmVHL::buildGroundDiagram() {
 
 QWidget* frmVHL::buildVtolDiagram() {
     QWidget* panel = diagramPanel("pnlVTOL");
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
         LArmVTOL[i] = valueLabel(qPrintable(QStringLiteral("LArmVTOL%1").arg(i)), nullptr);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
         LIntVTOL[i] = valueLabel(qPrintable(QStringLiteral("LIntVTOL%1").arg(i)), nullptr);
     auto* grid = new QGridLayout(panel);
     grid->addWidget(locationCell(QStringLiteral("Front"), LArmVTOL[0],
@@ -477,11 +477,11 @@ void frmVHL::zRefresh() {
     if (TName->text() != m_sheet.TName()) TName->setText(m_sheet.TName());
 
     for (const BoundLabel& b : std::as_const(m_bound))
-        b.label->setText(m_sheet.*(b.field));
-    for (int i = 0; i < 5; ++i)
-        LArmVTOL[i]->setText(m_sheet.LArmVTOL[i]);
-    for (int i = 0; i < 4; ++i)
-        LIntVTOL[i]->setText(m_sheet.LIntVTOL[i]);
+        b.label->setText((m_sheet.*(b.readout))().text());
+    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
+        LArmVTOL[i]->setText(m_sheet.LArmVTOL(i).text());
+    for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
+        LIntVTOL[i]->setText(m_sheet.LIntVTOL(i).text());
 
     showSelector(CmboBase, m_sheet.CmboBase());
     showSelector(CmboLevel, m_sheet.CmboLevel());

@@ -54,7 +54,8 @@ private:
     QWidget* buildTonnagePanel();
     QWidget* buildGroundDiagram();
     QWidget* buildVtolDiagram();
-    QLabel* valueLabel(const char* name, const QString DesignSheet::*field);
+    using Readout = const NumValue& (DesignSheet::*)() const;
+    QLabel* valueLabel(const char* name, Readout readout);
     SpinArrows* spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin));
     QComboBox* selector(const char* name, void (DesignSheet::*handler)(int));
     QTreeView* equipmentList(const char* name, ListRowModel* model);
@@ -66,11 +67,11 @@ private:
 
     struct BoundLabel {
         QLabel* label;
-        const QString DesignSheet::*field;
+        Readout readout;
     };
     QList<BoundLabel> m_bound;
-    std::array<QLabel*, 5> LArmVTOL{};
-    std::array<QLabel*, 4> LIntVTOL{};
+    std::array<QLabel*, DesignSheet::kVtolArmourLabels> LArmVTOL{};
+    std::array<QLabel*, DesignSheet::kVtolInternalLabels> LIntVTOL{};
 
     QTabWidget* tabVhl = nullptr;
     QLineEdit* TName = nullptr;

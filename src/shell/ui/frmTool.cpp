@@ -19,18 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-// Clears the program-wide loading flag however the filling of a design window ends.
-class LoadingScope {
-public:
-    LoadingScope() { DesignSheet::setLoading(true); }
-    ~LoadingScope() { DesignSheet::setLoading(false); }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-};
-
-} // namespace
+#include <memory>
 
 frmTool::frmTool(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -178,25 +167,21 @@ frmVHL* frmTool::zNewVehicle() {
     zSetStatus(QStringLiteral("Setting up new vehicle sheet..."));
     zShowBusyPointer();
 
-    auto* window = new frmVHL;
+    // The window is the program's once it is shown: a failure while it is filled takes it
+    // away again, so no half-made design waits hidden to be asked about at shutdown.
+    auto window = std::make_unique<frmVHL>();
     const QPoint place = m_cascade.zNextStep(leftTwips(), topTwips(), outerHeightTwips());
     window->move(Twips::point(place.x(), place.y()));
 
-    DesignSheet& sheet = window->sheet();
-    {
-        LoadingScope loading;
-        sheet.zLoadUpBasics();
-        sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
-    }
-    sheet.wSaved = true;
-    sheet.showArmourDiagram(false);
+    window->sheet().loadNewDesign();
     window->zRefresh();
     window->show();
+    frmVHL* shown = window.release();
 
     zSetStatus(QString());
     zShowArrowPointer();
     zProcessWindowEvents();
-    return window;
+    return shown;
 }
 
 void frmTool::showAbout() {
@@ -245,7 +230,7 @@ bool frmTool::closeOtherWindows() {
     for (QWidget* window : LoadedWindows::newestFirst()) {
         if (window == this) continue;
         if (!window->close()) {
-            if (auto* design = qobject_cast<frmVHL*>(window)) design->sheet().wNoUnload = false;
+            if (auto* design = qobject_cast<frmVHL*>(window)) design->sheet().setWNoUnload(false);
             return false;
         }
     }
