@@ -37,8 +37,8 @@ void TestAvailableList::initTestCase() {
 }
 
 void TestAvailableList::filter_data() {
-    QTest::addColumn<QString>("strType");
-    QTest::addColumn<int>("wLevel");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("level");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("names");
 
@@ -72,12 +72,12 @@ void TestAvailableList::filter_data() {
 }
 
 void TestAvailableList::filter() {
-    QFETCH(QString, strType);
-    QFETCH(int, wLevel);
+    QFETCH(QString, base);
+    QFETCH(int, level);
     QFETCH(QString, status);
     QFETCH(QStringList, names);
 
-    const AvailableList list = AvailableList::build(wLevel, strType);
+    const AvailableList list = AvailableList::build(level, base);
     QCOMPARE(list.known, !status.isEmpty());
     QCOMPARE(list.statusText, status);
     QStringList got;
