@@ -4,16 +4,25 @@
 // windows for a look by eye (only when KESTRUM_GRAB_DIR names a folder).
 
 #include "design/ui/frmVHL.h"
+#include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
 namespace gui {
+
+// Makes folder the program's folder, with a copy of the weapon data file the build made.
+inline bool useProgramFolder(const QString& folder) {
+    Program::setFolder(folder);
+    return QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                       QDir(folder).filePath(QStringLiteral("WeapData.Bin")));
+}
 
 inline QString text(QWidget* window, const char* label) {
     auto* l = window->findChild<QLabel*>(QLatin1String(label));

@@ -83,9 +83,7 @@ private:
 
 void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    Program::setFolder(m_dir->path());
-    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
-                        QDir(m_dir->path()).filePath(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(gui::useProgramFolder(m_dir->path()));
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<TestTool>();

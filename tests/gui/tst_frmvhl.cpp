@@ -97,9 +97,7 @@ private:
 };
 
 void tst_frmVHL::initTestCase() {
-    Program::setFolder(m_dir.path());
-    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
-                        m_dir.filePath(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(gui::useProgramFolder(m_dir.path()));
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>();
     QVERIFY(m_tool->zStartUp());
