@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The per-user settings store: texts addressed by section and key under the application name
+// "Vehicle Kestrum", kept as an INI file in the user's configuration folder. Section and key
+// names match without regard to letter case (an entry written as "Openlast" reads back as
+// "OpenLast"), so both are folded to lower case before they reach the file. A missing entry
+// reads as the empty text. The store is read and written at the moment of each call, so two
+// windows (or two running copies) never hold stale copies of an entry for long.
+namespace SettingsStore {
+
+inline constexpr const char* applicationName = "Vehicle Kestrum";
+
+QString read(const QString& section, const QString& key);
+void write(const QString& section, const QString& key, const QString& value);
+void remove(const QString& section, const QString& key);
+
+// The INI file in use. Tests point the store at a file of their own; the empty text restores
+// the user's own file.
+QString filePath();
+void setFilePath(const QString& path);
+
+} // namespace SettingsStore
