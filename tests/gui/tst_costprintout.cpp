@@ -5,6 +5,8 @@
 #include "reports/CostPrintout.h"
 #include "reports/PagePainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,6 +160,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("bill.pdf"));
         const CostSheet bill = bigBill();
         QCOMPARE(PagePainter::writePdf(path, CostPrintout::pages(bill), bill.caption), QString());
+        const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+        if (!grabDir.isEmpty()) QFile::copy(path, QDir(grabDir).filePath(QStringLiteral("cost-sheet.pdf")));
         QString error;
         const QString text = PdfText::text(path, &error);
         QVERIFY2(!text.isEmpty(), qPrintable(error));

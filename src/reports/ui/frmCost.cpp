@@ -35,8 +35,8 @@ frmCost::frmCost(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmCost"));
     setFont(Twips::formFont());
-    // The outer size is 8310 x 7935; the title bar and frame take their share.
-    setFixedSize(Twips::toPixels(8310 - 90), Twips::toPixels(7935 - 360));
+    // 8310 x 7935 as the client area: the controls reach down to 7815.
+    setFixedSize(Twips::toPixels(8310), Twips::toPixels(7935));
     move(Twips::point(500, 500));
 
     QLabel* heading =
@@ -90,12 +90,11 @@ frmCost::frmCost(QWidget* parent)
           4000);
     QLabel* totalCaption =
         label(QStringLiteral("LCostStdLabel9"), QStringLiteral("Total Vehicle Cost:"), 120, 7440, 2400);
-    LCostTotal = label(QStringLiteral("LCostTotal"), QStringLiteral("0"), 2520, 7320, 1800, Qt::AlignRight);
+    LCostTotal = label(QStringLiteral("LCostTotal"), QStringLiteral("0"), 2520, 7440, 1800, Qt::AlignRight);
     QLabel* bills = label(QStringLiteral("LCostStdLabel10"), QStringLiteral("C-Bills"), 4440, 7440, 1200);
     for (QLabel* l : {totalCaption, LCostTotal, bills}) {
         l->setFont(headingFont(font()));
         l->setFixedHeight(Twips::toPixels(360));
-        l->move(l->x(), Twips::toPixels(7320));
     }
 
     PButPrint = new QPushButton(QStringLiteral("&Print"), this);
@@ -104,7 +103,7 @@ frmCost::frmCost(QWidget* parent)
     PButDone = new QPushButton(QStringLiteral("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
     PButDone->setDefault(true);
-    Twips::place(PButDone, 6720, 7440 - 180, 1335, 375);
+    Twips::place(PButDone, 6720, 7440, 1335, 375);
     connect(PButPrint, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
     connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
