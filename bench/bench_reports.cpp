@@ -138,8 +138,9 @@ int main(int argc, char* argv[]) {
     series->append(set);
     chart->addSeries(series);
     chart->createDefaultAxes();
+    // The bare chart takes the size of the window's graph, so both paint the same area.
     auto* view = new QChartView(chart, bareStats.window.get());
-    bareStats.window->layout()->addWidget(view);
+    view->setGeometry(QRect(QPoint(0, 0), stats.findChild<QWidget*>(QStringLiteral("grphData"))->size()));
     QList<qreal> values;
     for (const CombatStats::Point& p : stats.graphPoints())
         values << p.damage;

@@ -14,6 +14,14 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef __SANITIZE_ADDRESS__
+// The printer dialog asks the print system for its printers, which sets the C library's locale
+// once more; under a locale from LOCPATH the C library keeps that path list until the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep";
+}
+#endif
+
 namespace {
 
 // A printer that answers as told and records what it was asked to print.

@@ -81,7 +81,7 @@ frmCost::frmCost(QWidget* parent)
     ensureLines(CostSheet::kWindowLines);
     rule(6480 - 60, 6260, 1400, 15);
     label(QStringLiteral("LCostWeapDesc1"), QStringLiteral("Weapons and Equipment subtotal:"), 4200, 6360,
-          2200);
+          2700);
     LCostWeapSubtotal =
         label(QStringLiteral("LCostWeapSubtotal"), QStringLiteral("0"), 6480, 6360, 1400, Qt::AlignRight);
 

@@ -152,10 +152,20 @@ void frmStats::setPoints(const QList<CombatStats::Point>& points) {
         values[bandOf(points.at(i).colour)][i] = points.at(i).damage;
         highest = std::max(highest, points.at(i).damage);
     }
+    // Only the bands that occur stay in the series: every set draws a bar for every range step,
+    // empty or not, and a graph rarely has more than three bands.
     for (int b = 0; b < m_bandSets.size(); ++b) {
         QBarSet* set = m_bandSets.at(b);
+        const bool used =
+            std::any_of(values.at(b).cbegin(), values.at(b).cend(), [](qreal v) { return v != 0; });
+        const bool shown = m_series->barSets().contains(set);
+        if (!used) {
+            if (shown) m_series->take(set);
+            continue;
+        }
         if (set->count() > 0) set->remove(0, set->count());
         set->append(values.at(b));
+        if (!shown) m_series->append(set);
     }
     QStringList ranges;
     ranges.reserve(count);
