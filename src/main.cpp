@@ -1,4 +1,7 @@
+#include "platform/Printer.h"
 #include "platform/Program.h"
+#include "platform/ui/QtPrinter.h"
+#include "reports/ui/ReportWindows.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 
@@ -12,6 +15,9 @@ int main(int argc, char* argv[]) {
 
     QtUserInterface ui;
     Program::setUserInterface(&ui);
+    QtPrinter printer;
+    Printer::install(&printer);
+    ReportWindows reports;
 
     int result = 0;
     {
@@ -19,6 +25,7 @@ int main(int argc, char* argv[]) {
         ui.setStatusLine(tool.statusLine());
         if (tool.zStartUp()) result = QApplication::exec();
     }
+    Printer::install(nullptr);
     Program::setUserInterface(nullptr);
     return result;
 }
