@@ -1,4 +1,5 @@
 #include "platform/Program.h"
+#include "reports/ui/RecordSheetPreview.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
 
     QtUserInterface ui;
     Program::setUserInterface(&ui);
+    RecordSheetPreview::install();
 
     int result = 0;
     {
