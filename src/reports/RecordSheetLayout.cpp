@@ -64,17 +64,15 @@ void RecordSheet::addGroundOutline() {
                2, QStringLiteral("LineTurret"));
 }
 
-// A VTOL seen from above, nose up: the fuselage in the heaviest pen, the main rotor bar across it
-// with the rotor pips at its two ends, the tail boom and its tail rotor, and a cockpit line in
-// the finest pen.
+// A VTOL seen from above, nose up: the fuselage and tail boom in the heaviest pen, the main rotor
+// bar across it with the rotor pips at its two ends, and the tail rotor in the finest pen.
 void RecordSheet::addVtolOutline() {
     addOutline({1920, 480, 2880, 480, 3960, 1560, 3960, 4320, 3360, 4680, 2760, 4680, 2760, 6360, 2040, 6360,
                 2040, 4680, 1440, 4680, 840, 4320, 840, 1560, 1920, 480},
                3);
     addOutline({240, 2490, 4560, 2490, 4560, 2760, 240, 2760, 240, 2490}, 2);
-    addLine(1680, 6480, 3120, 6480, 2);
-    addLine(2400, 6360, 2400, 6480, 2);
-    addLine(1320, 1920, 3480, 1920, 1);
+    addLine(1680, 6480, 3120, 6480, 1);
+    addLine(2400, 6360, 2400, 6480, 1);
 }
 
 RecordSheet RecordSheet::ground() {
