@@ -143,6 +143,10 @@ std::optional<RecordSheet> zBuildRecordSheet(DesignSheet& design) {
     const bool vtol = design.CmboType().index() == DesignSheet::VTOL;
     RecordSheet sheet = vtol ? RecordSheet::vtol() : RecordSheet::ground();
     zShowBusyPointer();
+    // The arrow comes back however the filling ends, a failure included.
+    struct ArrowAfter {
+        ~ArrowAfter() { zShowArrowPointer(); }
+    } arrowAfter;
 
     // One "o" of internal structure for every ten tons or part of ten.
     const int structure = static_cast<int>(zRoundUp(static_cast<float>(design.wTonnage()) / 10.0f));
@@ -177,6 +181,5 @@ std::optional<RecordSheet> zBuildRecordSheet(DesignSheet& design) {
     sheet.setHeight(1500 + std::max(lastWeapon ? lastWeapon->top : 0, lastAmmo ? lastAmmo->top : 0));
 
     if (!vtol) setCriticalResults(design, sheet);
-    zShowArrowPointer();
     return sheet;
 }
