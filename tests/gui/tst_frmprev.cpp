@@ -120,7 +120,10 @@ bool tst_frmPrev::preview(frmVHL* w, const std::function<void(QDialog*)>& whileS
         if (!dialog || !dialog->isVisible()) return;
         poll.stop();
         shown = true;
+        QPointer<QDialog> open = dialog;
         whileShown(dialog);
+        // A check that failed inside left the window up; it must not hold the test.
+        if (open && open->isVisible()) open->reject();
     });
     poll.start(0);
     QTest::mouseClick(button, Qt::LeftButton);
