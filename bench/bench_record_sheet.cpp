@@ -121,8 +121,8 @@ int main(int argc, char* argv[]) {
     }
     DesignSheet design;
     if (!makeDesign(design, ui)) {
-        std::fprintf(stderr, "The design has %d rows, not %d.\n", static_cast<int>(design.lvSelected().size()),
-                     kRows);
+        std::fprintf(stderr, "The design has %d rows, not %d.\n",
+                     static_cast<int>(design.lvSelected().size()), kRows);
         return 1;
     }
     QTemporaryDir dir;
@@ -171,10 +171,12 @@ int main(int argc, char* argv[]) {
     std::printf("%d sheets into one PDF file       : %.0f ms, %s, %.1f MB file\n", kSheetsInOneFile, manyMs,
                 reason.isEmpty() ? "written" : qPrintable(reason), QFile(many).size() / 1048576.0);
     if (reset)
-        std::printf("  peak memory of that run          : %.1f MB (resident before: %.1f MB, goal < 200 MB)\n",
-                    peak, start);
+        std::printf(
+            "  peak memory of that run          : %.1f MB (resident before: %.1f MB, goal < 200 MB)\n", peak,
+            start);
     else
-        std::printf("  peak memory of the process       : %.1f MB (before that run: %.1f MB, goal < 200 MB)\n",
-                    peak, before);
+        std::printf(
+            "  peak memory of the process       : %.1f MB (before that run: %.1f MB, goal < 200 MB)\n", peak,
+            before);
     return 0;
 }

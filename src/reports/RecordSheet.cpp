@@ -43,8 +43,8 @@ SheetLabel& RecordSheet::element(const QString& name, int index) {
     if (SheetLabel* found = label(name, index)) return *found;
     const SheetLabel* first = label(name, 0);
     if (!first || index < 0)
-        throw KError(KError::InvalidPropertyValue, QStringLiteral("Control array element '%1' doesn't exist")
-                                                       .arg(index));
+        throw KError(KError::InvalidPropertyValue,
+                     QStringLiteral("Control array element '%1' doesn't exist").arg(index));
     SheetLabel made = *first;
     made.index = index;
     made.text.clear();

@@ -77,7 +77,9 @@ private:
     RecordSheet(Kind kind, int width, int height) : m_kind(kind), m_width(width), m_height(height) {}
 
     SheetLabel& addLabel(const QString& name, int index, const QString& text, int left, int top);
-    SheetLabel& addLabel(const QString& text, int left, int top) { return addLabel(QString(), -1, text, left, top); }
+    SheetLabel& addLabel(const QString& text, int left, int top) {
+        return addLabel(QString(), -1, text, left, top);
+    }
     SheetLabel& addHeading(const QString& text, int left, int top);
     void addLine(int x1, int y1, int x2, int y2, int borderWidth = 1, const QString& name = QString(),
                  int index = -1);

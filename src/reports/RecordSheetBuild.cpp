@@ -48,7 +48,8 @@ void printGroundArmour(const DesignSheet& design, RecordSheet& sheet) {
     for (const Location& l : locations) {
         const int points = heldToLimit(l.points.toInt(), ArmourPips::groundLimit(l.location),
                                        Program::applicationTitle(), MsgIcon::None);
-        writeRuns(sheet, ArmourPips::groundArray(l.location).name, ArmourPips::groundRows(l.location, points));
+        writeRuns(sheet, ArmourPips::groundArray(l.location).name,
+                  ArmourPips::groundRows(l.location, points));
     }
 }
 
@@ -158,7 +159,8 @@ std::optional<RecordSheet> zBuildRecordSheet(DesignSheet& design) {
     setText(sheet, QStringLiteral("LPrevCruise"), design.LCruise().text());
     setText(sheet, QStringLiteral("LPrevFlank"), design.LFlank().text());
     setText(sheet, QStringLiteral("LPrevTech"),
-            design.CmboBase().text() + QStringLiteral(" - Level ") + QString::number(design.CmboLevel().index() + 1));
+            design.CmboBase().text() + QStringLiteral(" - Level ") +
+                QString::number(design.CmboLevel().index() + 1));
 
     if (vtol) {
         for (int i = 0; i < 5; ++i)

@@ -28,8 +28,8 @@ void RecordSheet::addCrew() {
     addLine(9720, 1200, 11280, 1200);
 }
 
-void RecordSheet::addProgramBlock(int titleTop, int versionLeft, int versionTop, int authorLeft, int authorTop,
-                                  int info1Left, int info1Top, int info2Left, int info2Top) {
+void RecordSheet::addProgramBlock(int titleTop, int versionLeft, int versionTop, int authorLeft,
+                                  int authorTop, int info1Left, int info1Top, int info2Left, int info2Top) {
     addLabel(QStringLiteral("The Vehicle Kestrum"), 5400, titleTop).bold = true;
     addLabel(QStringLiteral("LPrevInfo"), 0, programVersion(), versionLeft, versionTop);
     addLabel(QStringLiteral("Record sheet made with"), authorLeft, authorTop);
@@ -54,21 +54,23 @@ void RecordSheet::addWeaponsBlock(int firstAmmoTop) {
 // for a vehicle with a turret (named so it can be hidden), the turret. Every pip row lies
 // inside the part it belongs to.
 void RecordSheet::addGroundOutline() {
-    addOutline({960, 480, 3960, 480, 4680, 960, 4680, 6120, 4200, 6600, 720, 6600, 240, 6120, 240, 960, 960, 480}, 2);
+    addOutline(
+        {960, 480, 3960, 480, 4680, 960, 4680, 6120, 4200, 6600, 720, 6600, 240, 6120, 240, 960, 960, 480},
+        2);
     addLine(1600, 960, 1600, 5100, 2);
     addLine(3200, 960, 3200, 5100, 2);
     addLine(1600, 2880, 3200, 2880, 2);
     addLine(240, 5100, 4680, 5100, 2);
-    addOutline({1800, 2960, 2920, 2960, 3120, 3160, 3120, 4840, 2920, 5040, 1800, 5040, 1680, 4920, 1680, 3080,
-                1800, 2960},
+    addOutline({1800, 2960, 2920, 2960, 3120, 3160, 3120, 4840, 2920, 5040, 1800, 5040, 1680, 4920, 1680,
+                3080, 1800, 2960},
                2, QStringLiteral("LineTurret"));
 }
 
 // A VTOL seen from above, nose up: the fuselage and tail boom in the heaviest pen, the main rotor
 // bar across it with the rotor pips at its two ends, and the tail rotor in the finest pen.
 void RecordSheet::addVtolOutline() {
-    addOutline({1920, 480, 2880, 480, 3960, 1560, 3960, 4320, 3360, 4680, 2760, 4680, 2760, 6360, 2040, 6360,
-                2040, 4680, 1440, 4680, 840, 4320, 840, 1560, 1920, 480},
+    addOutline({1920, 480,  2880, 480,  3960, 1560, 3960, 4320, 3360, 4680, 2760, 4680, 2760,
+                6360, 2040, 6360, 2040, 4680, 1440, 4680, 840,  4320, 840,  1560, 1920, 480},
                3);
     addOutline({240, 2490, 4560, 2490, 4560, 2760, 240, 2760, 240, 2490}, 2);
     addLine(1680, 6480, 3120, 6480, 1);
@@ -128,10 +130,10 @@ RecordSheet RecordSheet::ground() {
     s.addBox(8640, 11280, 6960, 9480);
     s.addHeading(kTableHeading, 9360, 7080);
     s.addLabel(kTableColumns, 8760, 7440).bold = true;
-    const QString results[] = {QStringLiteral("Crew stunned - 2 turns"), QStringLiteral("Main weapon jams - 1 turn"),
-                               QStringLiteral("Engine hit - no movement"), QStringLiteral("Crew killed"),
-                               QStringLiteral("Fuel tank - vehicle explodes"),
-                               QStringLiteral("Ammo/power plant hit")};
+    const QString results[] = {
+        QStringLiteral("Crew stunned - 2 turns"),       QStringLiteral("Main weapon jams - 1 turn"),
+        QStringLiteral("Engine hit - no movement"),     QStringLiteral("Crew killed"),
+        QStringLiteral("Fuel tank - vehicle explodes"), QStringLiteral("Ammo/power plant hit")};
     for (int i = 0; i < 6; ++i) {
         s.addLabel(QString::number(i + 1), 8760, 7920 + 240 * i);
         s.addLabel(results[i], 9120, 7920 + 240 * i);
@@ -188,9 +190,12 @@ RecordSheet RecordSheet::vtol() {
     s.addBox(7560, 10200, 3960, 6360);
     s.addHeading(kTableHeading, 8040, 4080);
     s.addLabel(kTableColumns, 7680, 4440).bold = true;
-    const QString table[] = {QStringLiteral("Cockpit hit - crew killed"), QStringLiteral("Main weapon jams - 1 turn"),
-                             QStringLiteral("Engine hit"), QStringLiteral("Cockpit hit - crew killed"),
-                             QStringLiteral("Fuel tank - VTOL explodes"), QStringLiteral("Ammo/power plant hit")};
+    const QString table[] = {QStringLiteral("Cockpit hit - crew killed"),
+                             QStringLiteral("Main weapon jams - 1 turn"),
+                             QStringLiteral("Engine hit"),
+                             QStringLiteral("Cockpit hit - crew killed"),
+                             QStringLiteral("Fuel tank - VTOL explodes"),
+                             QStringLiteral("Ammo/power plant hit")};
     for (int i = 0; i < 6; ++i) {
         s.addLabel(QString::number(i + 1), 7680, 4800 + 240 * i);
         s.addLabel(table[i], 8040, 4800 + 240 * i);

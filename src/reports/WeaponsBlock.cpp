@@ -2,8 +2,8 @@
 
 #include "library/NumText.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,9 +33,9 @@ QString WeaponsBlock::field(const QString& text, int width) {
 
 QString WeaponsBlock::weaponLine(const ListRow& row) {
     const QString blank = QStringLiteral(" ");
-    return field(row.name(), 20) + field(blank + row.sub(ListCol::Minimum), 5) + field(row.sub(ListCol::Short), 5) +
-           field(row.sub(ListCol::Medium), 5) + field(row.sub(ListCol::Long), 7) +
-           field(row.sub(ListCol::Location), 12);
+    return field(row.name(), 20) + field(blank + row.sub(ListCol::Minimum), 5) +
+           field(row.sub(ListCol::Short), 5) + field(row.sub(ListCol::Medium), 5) +
+           field(row.sub(ListCol::Long), 7) + field(row.sub(ListCol::Location), 12);
 }
 
 QString WeaponsBlock::equipmentLine(const ListRow& row) {

@@ -152,7 +152,8 @@ void tst_RecordSheet::armourRows_data() {
     QTest::addColumn<QString>("message");
 
     const QString ground = QStringLiteral("The 'Kestrum can only print out %1 points of armor for the %2.");
-    const QString vtol = QStringLiteral("The 'kestrum can only print out %1 points of armor for the %2 of a VTOL.");
+    const QString vtol =
+        QStringLiteral("The 'kestrum can only print out %1 points of armor for the %2 of a VTOL.");
     // clang-format off
     QTest::newRow("front 0")      << Place::Front     << 0  << "LPrevFArm"     << ""                               << "";
     QTest::newRow("front 17")     << Place::Front     << 17 << "LPrevFArm"     << "10 7"                           << "";
@@ -335,11 +336,11 @@ void tst_RecordSheet::previewSortsTheDesignListAndPlacesTheBlock() {
     for (const ListRow& r : s->lvSelected())
         order.append(r.name());
     QCOMPARE(order, (QStringList{"LRM 10", "LRM 10 ammo", "Medium Laser", "Searchlight"}));
-    QCOMPARE(sheet->texts("LPrevWeap"),
-             (QStringList{"LRM 10               -   3    6    9      Front       ",
-                          "Medium Laser         -   3    6    9      Left        ",
-                          "Searchlight          Body          "}));
-    QCOMPARE(sheet->texts("LPrevAmmo"), QStringList{"LRM 10               2  " + pips(12) + " " + pips(12) + " "});
+    QCOMPARE(sheet->texts("LPrevWeap"), (QStringList{"LRM 10               -   3    6    9      Front       ",
+                                                     "Medium Laser         -   3    6    9      Left        ",
+                                                     "Searchlight          Body          "}));
+    QCOMPARE(sheet->texts("LPrevAmmo"),
+             QStringList{"LRM 10               2  " + pips(12) + " " + pips(12) + " "});
     QCOMPARE(sheet->label("LPrevAmmo", 0)->top, 7560 + 240 * 5);
     QCOMPARE(sheet->height(), 1500 + 7560 + 240 * 5);
 
@@ -384,7 +385,8 @@ void tst_RecordSheet::vehicleDataAndStructure() {
     const std::optional<RecordSheet> sheet = zBuildRecordSheet(*s);
     QVERIFY(sheet);
     QCOMPARE(m_ui->messages.size(), 0);
-    QCOMPARE(sheet->formName(), type == DesignSheet::VTOL ? QStringLiteral("frmPVTOL") : QStringLiteral("frmPrev"));
+    QCOMPARE(sheet->formName(),
+             type == DesignSheet::VTOL ? QStringLiteral("frmPVTOL") : QStringLiteral("frmPrev"));
     QCOMPARE(sheet->label("LPrevName")->text, QStringLiteral("Test Carrier"));
     QCOMPARE(sheet->label("LPrevTypeTons")->text, typeTons);
     QCOMPARE(sheet->label("LPrevCruise")->text, s->LCruise().text());

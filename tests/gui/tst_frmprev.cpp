@@ -7,9 +7,9 @@
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
 #include "platform/PdfFilePrinter.h"
-#include "platform/ui/Twips.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
+#include "platform/ui/Twips.h"
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
@@ -139,12 +139,14 @@ void tst_frmPrev::pdfOfGroundAndVtolSheets() {
         QStringList expected;
     };
     const QList<Case> cases = {
-        {DesignSheet::Tracked, 100,
-         {"Hammer", "100 ton Tracked", "Inner Sphere - Level 1", "Armor", "Internal Structure", "Turret Locked",
-          "Track Destroyed", "Critical Hit Table", "Fuel tank - vehicle explodes", "Weapons and Equipment",
-          "Ammunition", "LRM 10               2  oooooooooooo oooooooooooo", "Medium Laser", "Cargo Space",
-          "oooooooooo", "The Vehicle Kestrum", "Pilot Name:"}},
-        {DesignSheet::VTOL, 30,
+        {DesignSheet::Tracked,
+         100,
+         {"Hammer", "100 ton Tracked", "Inner Sphere - Level 1", "Armor", "Internal Structure",
+          "Turret Locked", "Track Destroyed", "Critical Hit Table", "Fuel tank - vehicle explodes",
+          "Weapons and Equipment", "Ammunition", "LRM 10               2  oooooooooooo oooooooooooo",
+          "Medium Laser", "Cargo Space", "oooooooooo", "The Vehicle Kestrum", "Pilot Name:"}},
+        {DesignSheet::VTOL,
+         30,
          {"Hammer", "30 ton VTOL", "Rotor Destroyed", "Main weapon jammed", "Fuel tank - VTOL explodes",
           "Turn  Elev", "Weapons", "Medium Laser", "ooooooo"}},
     };
@@ -195,7 +197,8 @@ void tst_frmPrev::pdfOfGroundAndVtolSheets() {
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
         for (const QString& e : c.expected)
             // The extractor lays text out by position, so runs of blanks are compared as one.
-            QVERIFY2(text.simplified().contains(e.simplified()), qPrintable(sheet->formName() + ": " + e + "\n" + text));
+            QVERIFY2(text.simplified().contains(e.simplified()),
+                     qPrintable(sheet->formName() + ": " + e + "\n" + text));
         const QString fonts = PdfText::fonts(path, &error);
         QVERIFY2(fonts.contains(QStringLiteral("LiberationMono")), qPrintable(fonts));
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fonts));
@@ -219,7 +222,8 @@ void tst_frmPrev::longBlockGoesOnOverASecondPage() {
     QCOMPARE(pages.size(), 2);
     QStringList texts;
     for (const PrintPage& page : pages) {
-        QVERIFY2(page.bottom() <= RecordSheetPages::kPrintableHeight, qPrintable(QString::number(page.bottom())));
+        QVERIFY2(page.bottom() <= RecordSheetPages::kPrintableHeight,
+                 qPrintable(QString::number(page.bottom())));
         for (const PageText& t : page.texts())
             if (t.text.startsWith(QStringLiteral("Gun "))) texts.append(t.text.left(6));
     }
@@ -291,7 +295,8 @@ void tst_frmPrev::printWritesTheSheetAndDiscardsTheWindow() {
     QVERIFY(shown);
     QVERIFY(seen.isNull());
     const QString text = PdfText::text(path);
-    for (const char* e : {"Bulldog", "20 ton Wheeled", "Wheel Damaged", "Axle Destroyed", "Flamer", "Small Laser"})
+    for (const char* e :
+         {"Bulldog", "20 ton Wheeled", "Wheel Damaged", "Axle Destroyed", "Flamer", "Small Laser"})
         QVERIFY2(text.contains(QLatin1String(e)), e);
     // The printout has no buttons on it.
     QVERIFY(!text.contains(QStringLiteral("Cancel")));

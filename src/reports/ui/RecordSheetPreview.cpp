@@ -95,7 +95,8 @@ QPushButton* RecordSheetPreview::addButton(const char* name, const QString& text
 void RecordSheetPreview::placeButtons(int cancelLeft, int cancelTop, int printLeft, int printTop) {
     PButCancel = addButton("PButCancel", QStringLiteral("&Cancel"), cancelLeft, cancelTop);
     PButPrint = addButton("PButPrint", QStringLiteral("&Print"), printLeft, printTop);
-    connect(PButCancel, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("PButCancel"), [this] { reject(); }); });
+    connect(PButCancel, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("PButCancel"), [this] { reject(); }); });
     connect(PButPrint, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
 }
