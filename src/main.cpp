@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/QtPrinter.h"
+#include "reports/ui/RecordSheetPreview.h"
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QtPrinter printer;
     Printer::install(&printer);
     ReportWindows reports;
+    RecordSheetPreview::install();
 
     int result = 0;
     {

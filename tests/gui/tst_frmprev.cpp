@@ -1,0 +1,332 @@
+// The record sheet preview windows: opened from a design window, cancelled, printed through the
+// print layer into a PDF file whose text is read back, and kept open when printing fails.
+#include "GuiTestSupport.h"
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "design/DesignSheet.h"
+#include "design/ui/frmVHL.h"
+#include "platform/PdfFilePrinter.h"
+#include "platform/Printer.h"
+#include "platform/Program.h"
+#include "platform/ui/Twips.h"
+#include "reports/PagePainter.h"
+#include "reports/RecordSheetBuild.h"
+#include "reports/RecordSheetPages.h"
+#include "reports/ui/RecordSheetPreview.h"
+#include "shell/ui/frmTool.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Adds the available item of that name as "&Add" does; locations and amounts are scripted.
+void add(DesignSheet& s, const QString& name) {
+    for (int i = 0; i < s.lvAvail().size(); ++i) {
+        if (s.lvAvail().at(i).name() == name) {
+            s.setLvAvailIndex(i);
+            s.zAddWeapon();
+            return;
+        }
+    }
+    QFAIL(qPrintable(name));
+}
+
+} // namespace
+
+class tst_frmPrev : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void pdfOfGroundAndVtolSheets();
+    void longBlockGoesOnOverASecondPage();
+    void previewOpensFromTheDesignWindowAndCancels_data();
+    void previewOpensFromTheDesignWindowAndCancels();
+    void printWritesTheSheetAndDiscardsTheWindow();
+    void printFailureKeepsThePreview();
+    void designWithoutNameGetsNoPreview();
+
+private:
+    // A design window on its design tab holding a named design of 20 tons of the type.
+    frmVHL* designWindow(const QString& name, int type);
+    // Clicks "&Print Preview" of the design window; whileShown runs once the preview is the
+    // active modal window, and must close it. Returns whether a preview was shown.
+    bool preview(frmVHL* w, const std::function<void(QDialog*)>& whileShown);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<frmTool> m_tool;
+};
+
+void tst_frmPrev::initTestCase() {
+    QVERIFY(gui::useProgramFolder(m_dir.path()));
+    m_ui = std::make_unique<ScriptedUi>();
+    m_tool = std::make_unique<frmTool>();
+    QVERIFY(m_tool->zStartUp());
+    RecordSheetPreview::install();
+}
+
+void tst_frmPrev::init() {
+    m_ui.reset();
+    m_ui = std::make_unique<ScriptedUi>();
+    Printer::install(nullptr);
+}
+
+void tst_frmPrev::cleanup() {
+    for (frmVHL* w : gui::designWindows())
+        delete w;
+    Printer::install(nullptr);
+    QCOMPARE(m_ui->unscripted, 0);
+}
+
+void tst_frmPrev::cleanupTestCase() {
+    gui::discardWindows();
+    m_tool.reset();
+    m_ui.reset();
+}
+
+frmVHL* tst_frmPrev::designWindow(const QString& name, int type) {
+    frmVHL* w = m_tool->zNewVehicle();
+    if (type != DesignSheet::Tracked) gui::choose(w, "CmboType", type);
+    gui::step(w, "scrlTons", true, 3);
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), name);
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabDesign);
+    return w;
+}
+
+bool tst_frmPrev::preview(frmVHL* w, const std::function<void(QDialog*)>& whileShown) {
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("PButPrint"));
+    if (!button || !button->isVisible()) return false;
+    // The preview lets pending events run before it shows, so the check repeats until a modal
+    // window is up; it stops when the click has returned.
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        shown = true;
+        QPointer<QDialog> open = dialog;
+        whileShown(dialog);
+        // A check that failed inside left the window up; it must not hold the test.
+        if (open && open->isVisible()) open->reject();
+    });
+    poll.start(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    poll.stop();
+    return shown;
+}
+
+// Both sheets through the same painting function into one PDF file each, read back as text.
+void tst_frmPrev::pdfOfGroundAndVtolSheets() {
+    struct Case {
+        DesignSheet::VehicleType type;
+        int tons;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {DesignSheet::Tracked,
+         100,
+         {"Hammer", "100 ton Tracked", "Inner Sphere - Level 1", "Armor", "Internal Structure",
+          "Turret Locked", "Track Destroyed", "Critical Hit Table", "Fuel tank - vehicle explodes",
+          "Weapons and Equipment", "Ammunition", "LRM 10               2  oooooooooooo oooooooooooo",
+          "Medium Laser", "Cargo Space", "oooooooooo", "The Vehicle Kestrum", "Pilot Name:"}},
+        {DesignSheet::VTOL,
+         30,
+         {"Hammer", "30 ton VTOL", "Rotor Destroyed", "Main weapon jammed", "Fuel tank - VTOL explodes",
+          "Turn  Elev", "Weapons", "Medium Laser", "ooooooo"}},
+    };
+    for (const Case& c : cases) {
+        auto s = std::make_unique<DesignSheet>();
+        s->loadNewDesign();
+        s->CmboType_Click(c.type);
+        while (s->wTonnage() < c.tons)
+            s->scrlTons(DesignSheet::Spin::Up);
+        s->TName_Change(QStringLiteral("Hammer"));
+        // Armour on every location, so the pips show on the diagram.
+        auto click = [&s](void (DesignSheet::*arrow)(DesignSheet::Spin), int times) {
+            for (int i = 0; i < times; ++i)
+                (s.get()->*arrow)(DesignSheet::Spin::Up);
+        };
+        if (c.type == DesignSheet::VTOL) {
+            click(&DesignSheet::scrlVTOLFront, 30);
+            click(&DesignSheet::scrlVTOLSide, 10);
+            click(&DesignSheet::scrlVTOLRear, 6);
+            click(&DesignSheet::scrlVTOLRotor, 2);
+        } else {
+            s->CBoxTurret_Click(true);
+            click(&DesignSheet::scrlFArm, 40);
+            click(&DesignSheet::scrlLArm, 30);
+            click(&DesignSheet::scrlRearArm, 20);
+            click(&DesignSheet::scrlTArm, 50);
+            m_ui->chooseLocation(QStringLiteral("Turret"));
+            m_ui->typeAmount(QStringLiteral("2"));
+            add(*s, QStringLiteral("LRM 10"));
+            m_ui->typeAmount(QStringLiteral("2"));
+            add(*s, QStringLiteral("Cargo Space"));
+        }
+        m_ui->chooseLocation(QStringLiteral("Front"));
+        add(*s, QStringLiteral("Medium Laser"));
+
+        const std::optional<RecordSheet> sheet = zBuildRecordSheet(*s);
+        QVERIFY2(sheet, qPrintable(m_ui->messages.isEmpty() ? QString() : m_ui->messages.last().text));
+        const QList<PrintPage> pages = RecordSheetPages::pages(*sheet);
+        const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+        if (!grabDir.isEmpty())
+            PagePainter::toImage(pages.first(), QSize(1150, 1100), 144)
+                .save(QDir(grabDir).filePath(sheet->formName() + QStringLiteral("-page.png")));
+        const QString path = m_dir.filePath(sheet->formName() + QStringLiteral(".pdf"));
+        QCOMPARE(PagePainter::writePdf(path, pages, QStringLiteral("Hammer")), QString());
+        QString error;
+        const QString text = PdfText::text(path, &error);
+        QVERIFY2(!text.isEmpty(), qPrintable(error));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        for (const QString& e : c.expected)
+            // The extractor lays text out by position, so runs of blanks are compared as one.
+            QVERIFY2(text.simplified().contains(e.simplified()),
+                     qPrintable(sheet->formName() + ": " + e + "\n" + text));
+        const QString fonts = PdfText::fonts(path, &error);
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationMono")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fonts));
+    }
+}
+
+// Eighty block rows do not fit under the sheet: the rows below the page go on over a second page
+// with the design's name, and nothing is drawn below the printable area.
+void tst_frmPrev::longBlockGoesOnOverASecondPage() {
+    RecordSheet sheet = RecordSheet::ground();
+    sheet.label(QStringLiteral("LPrevName"))->text = QStringLiteral("Long Train");
+    QList<ListRow> rows;
+    for (int i = 0; i < 80; ++i) {
+        ListRow row(QStringLiteral("Gun %1").arg(i, 2, 10, QLatin1Char('0')));
+        row.setSub(ListCol::Type, QStringLiteral("Ballistic"));
+        row.setSub(ListCol::Location, QStringLiteral("Front"));
+        rows.append(row);
+    }
+    fillWeaponsBlock(sheet, rows);
+    const QList<PrintPage> pages = RecordSheetPages::pages(sheet);
+    QCOMPARE(pages.size(), 2);
+    QStringList texts;
+    for (const PrintPage& page : pages) {
+        QVERIFY2(page.bottom() <= RecordSheetPages::kPrintableHeight,
+                 qPrintable(QString::number(page.bottom())));
+        for (const PageText& t : page.texts())
+            if (t.text.startsWith(QStringLiteral("Gun "))) texts.append(t.text.left(6));
+    }
+    // Every line once, in order, the last on the second page.
+    QCOMPARE(texts.size(), 80);
+    QCOMPARE(texts.first(), QStringLiteral("Gun 00"));
+    QCOMPARE(texts.last(), QStringLiteral("Gun 79"));
+    QCOMPARE(pages.at(1).texts().first().text, QStringLiteral("Long Train (continued)"));
+    QVERIFY(pages.at(1).texts().last().text.startsWith(QStringLiteral("Gun 79")));
+    // A sheet that fits keeps to one page.
+    QCOMPARE(RecordSheetPages::pages(RecordSheet::ground()).size(), 1);
+}
+
+void tst_frmPrev::previewOpensFromTheDesignWindowAndCancels_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("tracked") << int(DesignSheet::Tracked) << "frmPrev";
+    QTest::newRow("VTOL") << int(DesignSheet::VTOL) << "frmPVTOL";
+}
+
+void tst_frmPrev::previewOpensFromTheDesignWindowAndCancels() {
+    QFETCH(int, type);
+    QFETCH(QString, window);
+    frmVHL* w = designWindow(QStringLiteral("Scout"), type);
+    m_ui->chooseLocation(QStringLiteral("Front"));
+    add(w->sheet(), QStringLiteral("Medium Laser"));
+
+    QPointer<QDialog> seen;
+    const bool shown = preview(w, [&](QDialog* dialog) {
+        seen = dialog;
+        QCOMPARE(dialog->objectName(), window);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Preview"));
+        auto* canvas = dialog->findChild<QWidget*>(QStringLiteral("sheetCanvas"));
+        QVERIFY(canvas);
+        gui::grab(canvas, window);
+        const auto* preview = static_cast<RecordSheetPreview*>(dialog);
+        QCOMPARE(preview->sheet().label(QStringLiteral("LPrevName"))->text, QStringLiteral("Scout"));
+        // The window follows the block: 1500 twips below the first ammunition line's design top.
+        QCOMPARE(canvas->height(), Twips::toPixels(1500 + (type == DesignSheet::VTOL ? 10080 : 10680)));
+        auto* test = dialog->findChild<QPushButton*>(QStringLiteral("PButTest"));
+        QCOMPARE(test != nullptr, type == DesignSheet::VTOL);
+        if (test) QVERIFY(!test->isVisibleTo(dialog) && !test->isEnabled());
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("PButCancel"));
+        QVERIFY(cancel && cancel->isVisibleTo(dialog));
+        QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QVERIFY(shown);
+    QVERIFY(seen.isNull()); // discarded
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void tst_frmPrev::printWritesTheSheetAndDiscardsTheWindow() {
+    frmVHL* w = designWindow(QStringLiteral("Bulldog"), DesignSheet::Wheeled);
+    for (const char* item : {"Small Laser", "Flamer"}) {
+        m_ui->chooseLocation(QStringLiteral("Front"));
+        add(w->sheet(), QLatin1String(item));
+    }
+    w->zRefresh();
+    const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
+    PdfFilePrinter printer(path);
+    Printer::install(&printer);
+
+    QPointer<QDialog> seen;
+    const bool shown = preview(w, [&](QDialog* dialog) {
+        seen = dialog;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("PButPrint")), Qt::LeftButton);
+    });
+    QVERIFY(shown);
+    QVERIFY(seen.isNull());
+    const QString text = PdfText::text(path);
+    for (const char* e :
+         {"Bulldog", "20 ton Wheeled", "Wheel Damaged", "Axle Destroyed", "Flamer", "Small Laser"})
+        QVERIFY2(text.contains(QLatin1String(e)), e);
+    // The printout has no buttons on it.
+    QVERIFY(!text.contains(QStringLiteral("Cancel")));
+    // The design window shows its list sorted by name from now on.
+    QCOMPARE(w->sheet().lvSelected().first().name(), QStringLiteral("Flamer"));
+}
+
+void tst_frmPrev::printFailureKeepsThePreview() {
+    frmVHL* w = designWindow(QStringLiteral("Orphan"), DesignSheet::Hovercraft);
+    bool stayed = false;
+    const bool shown = preview(w, [&](QDialog* dialog) {
+        auto* print = dialog->findChild<QPushButton*>(QStringLiteral("PButPrint"));
+        QTest::mouseClick(print, Qt::LeftButton);
+        stayed = dialog->isVisible() && print->isVisibleTo(dialog) &&
+                 dialog->findChild<QPushButton*>(QStringLiteral("PButCancel"))->isVisibleTo(dialog);
+        dialog->reject();
+    });
+    QVERIFY(shown);
+    QVERIFY(stayed);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.first().text, QStringLiteral("Printing failed: no printer is available"));
+}
+
+void tst_frmPrev::designWithoutNameGetsNoPreview() {
+    frmVHL* w = designWindow(QString(), DesignSheet::Tracked);
+    const bool shown = preview(w, [](QDialog* dialog) { dialog->reject(); });
+    QVERIFY(!shown);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.first().text, QStringLiteral("You need to enter a name for this vehicle."));
+}
+
+QTEST_MAIN(tst_frmPrev)
+#include "tst_frmprev.moc"
