@@ -4,8 +4,9 @@
 
 // The order of the rows of the available and the selected list when a column header is
 // clicked. Name, Type and Location hold words and sort by their text, letter case ignored.
-// Every other column holds numbers: they sort by the number, and the cells that hold none ("-",
-// a text such as "Special") come after every number, by their text. A second click on the same
+// Every other column holds numbers: they sort by the number (a range such as "8-14" by its two
+// ends), and the cells that hold none ("-", a text such as "1/Msl") come after every number, by
+// their text. A second click on the same
 // header reverses the whole order.
 namespace ListOrder {
 

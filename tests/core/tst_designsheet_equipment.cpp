@@ -696,7 +696,9 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
     s->lvAvail_ColumnClick(ListCol::Type);
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
     QCOMPARE(s->lvAvailIndex(), 4);
-    s->lvAvail_ColumnClick(ListCol::Type); // ascending again, ties as they were
+    s->lvAvail_ColumnClick(ListCol::Type); // reversed, ties as they were
+    QCOMPARE(availNames(), (QStringList{"flamer", "Laser A", "laser b", "LASER B", "autocannon", "Zeus"}));
+    s->lvAvail_ColumnClick(ListCol::Type); // ascending again
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
 }
 

@@ -58,6 +58,7 @@ void TestListOrder::sortsByColumn_data() {
     QTest::newRow("negative and cost")     << K::Selected  << ListCol::SelCost  << QStringList{"1000", "-5", "250.25"}          << QStringList{"-5", "250.25", "1000"}              << QStringList{"1000", "250.25", "-5"};
     QTest::newRow("type by text")          << K::Available << ListCol::Type     << QStringList{"missile", "Energy", "Ballistic"} << QStringList{"Ballistic", "Energy", "missile"}    << QStringList{"missile", "Energy", "Ballistic"};
     QTest::newRow("location by text")      << K::Selected  << ListCol::Location << QStringList{"Turret", "body", "10"}           << QStringList{"10", "body", "Turret"}              << QStringList{"Turret", "body", "10"};
+    QTest::newRow("ranges by their ends")  << K::Available << ListCol::Short    << QStringList{"10-20", "-", "2-4", "2-3", "1/Msl"} << QStringList{"2-3", "2-4", "10-20", "-", "1/Msl"}   << QStringList{"1/Msl", "-", "10-20", "2-4", "2-3"};
     QTest::newRow("cv of available")       << K::Available << ListCol::AvailCV  << QStringList{"9", "10", "-"}                  << QStringList{"9", "10", "-"}                      << QStringList{"-", "10", "9"};
     // clang-format on
 }

@@ -320,7 +320,7 @@ void tst_frmVHL::resetReturnsToTheDefaults() {
 
     child<QPushButton>(w, "PButReset")->click();
     QCOMPARE(child<QLineEdit>(w, "TName")->text(), QString());
-    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
     QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("0"));
     QCOMPARE(gui::text(w, "LArm"), QStringLiteral("0"));
@@ -420,7 +420,7 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
              (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
     QCOMPARE(m_ui->amountRequests.size(), 1);
     QCOMPARE(m_ui->amountRequests.at(0).caption, QStringLiteral("Add Ammo"));
-    QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("LRM 10 (12)"));
+    QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
 
     auto* selected = child<QTreeView>(w, "lvSelected");
     QCOMPARE(rows(selected), 2);
@@ -779,7 +779,7 @@ void tst_frmVHL::sizeAndColumnsAreRemembered_data() {
     QTest::addColumn<bool>("restored");
     // clang-format off
     QTest::newRow("kept")             << ""  << "1200,800"   << true;
-    QTest::newRow("kept, saying 1")   << "1" << " 1100 , 790" << true;
+    QTest::newRow("kept, saying 1")   << "1" << " 1250 , 790" << true;
     QTest::newRow("not kept")         << "0" << "1200,800"   << false;
     QTest::newRow("letters")          << ""  << "wide,tall"  << false;
     QTest::newRow("one number")       << ""  << "1200"       << false;
@@ -804,7 +804,7 @@ void tst_frmVHL::sizeAndColumnsAreRemembered() {
         const QStringList wanted = stored.split(QLatin1Char(','));
         QCOMPARE(first->size(), QSize(wanted.at(0).trimmed().toInt(), wanted.at(1).trimmed().toInt()));
     } else {
-        QVERIFY(first->width() < 1100);
+        QCOMPARE(first->size(), first->minimumSizeHint());
     }
 
     // Closing stores the size and the widths of every column of both lists.

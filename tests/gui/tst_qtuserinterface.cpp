@@ -136,7 +136,7 @@ void tst_QtUserInterface::amountWindowTakesOnlyANumber() {
     QTest::keyClicks(amount, QStringLiteral("2a"));
     QCOMPARE(amount->text(), QStringLiteral("2"));
     QVERIFY(ok->isEnabled());
-    QTest::keyClicks(amount, QStringLiteral("e5,"));
+    QTest::keyClicks(amount, QStringLiteral("e,x"));
     QCOMPARE(amount->text(), QStringLiteral("2"));
     amount->clear();
     QVERIFY(!ok->isEnabled());

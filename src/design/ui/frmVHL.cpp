@@ -179,7 +179,10 @@ void frmVHL::buildShortcuts() {
     m_printAction = command(QStringLiteral("actPrint"), {QKeySequence::Print}, [this] {
         if (PButPrint->isEnabled() && PButPrint->isVisible()) PButPrint->click();
     });
-    m_closeAction = command(QStringLiteral("actClose"), {QKeySequence::Close}, [this] { close(); });
+    // Ctrl+W closes on every desktop; the desktop's own key for closing (Ctrl+F4) too.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W))) closeKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
+    m_closeAction = command(QStringLiteral("actClose"), closeKeys, [this] { close(); });
 
     // The name box has an undo of its own for its text; the window's undo covers the name too,
     // so the box leaves those keys to the window.
@@ -468,13 +471,21 @@ QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
     list->header()->setSortIndicatorShown(false);
     list->header()->setStretchLastSection(false);
     list->setTextElideMode(Qt::ElideRight);
-    // Every caption readable; the Name column takes the longest item names.
+    // Every caption readable, and the longest usual cell of a column ("Equipment", "Right Side",
+    // a cost of millions); the Name column takes the longest item names. Longer texts are cut
+    // with their whole text in the tooltip.
     list->setColumnWidth(0, Twips::toPixels(2400));
-    const QFontMetrics metrics(list->header()->font());
+    const QFontMetrics captions(list->header()->font());
+    const QFontMetrics cells(list->font());
+    const bool carried = model->columnCount() > ListCol::SelCost;
     for (int c = 1; c < model->columnCount(); ++c) {
         const QString caption = model->headerData(c, Qt::Horizontal).toString();
-        list->setColumnWidth(c, qMax(Twips::toPixels(c == ListCol::Type ? 1000 : 660),
-                                     metrics.horizontalAdvance(caption) + 14));
+        QString widest = QStringLiteral("15-21");
+        if (c == ListCol::Type) widest = QStringLiteral("Equipment");
+        if (carried && c == ListCol::Location) widest = QStringLiteral("Right Side");
+        if (c == (carried ? ListCol::SelCost : ListCol::AvailCost)) widest = QStringLiteral("10000000");
+        list->setColumnWidth(c, qMax(captions.horizontalAdvance(caption) + 2 * captions.height(),
+                                     cells.horizontalAdvance(widest) + cells.height()));
     }
     list->setMinimumWidth(Twips::toPixels(10800));
     list->setMinimumHeight(Twips::toPixels(1800));
