@@ -28,7 +28,8 @@ bool DesignHistory::redo(DesignSheet& sheet) {
     return true;
 }
 
-void DesignHistory::putBack(DesignSheet& sheet, std::deque<DesignSnapshot>& from, std::deque<DesignSnapshot>& to) {
+void DesignHistory::putBack(DesignSheet& sheet, std::deque<DesignSnapshot>& from,
+                            std::deque<DesignSnapshot>& to) {
     m_typing = false;
     to.emplace_back(sheet);
     sheet.restore(from.back());

@@ -76,7 +76,8 @@ void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
     m_availLevel = level;
     // The callers name one base in several ways; the list remembers which catalogue it shows.
     m_availBase = base;
-    if (base == QLatin1String("Inner Sphere") || base == QLatin1String("0")) m_availBase = QStringLiteral("IS");
+    if (base == QLatin1String("Inner Sphere") || base == QLatin1String("0"))
+        m_availBase = QStringLiteral("IS");
     if (base == QLatin1String("1")) m_availBase = QStringLiteral("Clan");
     zShowBusyPointer();
     AvailableList chosen = AvailableList::build(level, base);
@@ -183,7 +184,8 @@ void DesignSheet::zAddAmmo(const QString& name, const ListCell& shotsPerTon) {
 DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& shotsPerTon) {
     const QString answer = Program::ui().askAmount(
         QStringLiteral("Add Ammo"),
-        QStringLiteral("Tons of ammunition for %1 (%2 shots a ton)").arg(name, shotsPerTon.text), std::nullopt);
+        QStringLiteral("Tons of ammunition for %1 (%2 shots a ton)").arg(name, shotsPerTon.text),
+        std::nullopt);
     try {
         if (answer.isEmpty()) {
             zReCalcWeapons(true);

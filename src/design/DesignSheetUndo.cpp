@@ -15,11 +15,10 @@ auto designFields(const DesignSheet& s) {
         s.LTons(), s.LInternal(), s.LCruise(), s.LFlank(), s.LEngTons(), s.LHS(), s.LHSTons(), s.LTurTons(),
         s.LArm(), s.LArmTons(), s.LControls(), s.LPowerAmp(), s.LLiftEQ(), s.LActualTons(), s.LFreeTons(),
         s.LFArm(), s.LLArm(), s.LRArm(), s.LTArm(), s.LRearArm(), s.LFInt(), s.LRInt(), s.LLint(),
-        s.LRearInt(), s.LTInt(), s.wTonnage(), s.wRatingOffset(), s.wMaxTons(), s.wMaxItems(),
-        s.wItemCount(), s.dblItemTons(), s.dblEnergyTons(), s.dblTurretTons(), s.wEnergyHeat(), s.CmboType(),
-        s.CmboBase(), s.CmboLevel(), s.CmboEng(), s.CmboArm(), s.CBoxTurret(), s.TName(),
-        s.CBoxTurretVisible(), s.pnlGroundVisible(), s.pnlVTOLVisible(), s.PButAddATonVisible(),
-        s.lvSelected());
+        s.LRearInt(), s.LTInt(), s.wTonnage(), s.wRatingOffset(), s.wMaxTons(), s.wMaxItems(), s.wItemCount(),
+        s.dblItemTons(), s.dblEnergyTons(), s.dblTurretTons(), s.wEnergyHeat(), s.CmboType(), s.CmboBase(),
+        s.CmboLevel(), s.CmboEng(), s.CmboArm(), s.CBoxTurret(), s.TName(), s.CBoxTurretVisible(),
+        s.pnlGroundVisible(), s.pnlVTOLVisible(), s.PButAddATonVisible(), s.lvSelected());
 }
 
 } // namespace
@@ -64,5 +63,6 @@ void DesignSheet::restore(const DesignSnapshot& snapshot) {
     if (at >= 0 && at < m_avail.size() && m_avail.at(at).name() == snapshot.m_availSelectedName)
         m_avail.select(at);
     else
-        m_avail.select(snapshot.m_availSelectedName.isNull() ? -1 : m_avail.indexOf(snapshot.m_availSelectedName));
+        m_avail.select(snapshot.m_availSelectedName.isNull() ? -1
+                                                             : m_avail.indexOf(snapshot.m_availSelectedName));
 }

@@ -71,15 +71,33 @@ std::unique_ptr<DesignSheet> carrier(ScriptedUi& ui) {
 void run(Action action, DesignSheet& s, ScriptedUi& ui) {
     using Spin = DesignSheet::Spin;
     switch (action) {
-    case Action::Tonnage: s.scrlTons(Spin::Up); break;
-    case Action::Speed: s.scrlSpeed(Spin::Up); break;
-    case Action::Type: s.CmboType_Click(DesignSheet::Wheeled); break;
-    case Action::Level: s.CmboLevel_Click(1); break;
-    case Action::Engine: s.CmboEng_Click(DesignSheet::Fusion); break;
-    case Action::ArmourPoints: s.scrlLArm(Spin::Up); break;
-    case Action::AddATon: s.PButAddATon_Click(); break;
-    case Action::Turret: s.CBoxTurret_Click(false); break;
-    case Action::Name: s.TName_Change("Hunter II"); break;
+    case Action::Tonnage:
+        s.scrlTons(Spin::Up);
+        break;
+    case Action::Speed:
+        s.scrlSpeed(Spin::Up);
+        break;
+    case Action::Type:
+        s.CmboType_Click(DesignSheet::Wheeled);
+        break;
+    case Action::Level:
+        s.CmboLevel_Click(1);
+        break;
+    case Action::Engine:
+        s.CmboEng_Click(DesignSheet::Fusion);
+        break;
+    case Action::ArmourPoints:
+        s.scrlLArm(Spin::Up);
+        break;
+    case Action::AddATon:
+        s.PButAddATon_Click();
+        break;
+    case Action::Turret:
+        s.CBoxTurret_Click(false);
+        break;
+    case Action::Name:
+        s.TName_Change("Hunter II");
+        break;
     case Action::AddItem:
         ui.chooseLocation("Rear Side");
         add(s, "Medium Laser");
@@ -103,8 +121,12 @@ void run(Action action, DesignSheet& s, ScriptedUi& ui) {
         ui.typeAmount("6");
         s.lvSelected_DblClick();
         break;
-    case Action::SortCarried: s.lvSelected_ColumnClick(ListCol::Tonnage); break;
-    case Action::Reset: s.PButReset_Click(); break;
+    case Action::SortCarried:
+        s.lvSelected_ColumnClick(ListCol::Tonnage);
+        break;
+    case Action::Reset:
+        s.PButReset_Click();
+        break;
     }
 }
 
@@ -227,9 +249,11 @@ void TestDesignHistory::nameTypingIsOneStep() {
     auto s = newDesign();
     DesignHistory history;
     for (const char* text : {"H", "Hu", "Hun"})
-        act(*s, history, [&] { s->TName_Change(text); }, DesignHistory::Join::TypingName);
+        act(
+            *s, history, [&] { s->TName_Change(text); }, DesignHistory::Join::TypingName);
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
-    act(*s, history, [&] { s->TName_Change("Hunt"); }, DesignHistory::Join::TypingName);
+    act(
+        *s, history, [&] { s->TName_Change("Hunt"); }, DesignHistory::Join::TypingName);
     QCOMPARE(history.undoCount(), 3);
     QVERIFY(history.undo(*s));
     QCOMPARE(s->TName(), QStringLiteral("Hun"));

@@ -212,7 +212,8 @@ void TestEquipment::ammunitionGrowsOneRow() {
     add(*s, "LRM 10");
     QCOMPARE(ui.amountRequests.size(), 1);
     QCOMPARE(ui.amountRequests[0].caption, QStringLiteral("Add Ammo"));
-    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
+    QCOMPARE(ui.amountRequests[0].description,
+             QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
     QVERIFY(!ui.amountRequests[0].keptValue.has_value());
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo"}));
     const ListRow ammo = s->lvSelected().at(1);

@@ -93,13 +93,15 @@ void TestLog::secondCopyKeepsTheFirstCopysLines() {
 
     QVERIFY(zStartLog(QDate(2003, 3, 5)));
     zWriteLog(QStringLiteral("from the second copy"));
-    QCOMPARE(logBytes(), first + "Logging initialized for The Vehicle Kestrum on Wednesday, March 05, 2003\r\n"
-                                 "from the second copy\r\n");
+    QCOMPARE(logBytes(), first +
+                             "Logging initialized for The Vehicle Kestrum on Wednesday, March 05, 2003\r\n"
+                             "from the second copy\r\n");
 
     running.reset();
     zReleaseLogLock();
     QVERIFY(zStartLog(QDate(2003, 3, 6)));
-    QCOMPARE(logBytes(), QByteArray("Logging initialized for The Vehicle Kestrum on Thursday, March 06, 2003\r\n"));
+    QCOMPARE(logBytes(),
+             QByteArray("Logging initialized for The Vehicle Kestrum on Thursday, March 06, 2003\r\n"));
     // This copy holds the lock now: a later copy would append.
     QLockFile later(strLogLockPath());
     QVERIFY(!later.tryLock(0));

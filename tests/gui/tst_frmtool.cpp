@@ -213,8 +213,8 @@ void tst_frmTool::layoutOfTheStrip() {
         }
     }
     QCOMPARE(menu, (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
-                                "  &Open Database", "  -", "  E&xit", "&Edit", "  &Undo", "  &Redo", "Op&tions",
-                                "&About", "  &The Vehicle Kestrum"}));
+                                "  &Open Database", "  -", "  E&xit", "&Edit", "  &Undo", "  &Redo",
+                                "Op&tions", "&About", "  &The Vehicle Kestrum"}));
 
     auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
     QVERIFY(status);
@@ -466,11 +466,10 @@ void tst_frmTool::aboutWindow() {
     QVERIFY(!about.isVisible());
 }
 
-
 void tst_frmTool::commandsNotBuiltAreDisabled() {
     QVERIFY(m_tool->zStartUp());
-    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt", "mnuFileNewDB",
-                             "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt"})
+    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt",
+                             "mnuFileNewDB", "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt"})
         QVERIFY2(!m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
     for (const char* name : {"tButNewVhl", "mnuFileNewVhl", "mnuFileExit", "mnuAboutVhl"})
         QVERIFY2(m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);

@@ -7,22 +7,22 @@
 #include "design/ui/frmVHL.h"
 #include "library/KError.h"
 #include "platform/Program.h"
-#include "shell/ui/QtUserInterface.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/SpinArrows.h"
 #include "shell/ui/frmTool.h"
+#include "shell/ui/QtUserInterface.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QAction>
-#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -154,7 +154,8 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign() {
     tabs->setCurrentIndex(0);
     gui::grab(w, QStringLiteral("frmVHL-design"));
     // Whole on a 1366x768 screen, with room for the frame and a panel.
-    QVERIFY2(w->width() <= 1366 && w->height() <= 700, qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    QVERIFY2(w->width() <= 1366 && w->height() <= 700,
+             qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
 
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
@@ -420,7 +421,8 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
              (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
     QCOMPARE(m_ui->amountRequests.size(), 1);
     QCOMPARE(m_ui->amountRequests.at(0).caption, QStringLiteral("Add Ammo"));
-    QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
+    QCOMPARE(m_ui->amountRequests.at(0).description,
+             QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
 
     auto* selected = child<QTreeView>(w, "lvSelected");
     QCOMPARE(rows(selected), 2);
@@ -623,7 +625,6 @@ void tst_frmVHL::realSaveQuestion() {
     QCOMPARE(w.isNull(), closes);
     if (w) QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
 }
-
 
 // Tonnage, speed and every armour location step from the keyboard: the spin control takes the
 // focus, Up and Down step once, Page Up and Page Down five times; each key press is one undo step.
@@ -946,7 +947,8 @@ void tst_frmVHL::keyboardOnlyDesign() {
     QCOMPARE(cell(selected, 0, 0), QStringLiteral("LRM 5"));
     QCOMPARE(cell(selected, 1, 0), QStringLiteral("LRM 5 ammo"));
     QCOMPARE(cell(selected, 1, ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(m_ui->amountRequests.last().description, QStringLiteral("Tons of ammunition for LRM 5 (24 shots a ton)"));
+    QCOMPARE(m_ui->amountRequests.last().description,
+             QStringLiteral("Tons of ammunition for LRM 5 (24 shots a ton)"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Harrier"));
     qApp->removeEventFilter(&noMouse);
     QCOMPARE(noMouse.events, 0);

@@ -2,10 +2,10 @@
 // tells a view what changed in a way QAbstractItemModelTester accepts.
 #include "ScriptedUi.h"
 
+#include "catalogue/ListRow.h"
 #include "catalogue/ui/ListRowModel.h"
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
-#include "catalogue/ListRow.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

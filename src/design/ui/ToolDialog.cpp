@@ -12,7 +12,8 @@ void placeOverActiveWindow(QWidget* dialog) {
     place.moveCenter(owner->frameGeometry().center());
     if (const QScreen* screen = owner->screen()) {
         const QRect room = screen->availableGeometry();
-        place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width() + 1)));
+        place.moveLeft(
+            qBound(room.left(), place.left(), qMax(room.left(), room.right() - place.width() + 1)));
         place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() - place.height() + 1)));
     }
     dialog->move(place.topLeft());

@@ -47,7 +47,8 @@ const QString kLayoutSection = QStringLiteral("DesignWindow");
 constexpr int kLargestSide = 10000;
 
 bool positionsKept() {
-    return SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")) != QLatin1String("0");
+    return SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")) !=
+           QLatin1String("0");
 }
 
 // "1200,800" and "120,60,60": whole numbers separated by commas, blanks around them allowed;
@@ -170,9 +171,10 @@ void frmVHL::buildShortcuts() {
         return action;
     };
     m_undoAction = command(QStringLiteral("actUndo"), {QKeySequence::Undo}, [this] { undo(); });
-    m_redoAction = command(QStringLiteral("actRedo"),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                           [this] { redo(); });
+    m_redoAction =
+        command(QStringLiteral("actRedo"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                [this] { redo(); });
     m_saveAction = command(QStringLiteral("actSave"), {QKeySequence::Save}, [this] {
         if (PButSave->isEnabled() && PButSave->isVisible()) PButSave->click();
     });
@@ -181,7 +183,8 @@ void frmVHL::buildShortcuts() {
     });
     // Ctrl+W closes on every desktop; the desktop's own key for closing (Ctrl+F4) too.
     QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W))) closeKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
     m_closeAction = command(QStringLiteral("actClose"), closeKeys, [this] { close(); });
 
     // The name box has an undo of its own for its text; the window's undo covers the name too,
@@ -263,7 +266,8 @@ QWidget* frmVHL::buildGeneralPanel() {
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
     connect(TName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        act("TName", [this, text] { m_sheet.TName_Change(text); }, DesignHistory::Join::TypingName);
+        act(
+            "TName", [this, text] { m_sheet.TName_Change(text); }, DesignHistory::Join::TypingName);
     });
     m_tabOrder.append(TName);
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
@@ -674,7 +678,8 @@ bool frmVHL::applyColumnWidths(const QString& text) {
 
 void frmVHL::restoreLayout() {
     if (!positionsKept()) return;
-    const std::optional<QList<int>> size = numberList(SettingsStore::read(kLayoutSection, QStringLiteral("Size")));
+    const std::optional<QList<int>> size =
+        numberList(SettingsStore::read(kLayoutSection, QStringLiteral("Size")));
     if (size && size->size() == 2) {
         const QSize wanted(size->at(0), size->at(1));
         const QSize least = minimumSizeHint();

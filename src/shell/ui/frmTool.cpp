@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,8 +74,8 @@ bool frmTool::commandBuilt(const QString& name) {
     // Opening, creating and listing vehicle databases, opening, saving and deleting stored
     // designs, and the options come with their windows.
     static const QStringList notBuilt = {
-        QStringLiteral("tButOpenDB"),    QStringLiteral("tButNewDB"),     QStringLiteral("tButOpenVhl"),
-        QStringLiteral("tButDelVhl"),    QStringLiteral("tButOpt"),       QStringLiteral("mnuFileNewDB"),
+        QStringLiteral("tButOpenDB"),    QStringLiteral("tButNewDB"),      QStringLiteral("tButOpenVhl"),
+        QStringLiteral("tButDelVhl"),    QStringLiteral("tButOpt"),        QStringLiteral("mnuFileNewDB"),
         QStringLiteral("mnuFileOpenDB"), QStringLiteral("mnuFileOpenVhl"), QStringLiteral("mnuOpt"),
     };
     return !notBuilt.contains(name);
@@ -140,7 +140,8 @@ void frmTool::buildEditMenu(QMenuBar* bar) {
     mnuEditUndo->setShortcut(QKeySequence::Undo);
     mnuEditRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
     mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The keys are the design window's own there; here they reach the main window only.
     for (QAction* entry : {mnuEditUndo, mnuEditRedo})
         entry->setShortcutContext(Qt::WindowShortcut);
