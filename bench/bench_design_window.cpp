@@ -3,6 +3,9 @@
 // showing the sheet again afterwards, against a floor measured in the same run: writing the
 // same label texts into the same window without running any rule. Pending window events
 // (layout and painting) are processed after every step in both runs.
+//
+// Then undo and redo: a run of steps taken back and done again, each with the window showing the
+// sheet again, against the same floor (the label texts each step showed, written without rules).
 
 #include "ScriptedUi.h"
 
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr int kActions = 1000;
+// Fewer than the history keeps, so that every undo has a step to take back.
+constexpr int kUndoSteps = 150;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 struct Script {
@@ -110,6 +115,29 @@ double runFloor(const std::vector<QStringList>& shown, frmVHL* w) {
     return total / 1e6 / static_cast<double>(shown.size());
 }
 
+// Mean time of one undo or redo with its refresh; the texts each step showed go into shown.
+double runUndoRedo(frmVHL* w, std::vector<QStringList>* shown) {
+    const QList<QLabel*> labels = w->valueLabels();
+    QElapsedTimer timer;
+    qint64 total = 0;
+    int steps = 0;
+    for (bool back : {true, false}) {
+        for (int i = 0; i < kUndoSteps; ++i) {
+            timer.start();
+            const bool done = back ? w->undo() : w->redo();
+            QCoreApplication::processEvents();
+            total += timer.nsecsElapsed();
+            if (!done) std::fprintf(stderr, "no step to %s\n", back ? "undo" : "redo");
+            ++steps;
+            QStringList texts;
+            for (QLabel* l : labels)
+                texts.append(l->text());
+            shown->push_back(texts);
+        }
+    }
+    return total / 1e6 / static_cast<double>(steps);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -145,6 +173,21 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio                       : %.2fx (goal <= 2x)\n", best / floor);
     std::printf("  share of a 60 Hz frame      : %.1f %%\n", 100.0 * best / kFrameMs);
     std::printf("  messages answered           : %d\n", static_cast<int>(ui.messages.size()));
+
+    std::vector<QStringList> warmUp;
+    runUndoRedo(w, &warmUp);
+    double undoBest = 1e9;
+    double undoFloor = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QStringList> shown;
+        undoBest = qMin(undoBest, runUndoRedo(w, &shown));
+        undoFloor = qMin(undoFloor, runFloor(shown, w));
+    }
+    std::printf("undo and redo, %d steps back and forth (best of 3 rounds)\n", kUndoSteps);
+    std::printf("  one undo or redo with refresh: %.4f ms\n", undoBest);
+    std::printf("  floor (label texts only)     : %.4f ms\n", undoFloor);
+    std::printf("  ratio                        : %.2fx\n", undoBest / undoFloor);
+    std::printf("  share of a 60 Hz frame       : %.1f %% (goal < 100 %%)\n", 100.0 * undoBest / kFrameMs);
 
     w->sheet().setWSaved(true); // leave without the save question
     return 0;

@@ -32,6 +32,10 @@ void DesignSheet::showArmourDiagram(bool vtol) {
     m_vtolVisible = vtol;
 }
 
+QString DesignSheet::caption() const {
+    return m_name.trimmed().isEmpty() ? QStringLiteral("Untitled") : m_name;
+}
+
 bool DesignSheet::takeNameFocusRequest() {
     const bool requested = m_nameFocusRequested;
     m_nameFocusRequested = false;

@@ -12,6 +12,8 @@
 
 #include <array>
 
+class DesignSnapshot;
+
 // The complete state of one design window (frmVHL) and the construction rules that recompute
 // it. The window is a thin view: it forwards each user action to the handler of the same name
 // below, then reads everything back. Nothing here touches a widget; every question to the user
@@ -107,8 +109,8 @@ public:
     const Selector& CmboArm() const { return m_arm; }
     bool CBoxTurret() const { return m_turret; }
     const QString& TName() const { return m_name; }
-    // The window title: always the name.
-    const QString& caption() const { return m_name; }
+    // The window title: the name as typed, "Untitled" while it is blank.
+    QString caption() const;
     int tabVhl() const { return m_tab; }
 
     // Visibility of the parts of the window that the rules show and hide.
@@ -132,6 +134,11 @@ public:
     const EquipmentList& equipment() const { return m_equipment; }
     // The selected row of each list, -1 for none; a row outside the list selects none.
     int lvAvailIndex() const { return m_avail.selectedIndex(); }
+    // The column each list was last sorted by (-1 for none) and in which direction.
+    int lvAvailSortColumn() const { return m_avail.sortColumn(); }
+    ListOrder::Direction lvAvailSortDirection() const { return m_avail.sortDirection(); }
+    int lvSelectedSortColumn() const { return m_equipment.sortColumn(); }
+    ListOrder::Direction lvSelectedSortDirection() const { return m_equipment.sortDirection(); }
     int lvSelectedIndex() const { return m_equipment.selectedIndex(); }
     void setLvAvailIndex(int row) { m_avail.select(row); }
     void setLvSelectedIndex(int row) { m_equipment.select(row); }
@@ -176,7 +183,8 @@ public:
     void PButDelete_Click() { zDeleteWeapon(); }
     void PButAddAmmo_Click();
     void lvSelected_DblClick();
-    // A header click: column 0 sorts by the Name, column n by sub-item n, ascending by text.
+    // A header click: column 0 sorts by the Name, column n by sub-item n (ListOrder); a second
+    // click on the same header reverses.
     void lvAvail_ColumnClick(int column);
     void lvSelected_ColumnClick(int column);
     void PButSave_Click() { zDoSave(); }
@@ -229,7 +237,19 @@ public:
     enum class LimitWording { ItemOrSelection, AmmoOrCargo };
     static QString cannotAddText(int maxItems, LimitWording wording);
 
+    // ---- Undo ----------------------------------------------------------------------------------
+    // Whether two sheets hold the same design: every read-out, selector, window variable,
+    // visibility and the carried list with its totals. Which tab is shown, the rows selected,
+    // the order of the available list and the saved flag are how the design is looked at, not
+    // the design.
+    bool sameDesign(const DesignSheet& other) const;
+    // Puts the sheet back as a snapshot holds it without running a rule. The tab shown stays;
+    // the available list is rebuilt from the catalogue only when the snapshot's base or level
+    // differs from the list shown. The saved flag is the caller's to set.
+    void restore(const DesignSnapshot& snapshot);
+
 private:
+    friend class DesignSnapshot;
     enum class AmmoEnd { Recalculated, NotRecalculated };
     AmmoEnd addAmmo(const QString& name, const ListCell& shotsPerTon);
     void addCargo();
@@ -296,5 +316,8 @@ private:
     bool m_rebuildingLists = false;
 
     RowList m_avail;
+    // The level and base the available list was last filled for, so that it can be rebuilt.
+    int m_availLevel = 0;
+    QString m_availBase;
     EquipmentList m_equipment;
 };

@@ -73,6 +73,12 @@ QStringList DesignSheet::locationList() const {
 
 void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
     m_avail.clear();
+    m_availLevel = level;
+    // The callers name one base in several ways; the list remembers which catalogue it shows.
+    m_availBase = base;
+    if (base == QLatin1String("Inner Sphere") || base == QLatin1String("0"))
+        m_availBase = QStringLiteral("IS");
+    if (base == QLatin1String("1")) m_availBase = QStringLiteral("Clan");
     zShowBusyPointer();
     AvailableList chosen = AvailableList::build(level, base);
     if (chosen.known) zSetStatus(chosen.statusText);
@@ -120,6 +126,8 @@ void DesignSheet::zAddWeapon() {
     }
     row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
     m_equipment.append(row);
+    // The row just added is the one the user works on next (its ammunition, its location).
+    m_equipment.select(m_equipment.size() - 1);
 
     const ListCell shots = avail.cell(ListCol::Shots);
     if ((type == QLatin1String("Missile") || type == QLatin1String("Ballistic")) && shots.text != kDash) {
@@ -176,7 +184,8 @@ void DesignSheet::zAddAmmo(const QString& name, const ListCell& shotsPerTon) {
 
 DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& shotsPerTon) {
     const QString answer = Program::ui().askAmount(
-        QStringLiteral("Add Ammo"), name + QStringLiteral(" (") + shotsPerTon.text + QStringLiteral(")"),
+        QStringLiteral("Add Ammo"),
+        QStringLiteral("Tons of ammunition for %1 (%2 shots a ton)").arg(name, shotsPerTon.text),
         std::nullopt);
     try {
         if (answer.isEmpty()) {
@@ -217,7 +226,7 @@ void DesignSheet::zAddCargo() {
 
 void DesignSheet::addCargo() {
     const QString caption = QStringLiteral("Add Cargo");
-    const QString desc = QStringLiteral("Add Cargo Units (.5 tons/Unit)");
+    const QString desc = QStringLiteral("Cargo units of half a ton");
     const int found = m_equipment.indexOf(kCargo);
     if (found < 0) {
         m_itemCount = zGetItemCount();
@@ -226,6 +235,7 @@ void DesignSheet::addCargo() {
         if (!units || *units <= 0) return;
         m_equipment.append(plainRow(kCargo, QStringLiteral("Equipment"), NumValue(zRoundUpHalf(*units * 0.5)),
                                     ListCell{kDash, std::nullopt}));
+        m_equipment.select(m_equipment.size() - 1);
     } else {
         const NumValue current(m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) / 0.5);
         const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, current.text()));

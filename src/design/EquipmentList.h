@@ -8,6 +8,8 @@
 // the list is followed by one (zReCalcWeapons), so they are not kept up to date row by row.
 class EquipmentList : private RowList {
 public:
+    EquipmentList() : RowList(ListOrder::Kind::Selected) {}
+
     using RowList::append;
     using RowList::at;
     using RowList::hasSelection;
@@ -21,6 +23,8 @@ public:
     using RowList::setSub;
     using RowList::size;
     using RowList::sortBy;
+    using RowList::sortColumn;
+    using RowList::sortDirection;
 
     // What the list adds to the design's item count: each row is one item, and all ammunition
     // of one kind shares one row.

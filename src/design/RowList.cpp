@@ -18,6 +18,7 @@ int RowList::lastIndexOf(const QString& name) const {
 void RowList::setRows(QList<ListRow> rows) {
     m_rows = std::move(rows);
     m_selected = -1;
+    m_sortColumn = -1;
 }
 
 void RowList::removeSelected() {
@@ -29,16 +30,24 @@ void RowList::removeSelected() {
 void RowList::clear() {
     m_rows.clear();
     m_selected = -1;
+    m_sortColumn = -1;
 }
 
 void RowList::sortBy(int column) {
+    const bool again = column == m_sortColumn && m_sortDirection == ListOrder::Direction::Ascending;
+    sortBy(column, again ? ListOrder::Direction::Descending : ListOrder::Direction::Ascending);
+}
+
+void RowList::sortBy(int column, ListOrder::Direction direction) {
     if (column < 0) return;
     QList<int> order(m_rows.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    auto key = [this, column](int i) { return column == 0 ? m_rows.at(i).name() : m_rows.at(i).sub(column); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return QString::compare(key(a), key(b), Qt::CaseInsensitive) < 0; });
+    const bool descending = direction == ListOrder::Direction::Descending;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = ListOrder::compare(m_kind, column, m_rows.at(a), m_rows.at(b));
+        return descending ? c > 0 : c < 0;
+    });
     QList<ListRow> sorted;
     sorted.reserve(m_rows.size());
     int selected = -1;
@@ -48,4 +57,6 @@ void RowList::sortBy(int column) {
     }
     m_rows = std::move(sorted);
     m_selected = selected;
+    m_sortColumn = column;
+    m_sortDirection = direction;
 }

@@ -27,6 +27,8 @@ public:
     void accept() { m_current = m_index; }
     void revert() { m_index = m_current; }
 
+    bool operator==(const Selector& other) const = default;
+
 private:
     QStringList m_entries;
     int m_index = -1;

@@ -4,10 +4,36 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QLockFile>
+
+#include <memory>
 
 namespace {
 
 const QString kLogFileName = QStringLiteral("The Vehicle Kestrum.Log");
+
+// Held from the start of the log to the end of the program.
+std::unique_ptr<QLockFile>& logLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// Whether this copy may rewrite the log: it holds the lock, or takes it now. Only a lock held
+// by another running copy keeps the log; a lock that cannot be made at all (a read-only
+// folder) leaves the log to be rewritten, as it would be without one.
+bool mayRewriteLog() {
+    const QString path = strLogLockPath();
+    std::unique_ptr<QLockFile>& lock = logLock();
+    if (lock && lock->fileName() == path && lock->isLocked()) return true;
+    lock = std::make_unique<QLockFile>(path);
+    // Never stale by age: the first copy may run for days. A copy that ended without giving its
+    // lock up leaves a stale one, which QLockFile takes over once no process has its number.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return true;
+    const bool otherCopy = lock->error() == QLockFile::LockFailedError;
+    lock.reset();
+    return !otherCopy;
+}
 
 bool writeLine(QIODevice::OpenMode mode, const QString& text) {
     const QString path = strLogPath();
@@ -34,7 +60,18 @@ QString zLogHeader(const QDate& date) {
 }
 
 bool zStartLog(const QDate& today) {
-    return writeLine(QIODevice::WriteOnly | QIODevice::Truncate, zLogHeader(today));
+    if (strLogPath().isEmpty()) return false;
+    const QIODevice::OpenMode mode = mayRewriteLog() ? QIODevice::Truncate : QIODevice::Append;
+    return writeLine(QIODevice::WriteOnly | mode, zLogHeader(today));
+}
+
+QString strLogLockPath() {
+    const QString log = strLogPath();
+    return log.isEmpty() ? QString() : log + QStringLiteral(".lock");
+}
+
+void zReleaseLogLock() {
+    logLock().reset();
 }
 
 void zWriteLog(const QString& text) {

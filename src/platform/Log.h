@@ -6,6 +6,10 @@
 // The log file beside the program: rewritten at every start with one header line, then one
 // line per message (the error reports and the weapon data failures), each ended by CR LF.
 // A log that cannot be written is passed over: the program runs on without it.
+//
+// A copy of the program holds a lock file beside the log while it runs. A second copy started
+// meanwhile finds it held and appends its header and lines to the log instead of rewriting it,
+// so the first copy's lines stay in place.
 
 // Full path of the log file in the program folder; the empty text while no folder is set, so
 // that nothing is written into whatever folder happens to be current.
@@ -15,9 +19,15 @@ QString strLogPath();
 // whatever the machine's language, since the log is read alongside English messages.
 QString zLogHeader(const QDate& date);
 
-// Creates or empties the log and writes the header line for the given day. Returns false
-// when the file could not be written.
+// Creates or empties the log and writes the header line for the given day; appends the header
+// instead while another running copy holds the log's lock. Returns false when the file could
+// not be written.
 bool zStartLog(const QDate& today = QDate::currentDate());
 
 // Appends text as one line; the file is open only during the call.
 void zWriteLog(const QString& text);
+
+// The lock file beside the log; empty while no folder is set.
+QString strLogLockPath();
+// Gives the log's lock up (the program ends, or a test starts over).
+void zReleaseLogLock();

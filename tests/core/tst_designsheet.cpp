@@ -342,7 +342,7 @@ void TestDesignSheet::resetOfVtolAtLevel2() {
     for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
         QCOMPARE(s->LArmVTOL(i).text(), QStringLiteral("0"));
     QCOMPARE(s->TName(), QString());
-    QCOMPARE(s->caption(), QString());
+    QCOMPARE(s->caption(), QStringLiteral("Untitled"));
     QVERIFY(s->pnlGroundVisible());
     QVERIFY(!s->pnlVTOLVisible());
     QVERIFY(!s->wSaved());

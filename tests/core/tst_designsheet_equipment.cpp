@@ -212,7 +212,8 @@ void TestEquipment::ammunitionGrowsOneRow() {
     add(*s, "LRM 10");
     QCOMPARE(ui.amountRequests.size(), 1);
     QCOMPARE(ui.amountRequests[0].caption, QStringLiteral("Add Ammo"));
-    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("LRM 10 (12)"));
+    QCOMPARE(ui.amountRequests[0].description,
+             QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
     QVERIFY(!ui.amountRequests[0].keptValue.has_value());
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo"}));
     const ListRow ammo = s->lvSelected().at(1);
@@ -523,7 +524,7 @@ void TestEquipment::cargo() {
     add(*s, "Cargo Space");
     QCOMPARE(ui.amountRequests.size(), 1);
     QCOMPARE(ui.amountRequests[0].caption, QStringLiteral("Add Cargo"));
-    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("Add Cargo Units (.5 tons/Unit)"));
+    QCOMPARE(ui.amountRequests[0].description, QStringLiteral("Cargo units of half a ton"));
     QVERIFY(!ui.amountRequests[0].keptValue.has_value());
     QVERIFY(ui.locationRequests.isEmpty());
     QCOMPARE(s->lvSelected().size(), 1);
@@ -658,10 +659,13 @@ void TestEquipment::sortByColumn() {
     add(*s, "Medium Laser");
     s->setLvSelectedIndex(0); // AC/20, 14 tons
     s->lvSelected_ColumnClick(ListCol::Tonnage);
+    // By number, "2" before "14"; the selected row moves along.
+    QCOMPARE(names(*s), (QStringList{"Medium Laser", "Test Laser", "AC/20"}));
+    QCOMPARE(s->lvSelectedIndex(), 2);
+    // The same header again reverses.
     s->lvSelected_ColumnClick(ListCol::Tonnage);
-    // Texts, not numbers: "14" sorts before "2".
-    QCOMPARE(names(*s), (QStringList{"Medium Laser", "AC/20", "Test Laser"}));
-    QCOMPARE(s->lvSelectedIndex(), 1);
+    QCOMPARE(names(*s), (QStringList{"AC/20", "Test Laser", "Medium Laser"}));
+    QCOMPARE(s->lvSelectedIndex(), 0);
     s->lvSelected_ColumnClick(0);
     QCOMPARE(names(*s), (QStringList{"AC/20", "Medium Laser", "Test Laser"}));
 }
@@ -693,7 +697,9 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
     s->lvAvail_ColumnClick(ListCol::Type);
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
     QCOMPARE(s->lvAvailIndex(), 4);
-    s->lvAvail_ColumnClick(ListCol::Type); // ascending again, ties as they were
+    s->lvAvail_ColumnClick(ListCol::Type); // reversed, ties as they were
+    QCOMPARE(availNames(), (QStringList{"flamer", "Laser A", "laser b", "LASER B", "autocannon", "Zeus"}));
+    s->lvAvail_ColumnClick(ListCol::Type); // ascending again
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
 }
 

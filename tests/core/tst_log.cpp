@@ -1,7 +1,10 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 
+#include <QLockFile>
 #include <QtTest>
+
+#include <memory>
 
 class TestLog : public QObject {
     Q_OBJECT
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void headerInEnglishWhateverTheLocale();
     void linesEndInCrLf();
     void startEmptiesPreviousRun();
+    void secondCopyKeepsTheFirstCopysLines();
     void missingFolderRunsOn();
     void readOnlyFolderRunsOn();
     void logNameTakenByFolderRunsOn();
@@ -35,6 +39,7 @@ void TestLog::init() {
 }
 
 void TestLog::cleanup() {
+    zReleaseLogLock();
     Program::setFolder(QString());
     m_dir.reset();
 }
@@ -71,6 +76,35 @@ void TestLog::linesEndInCrLf() {
                         "Bad call in 'zOpenDB'. Error (53) : File not found\r\n"
                         "Gr\xC3\xB6\xC3\x9F"
                         "e: ok\r\n"));
+}
+
+// Another running copy holds the lock beside the log: this copy appends its header and lines
+// after the first copy's. Once that copy has ended, the next start rewrites the log again.
+void TestLog::secondCopyKeepsTheFirstCopysLines() {
+    const QByteArray first("Logging initialized for The Vehicle Kestrum on Tuesday, March 04, 2003\r\n"
+                           "from the first copy\r\n");
+    {
+        QFile log(strLogPath());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(first);
+    }
+    auto running = std::make_unique<QLockFile>(strLogLockPath());
+    QVERIFY(running->tryLock(0));
+
+    QVERIFY(zStartLog(QDate(2003, 3, 5)));
+    zWriteLog(QStringLiteral("from the second copy"));
+    QCOMPARE(logBytes(), first +
+                             "Logging initialized for The Vehicle Kestrum on Wednesday, March 05, 2003\r\n"
+                             "from the second copy\r\n");
+
+    running.reset();
+    zReleaseLogLock();
+    QVERIFY(zStartLog(QDate(2003, 3, 6)));
+    QCOMPARE(logBytes(),
+             QByteArray("Logging initialized for The Vehicle Kestrum on Thursday, March 06, 2003\r\n"));
+    // This copy holds the lock now: a later copy would append.
+    QLockFile later(strLogLockPath());
+    QVERIFY(!later.tryLock(0));
 }
 
 void TestLog::startEmptiesPreviousRun() {

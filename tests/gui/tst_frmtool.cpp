@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -72,6 +73,9 @@ private Q_SLOTS:
     void shutdownFailureIsReported();
     void startUpFailureEndsTheProgramAfterItsReport();
     void aboutWindow();
+    void commandsNotBuiltAreDisabled();
+    void newVehicleKeyWaitsForStartUp();
+    void editMenuActsOnTheLastDesignWindow();
 
 private:
     frmVHL* clickNewVehicle();
@@ -165,6 +169,13 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
 void tst_frmTool::layoutOfTheStrip() {
     QVERIFY(m_tool->zStartUp());
     gui::grab(m_tool.get(), QStringLiteral("frmTool"));
+    for (const char* name : {"mnuFile", "mnuEdit"}) {
+        auto* menu = m_tool->findChild<QMenu*>(QLatin1String(name));
+        QVERIFY2(menu, name);
+        menu->popup(m_tool->mapToGlobal(QPoint(0, m_tool->menuBar()->height())));
+        gui::grab(menu, QLatin1String(name));
+        menu->hide();
+    }
 
     QCOMPARE(m_tool->centralWidget()->size(), QSize(Twips::toPixels(7425), Twips::toPixels(525)));
     QCOMPARE(m_tool->minimumSize(), m_tool->maximumSize());
@@ -201,8 +212,9 @@ void tst_frmTool::layoutOfTheStrip() {
                             (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
         }
     }
-    QCOMPARE(menu, (QStringList{"&File", "  &New Database", "  &Open Database", "  -", "  E&xit", "Op&tions",
-                                "&About", "  &The Vehicle Kestrum"}));
+    QCOMPARE(menu, (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
+                                "  &Open Database", "  -", "  E&xit", "&Edit", "  &Undo", "  &Redo",
+                                "Op&tions", "&About", "  &The Vehicle Kestrum"}));
 
     auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
     QVERIFY(status);
@@ -397,11 +409,11 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
 
 void tst_frmTool::menuCommandFailureIsReported() {
     QVERIFY(m_tool->zStartUp());
-    m_tool->failingCommand = QStringLiteral("mnuFileOpenDB");
-    m_tool->findChild<QAction*>(QStringLiteral("mnuFileOpenDB"))->trigger();
+    m_tool->failingCommand = QStringLiteral("mnuAboutVhl");
+    m_tool->findChild<QAction*>(QStringLiteral("mnuAboutVhl"))->trigger();
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
-             QStringLiteral("Bad call in 'mnuFileOpenDB'. Error (75) : Path/File access error"));
+             QStringLiteral("Bad call in 'mnuAboutVhl'. Error (75) : Path/File access error"));
     QVERIFY(m_tool->isVisible());
     QVERIFY(clickNewVehicle());
 }
@@ -452,6 +464,65 @@ void tst_frmTool::aboutWindow() {
     }
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!about.isVisible());
+}
+
+void tst_frmTool::commandsNotBuiltAreDisabled() {
+    QVERIFY(m_tool->zStartUp());
+    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt",
+                             "mnuFileNewDB", "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt"})
+        QVERIFY2(!m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
+    for (const char* name : {"tButNewVhl", "mnuFileNewVhl", "mnuFileExit", "mnuAboutVhl"})
+        QVERIFY2(m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
+    QCOMPARE(m_tool->findChild<QAction*>(QStringLiteral("mnuFileNewVhl"))->shortcut(),
+             QKeySequence(QKeySequence::New));
+    QCOMPARE(m_tool->findChild<QAction*>(QStringLiteral("mnuFileOpenVhl"))->shortcut(),
+             QKeySequence(QKeySequence::Open));
+}
+
+// Ctrl+N is ignored during start-up as the toolbar button is, and works from a design window too.
+void tst_frmTool::newVehicleKeyWaitsForStartUp() {
+    m_tool->show();
+    m_tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
+    StartUp::setStartingUp(true);
+    QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(gui::designWindows().isEmpty());
+    StartUp::setStartingUp(false);
+    QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* first = gui::designWindows().first();
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(gui::designWindows().size(), 2);
+}
+
+void tst_frmTool::editMenuActsOnTheLastDesignWindow() {
+    QVERIFY(m_tool->zStartUp());
+    frmVHL* w = clickNewVehicle();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("10"));
+
+    m_tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
+    auto* edit = m_tool->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    auto* undo = m_tool->findChild<QAction*>(QStringLiteral("mnuEditUndo"));
+    auto* redo = m_tool->findChild<QAction*>(QStringLiteral("mnuEditRedo"));
+    Q_EMIT edit->aboutToShow();
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    undo->trigger();
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
+    QVERIFY(w->sheet().wSaved());
+    Q_EMIT edit->aboutToShow();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(m_tool.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("10"));
+    w->sheet().setWSaved(true);
 }
 
 QTEST_MAIN(tst_frmTool)

@@ -7,19 +7,24 @@
 #include "design/ui/frmVHL.h"
 #include "library/KError.h"
 #include "platform/Program.h"
-#include "shell/ui/QtUserInterface.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/SpinArrows.h"
 #include "shell/ui/frmTool.h"
+#include "shell/ui/QtUserInterface.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 #include <QWindow>
@@ -43,7 +48,7 @@ private Q_SLOTS:
     void nameEditSetsTitleAndCloseAsks();
     void titleShowsTheNameExactlyAsTyped();
     void resetReturnsToTheDefaults();
-    void headerClickSortsAscendingByText();
+    void headerClickSortsAndReverses();
     void walkOfATurretMissileCarrier();
     void listSelectionFollowsTheSheetBothWays();
     void doubleClicksAddAndRelocate();
@@ -52,6 +57,17 @@ private Q_SLOTS:
     void dismissedSaveQuestionKeepsTheDesign();
     void realSaveQuestion_data();
     void realSaveQuestion();
+
+    void keysStepTheReadouts();
+    void commandsNotBuiltAreDisabled();
+    void listKeysDeleteAndAdd();
+    void undoAndRedoKeys();
+    void closeKey();
+    void resizeGrowsTheLists();
+    void sizeAndColumnsAreRemembered_data();
+    void sizeAndColumnsAreRemembered();
+    void overweightShowsInRedAndBold();
+    void keyboardOnlyDesign();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -89,6 +105,13 @@ private:
         const QPoint point = pointOf(list, row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    }
+
+    // Shows the window and makes it the active one, as the user's window is: shortcuts reach it.
+    static bool activate(QWidget* w) {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
     }
 
     QTemporaryDir m_dir;
@@ -130,8 +153,11 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign() {
     QCOMPARE(tabs->currentIndex(), 1);
     tabs->setCurrentIndex(0);
     gui::grab(w, QStringLiteral("frmVHL-design"));
+    // Whole on a 1366x768 screen, with room for the frame and a panel.
+    QVERIFY2(w->width() <= 1366 && w->height() <= 700,
+             qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
 
-    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
     QCOMPARE(child<QComboBox>(w, "CmboBase")->currentText(), QStringLiteral("Inner Sphere"));
     QCOMPARE(child<QComboBox>(w, "CmboLevel")->currentText(), QStringLiteral("Level 1"));
@@ -295,7 +321,7 @@ void tst_frmVHL::resetReturnsToTheDefaults() {
 
     child<QPushButton>(w, "PButReset")->click();
     QCOMPARE(child<QLineEdit>(w, "TName")->text(), QString());
-    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
     QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("0"));
     QCOMPARE(gui::text(w, "LArm"), QStringLiteral("0"));
@@ -307,7 +333,7 @@ void tst_frmVHL::resetReturnsToTheDefaults() {
 
 // A click on a real header section sorts by the text of that column, ascending, letter case
 // ignored; a second click keeps the order. The rows come from a small catalogue.
-void tst_frmVHL::headerClickSortsAscendingByText() {
+void tst_frmVHL::headerClickSortsAndReverses() {
     auto row = [](const char* name, const char* ton) {
         return CatalogueRow{"1", name, "Energy", "3", "5", "-", "3", "6", "9", ton, "1", "-", "8", "1000"};
     };
@@ -333,12 +359,26 @@ void tst_frmVHL::headerClickSortsAscendingByText() {
 
     clickHeader(0);
     QCOMPARE(shown(0), (QStringList{"autocannon", "flamer", "Laser A", "laser b", "LASER B", "Zeus"}));
-    // Column n shows sub-item n: texts, so "10" comes before "2"; equal texts keep their order.
-    for (int click = 0; click < 2; ++click) {
-        clickHeader(ListCol::Tonnage);
-        QCOMPARE(shown(ListCol::Tonnage), (QStringList{"0.5", "1", "1", "10", "12", "2"}));
-        QCOMPARE(shown(0), (QStringList{"Laser A", "autocannon", "flamer", "laser b", "LASER B", "Zeus"}));
-    }
+    QCOMPARE(avail->header()->sortIndicatorSection(), 0);
+    // A number column sorts by the number, "2" before "10"; equal numbers keep their order; a
+    // second click reverses, and the header shows which way.
+    clickHeader(ListCol::Tonnage);
+    QCOMPARE(shown(ListCol::Tonnage), (QStringList{"0.5", "1", "1", "2", "10", "12"}));
+    QCOMPARE(shown(0), (QStringList{"Laser A", "autocannon", "flamer", "Zeus", "laser b", "LASER B"}));
+    QVERIFY(avail->header()->isSortIndicatorShown());
+    QCOMPARE(avail->header()->sortIndicatorSection(), ListCol::Tonnage);
+    QCOMPARE(avail->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHeader(ListCol::Tonnage);
+    QCOMPARE(shown(ListCol::Tonnage), (QStringList{"12", "10", "2", "1", "1", "0.5"}));
+    QCOMPARE(shown(0), (QStringList{"LASER B", "laser b", "Zeus", "autocannon", "flamer", "Laser A"}));
+    QCOMPARE(avail->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    // Numbers stand right-aligned, words left.
+    const auto aligned = [avail](int column) {
+        return Qt::Alignment(avail->model()->index(0, column).data(Qt::TextAlignmentRole).toInt()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(aligned(ListCol::Tonnage), Qt::AlignRight);
+    QCOMPARE(aligned(0), Qt::AlignLeft);
 }
 
 void tst_frmVHL::walkOfATurretMissileCarrier() {
@@ -381,7 +421,8 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
              (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
     QCOMPARE(m_ui->amountRequests.size(), 1);
     QCOMPARE(m_ui->amountRequests.at(0).caption, QStringLiteral("Add Ammo"));
-    QCOMPARE(m_ui->amountRequests.at(0).description, QStringLiteral("LRM 10 (12)"));
+    QCOMPARE(m_ui->amountRequests.at(0).description,
+             QStringLiteral("Tons of ammunition for LRM 10 (12 shots a ton)"));
 
     auto* selected = child<QTreeView>(w, "lvSelected");
     QCOMPARE(rows(selected), 2);
@@ -583,6 +624,336 @@ void tst_frmVHL::realSaveQuestion() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w.isNull(), closes);
     if (w) QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+}
+
+// Tonnage, speed and every armour location step from the keyboard: the spin control takes the
+// focus, Up and Down step once, Page Up and Page Down five times; each key press is one undo step.
+void tst_frmVHL::keysStepTheReadouts() {
+    frmVHL* w = newVehicle();
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    QVERIFY(activate(w));
+    auto* tons = child<SpinArrows>(w, "scrlTons");
+    QCOMPARE(tons->focusPolicy(), Qt::StrongFocus);
+    for (QToolButton* arrow : {tons->upButton(), tons->downButton()})
+        QVERIFY(arrow->width() >= 16 && arrow->height() >= 16);
+
+    QTest::keyClick(tons, Qt::Key_Up);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("10"));
+    QTest::keyClick(tons, Qt::Key_PageUp);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("35"));
+    QTest::keyClick(tons, Qt::Key_Down);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("30"));
+    QTest::keyClick(tons, Qt::Key_PageDown);
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
+    QVERIFY(w->undo());
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("30"));
+
+    QTest::keyClick(child<SpinArrows>(w, "scrlSpeed"), Qt::Key_Up);
+    QCOMPARE(gui::text(w, "LCruise"), QStringLiteral("2"));
+    for (const char* spin : {"scrlFArm", "scrlLArm", "scrlTArm", "scrlRearArm"}) {
+        auto* arrows = child<SpinArrows>(w, spin);
+        QVERIFY2(arrows, spin);
+        QTest::keyClick(arrows, Qt::Key_Up);
+    }
+    // Front, both sides (one control), rear; the turret location waits for a turret.
+    QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, "LRArm"), QStringLiteral("1"));
+    QCOMPARE(gui::text(w, "LRearArm"), QStringLiteral("1"));
+
+    // Tab reaches the tonnage right after the name.
+    child<QLineEdit>(w, "TName")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tons);
+    w->sheet().setWSaved(true);
+}
+
+void tst_frmVHL::commandsNotBuiltAreDisabled() {
+    frmVHL* w = newVehicle();
+    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats"})
+        QVERIFY2(!child<QPushButton>(w, name)->isEnabled(), name);
+    for (const char* name : {"PButReset", "PButAddATon", "PButAdd", "PButDelete", "PButAddAmmo"})
+        QVERIFY2(child<QPushButton>(w, name)->isEnabled(), name);
+    QVERIFY(!child<QAction>(w, "actSave")->isEnabled());
+    QVERIFY(!child<QAction>(w, "actPrint")->isEnabled());
+    QCOMPARE(child<QAction>(w, "actSave")->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(child<QAction>(w, "actPrint")->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+// Enter on a row of the available list adds it as a double-click does; the new row is selected
+// and in view; Delete removes the selected carried row as "&Delete" does.
+void tst_frmVHL::listKeysDeleteAndAdd() {
+    frmVHL* w = newVehicle();
+    QVERIFY(activate(w));
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    const QModelIndexList laser = rowsNamed(avail, QStringLiteral("Medium Laser"));
+    QCOMPARE(laser.size(), 1);
+    avail->setCurrentIndex(laser.first());
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    m_ui->chooseLocation(QStringLiteral("Rear Side"));
+    QTest::keyClick(avail, Qt::Key_Return);
+    QTest::keyClick(avail, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(rows(selected), 2);
+    QCOMPARE(shownRow(selected), 1);
+    QCOMPARE(cell(selected, 1, ListCol::Location), QStringLiteral("Rear Side"));
+    QVERIFY(selected->viewport()->rect().intersects(selected->visualRect(selected->model()->index(1, 0))));
+
+    QTest::keyClick(selected, Qt::Key_Delete);
+    QCOMPARE(rows(selected), 1);
+    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Front Side"));
+    w->sheet().setWSaved(true);
+}
+
+// Ctrl+Z takes a step back, Ctrl+Shift+Z and Ctrl+Y do it again, also while the name box has
+// the focus; the type change that emptied the list gives it back.
+void tst_frmVHL::undoAndRedoKeys() {
+    frmVHL* w = newVehicle();
+    QVERIFY(activate(w));
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    avail->setCurrentIndex(rowsNamed(avail, QStringLiteral("Medium Laser")).first());
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    child<QPushButton>(w, "PButAdd")->click();
+    gui::choose(w, "CmboType", DesignSheet::Wheeled);
+    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 0);
+    auto* name = child<QLineEdit>(w, "TName");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Scout"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
+    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 1);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 0);
+    // Back at the design as it was made: saved, nothing to ask on closing.
+    QVERIFY(w->sheet().wSaved());
+    QVERIFY(!w->canUndo());
+
+    QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 1);
+    QVERIFY(!w->sheet().wSaved());
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Wheeled"));
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("Scout"));
+    QVERIFY(!w->canRedo());
+    w->sheet().setWSaved(true);
+}
+
+void tst_frmVHL::closeKey() {
+    frmVHL* w = newVehicle();
+    QVERIFY(activate(w));
+    QPointer<frmVHL> window(w);
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+}
+
+// A larger window gives both lists the room; the diagrams and panels keep their size.
+void tst_frmVHL::resizeGrowsTheLists() {
+    frmVHL* w = newVehicle();
+    w->show();
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* ground = child<QWidget>(w, "pnlGround");
+    QCoreApplication::processEvents();
+    const QSize listBefore = selected->size();
+    const QSize availBefore = avail->size();
+    const QSize groundBefore = ground->size();
+    w->resize(w->width() + 200, w->height() + 150);
+    QCoreApplication::processEvents();
+    QVERIFY(selected->width() > listBefore.width() && selected->height() > listBefore.height());
+    QVERIFY(avail->width() > availBefore.width() && avail->height() > availBefore.height());
+    QCOMPARE(ground->size(), groundBefore);
+    // It never shrinks below what shows every control.
+    w->resize(100, 100);
+    QVERIFY(w->width() >= w->minimumSizeHint().width());
+}
+
+void tst_frmVHL::sizeAndColumnsAreRemembered_data() {
+    QTest::addColumn<QString>("keep"); // the "Save window positions" entry
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("restored");
+    // clang-format off
+    QTest::newRow("kept")             << ""  << "1200,800"   << true;
+    QTest::newRow("kept, saying 1")   << "1" << " 1250 , 790" << true;
+    QTest::newRow("not kept")         << "0" << "1200,800"   << false;
+    QTest::newRow("letters")          << ""  << "wide,tall"  << false;
+    QTest::newRow("one number")       << ""  << "1200"       << false;
+    QTest::newRow("beyond any screen")<< ""  << "90000,800"  << false;
+    QTest::newRow("negative")         << ""  << "-1200,800"  << false;
+    QTest::newRow("below the least")  << ""  << "20,20"      << false;
+    // clang-format on
+}
+
+void tst_frmVHL::sizeAndColumnsAreRemembered() {
+    QFETCH(QString, keep);
+    QFETCH(QString, stored);
+    QFETCH(bool, restored);
+    const QString section = QStringLiteral("DesignWindow");
+    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), keep);
+    SettingsStore::remove(section, QStringLiteral("Columns"));
+    SettingsStore::write(section, QStringLiteral("Size"), stored);
+
+    frmVHL* first = newVehicle();
+    const QSize least = first->size();
+    if (restored) {
+        const QStringList wanted = stored.split(QLatin1Char(','));
+        QCOMPARE(first->size(), QSize(wanted.at(0).trimmed().toInt(), wanted.at(1).trimmed().toInt()));
+    } else {
+        QCOMPARE(first->size(), first->minimumSizeHint());
+    }
+
+    // Closing stores the size and the widths of every column of both lists.
+    first->resize(least.width() + 40, least.height() + 30);
+    auto* avail = child<QTreeView>(first, "lvAvail");
+    avail->setColumnWidth(0, 222);
+    const QSize closedAt = first->size();
+    QVERIFY(first->close());
+    const QString size = SettingsStore::read(section, QStringLiteral("Size"));
+    const QString columns = SettingsStore::read(section, QStringLiteral("Columns"));
+    if (keep == QLatin1String("0")) {
+        QCOMPARE(size, stored);
+        QVERIFY(columns.isEmpty());
+        return;
+    }
+    QCOMPARE(size, QStringLiteral("%1,%2").arg(closedAt.width()).arg(closedAt.height()));
+    QCOMPARE(columns.split(QLatin1Char(',')).size(), selectedCaptions().size() + availableCaptions().size());
+
+    frmVHL* second = newVehicle();
+    QCOMPARE(second->size(), closedAt);
+    QCOMPARE(child<QTreeView>(second, "lvAvail")->columnWidth(0), 222);
+    // A damaged column list is passed over whole.
+    second->close();
+    SettingsStore::write(section, QStringLiteral("Columns"), QStringLiteral("120,60,x"));
+    frmVHL* third = newVehicle();
+    QVERIFY(child<QTreeView>(third, "lvAvail")->columnWidth(0) != 222);
+    SettingsStore::remove(section, QStringLiteral("Size"));
+    SettingsStore::remove(section, QStringLiteral("Columns"));
+}
+
+void tst_frmVHL::overweightShowsInRedAndBold() {
+    frmVHL* w = newVehicle();
+    auto* free = child<QLabel>(w, "LFreeTons");
+    QVERIFY(!free->font().bold());
+    const QColor normal = free->palette().color(QPalette::WindowText);
+    QVERIFY(normal != QColor(Qt::red));
+    // 5 tons with two locations of armour beyond what it can carry.
+    gui::step(w, "scrlFArm", true, 40);
+    gui::step(w, "scrlRearArm", true, 40);
+    QVERIFY(w->sheet().LFreeTons().value() < 0);
+    QVERIFY(free->font().bold());
+    QCOMPARE(free->palette().color(QPalette::WindowText), QColor(Qt::red));
+    while (w->sheet().LFreeTons().value() < 0)
+        QVERIFY(w->undo());
+    QVERIFY(!free->font().bold());
+    QCOMPARE(free->palette().color(QPalette::WindowText), normal);
+    w->sheet().setWSaved(true);
+}
+
+namespace {
+
+// Fails the test on any mouse event that reaches a widget.
+class NoMouse : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The key goes where the user's key goes: to the widget with the focus.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    }
+}
+
+// Tab until the widget of that name has the focus.
+void tabTo(const char* name) {
+    for (int i = 0; i < 60; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == QLatin1String(name)) return;
+        press(Qt::Key_Tab);
+    }
+    QFAIL(name);
+}
+
+} // namespace
+
+// A vehicle designed without a mouse: tonnage, type, armour, and an item with its ammunition.
+void tst_frmVHL::keyboardOnlyDesign() {
+    NoMouse noMouse;
+    qApp->installEventFilter(&noMouse);
+    m_tool->activateWindow();
+    QVERIFY(activate(m_tool.get()));
+    // Ctrl+N in the main window makes the design window.
+    QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* w = gui::designWindows().first();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The new window shows the equipment tab; Ctrl+Tab goes to the design tab.
+    child<QTabWidget>(w, "tabVhl")->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(child<QTabWidget>(w, "tabVhl")->currentIndex(), 0);
+
+    tabTo("TName");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Harrier"));
+    tabTo("CmboType");
+    press(Qt::Key_Down); // Wheeled
+    QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Wheeled"));
+    tabTo("scrlTons");
+    press(Qt::Key_PageUp, Qt::NoModifier, 3); // 5 + 75 = 80, the most a wheeled vehicle takes
+    press(Qt::Key_Down, Qt::NoModifier, 2);   // 70
+    QCOMPARE(gui::text(w, "LTons"), QStringLiteral("70"));
+    tabTo("scrlFArm");
+    press(Qt::Key_PageUp, Qt::NoModifier, 2);
+    tabTo("scrlLArm");
+    press(Qt::Key_PageUp);
+    QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("10"));
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("5"));
+
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(child<QTabWidget>(w, "tabVhl")->currentIndex(), 1);
+    tabTo("lvAvail");
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    const int lrm = rowsNamed(avail, QStringLiteral("LRM 5")).first().row();
+    press(Qt::Key_Home);
+    press(Qt::Key_Down, Qt::NoModifier, lrm);
+    QCOMPARE(avail->currentIndex().row(), lrm);
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    m_ui->typeAmount(QStringLiteral("2"));
+    press(Qt::Key_Return);
+
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    QCOMPARE(rows(selected), 2);
+    QCOMPARE(cell(selected, 0, 0), QStringLiteral("LRM 5"));
+    QCOMPARE(cell(selected, 1, 0), QStringLiteral("LRM 5 ammo"));
+    QCOMPARE(cell(selected, 1, ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(m_ui->amountRequests.last().description,
+             QStringLiteral("Tons of ammunition for LRM 5 (24 shots a ton)"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Harrier"));
+    qApp->removeEventFilter(&noMouse);
+    QCOMPARE(noMouse.events, 0);
+    gui::grab(w, QStringLiteral("frmVHL-keyboard"));
+    w->sheet().setWSaved(true);
 }
 
 QTEST_MAIN(tst_frmVHL)

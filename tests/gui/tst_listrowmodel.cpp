@@ -2,10 +2,10 @@
 // tells a view what changed in a way QAbstractItemModelTester accepts.
 #include "ScriptedUi.h"
 
+#include "catalogue/ListRow.h"
 #include "catalogue/ui/ListRowModel.h"
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
-#include "catalogue/ListRow.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -71,7 +71,7 @@ void tst_ListRowModel::showsRowsAndCaptions() {
     ScriptedUi ui;
     DesignSheet sheet;
     sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
-    ListRowModel model(availableCaptions());
+    ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(model.setRows(sheet.lvAvail()));
 
@@ -88,7 +88,7 @@ void tst_ListRowModel::showsRowsAndCaptions() {
     QVERIFY(!(model.flags(model.index(1, 0)) & Qt::ItemIsEditable));
     QCOMPARE(model.rowCount(model.index(1, 0)), 0);
 
-    ListRowModel selected(selectedCaptions());
+    ListRowModel selected(ListOrder::Kind::Selected);
     QCOMPARE(selected.headerData(ListCol::Location, Qt::Horizontal).toString(), QStringLiteral("Location"));
     QCOMPARE(selected.rowCount(), 0);
 }
@@ -98,7 +98,7 @@ void tst_ListRowModel::showsRowsAndCaptions() {
 void tst_ListRowModel::followsTheCoreThroughFillSortAndEmpty() {
     ScriptedUi ui;
     DesignSheet sheet;
-    ListRowModel model(availableCaptions());
+    ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
@@ -157,7 +157,7 @@ void tst_ListRowModel::announcesEachChangeAsItIs() {
     QFETCH(Change, change);
     QFETCH(int, row);
 
-    ListRowModel model(selectedCaptions());
+    ListRowModel model(ListOrder::Kind::Selected);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setRows(rowsNamed(before));
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void amountWindowStartsAtOneOrShowsTheKeptValue();
     void amountWindowAnswers_data();
     void amountWindowAnswers();
+    void amountWindowTakesOnlyANumber();
     void fileFiltersMatchAnyLetterCase();
     void pointerIsReplacedNotStacked();
     void statusTextGoesToTheStatusLine();
@@ -98,9 +99,6 @@ void tst_QtUserInterface::amountWindowAnswers_data() {
     QTest::newRow("ok trims blanks") << " 2.5 "
                                      << "ok"
                                      << "2.5";
-    QTest::newRow("ok with nothing typed") << ""
-                                           << "ok"
-                                           << "";
     QTest::newRow("cancel") << "4"
                             << "cancel"
                             << "";
@@ -126,6 +124,31 @@ void tst_QtUserInterface::amountWindowAnswers() {
                           Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.strAmmoAmt(), answer);
+}
+
+// A typed letter never reaches the text; OK waits while the text is no whole number yet.
+void tst_QtUserInterface::amountWindowTakesOnlyANumber() {
+    frmAmmo window;
+    window.show();
+    auto* amount = window.findChild<QLineEdit*>(QStringLiteral("TAmmo"));
+    auto* ok = window.findChild<QPushButton*>(QStringLiteral("PButOk"));
+    amount->clear();
+    QTest::keyClicks(amount, QStringLiteral("2a"));
+    QCOMPARE(amount->text(), QStringLiteral("2"));
+    QVERIFY(ok->isEnabled());
+    QTest::keyClicks(amount, QStringLiteral("e,x"));
+    QCOMPARE(amount->text(), QStringLiteral("2"));
+    amount->clear();
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(amount, QStringLiteral("-"));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY(window.isVisible());
+    QTest::keyClicks(amount, QStringLiteral(".5"));
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.strAmmoAmt(), QStringLiteral("-.5"));
 }
 
 void tst_QtUserInterface::fileFiltersMatchAnyLetterCase() {

@@ -15,8 +15,10 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -153,6 +155,7 @@ private Q_SLOTS:
     void cleanup();
     void clicksHeldBackDuringStartUpAreIgnored();
     void clickHeldBackDuringAStepRunsWhenItEnds();
+    void realKeysMakeStepAndUndo();
 
 private:
     // xdotool with the given commands, then a change of the marker window's name; returns once
@@ -280,6 +283,39 @@ void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
     QCoreApplication::processEvents();
     QCOMPARE(m_count.presses, 1);
     QCOMPARE(gui::designWindows().size(), 2);
+}
+
+// Keys typed on the X server's keyboard: Ctrl+N in the main window opens a design window; there
+// the focused tonnage control steps on Up and Page Up, Ctrl+Z and Ctrl+Y take a step back and do
+// it again, and Ctrl+W closes the window.
+void tst_frmTool_X11::realKeysMakeStepAndUndo() {
+    QVERIFY(m_tool->zStartUp());
+    m_tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+n")}, QEventLoop::AllEvents));
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* design = gui::designWindows().first();
+    design->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    design->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(design));
+    design->findChild<QWidget*>(QStringLiteral("scrlTons"))->setFocus();
+
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Prior")},
+                 QEventLoop::AllEvents));
+    QCOMPARE(gui::text(design, "LTons"), QStringLiteral("40"));
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+z")}, QEventLoop::AllEvents));
+    QCOMPARE(gui::text(design, "LTons"), QStringLiteral("15"));
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+y")}, QEventLoop::AllEvents));
+    QCOMPARE(gui::text(design, "LTons"), QStringLiteral("40"));
+
+    // The design is not saved: closing asks, and No lets the window go.
+    m_ui->answer(MsgAnswer::No);
+    QPointer<frmVHL> window(design);
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+w")}, QEventLoop::AllEvents));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
 }
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,12 @@
 #include "catalogue/ui/ListRowModel.h"
 
-ListRowModel::ListRowModel(const QStringList& captions, QObject* parent)
-    : QAbstractTableModel(parent), m_captions(captions) {}
+ListRowModel::ListRowModel(ListOrder::Kind kind, QObject* parent)
+    : QAbstractTableModel(parent), m_kind(kind),
+      m_captions(kind == ListOrder::Kind::Selected ? selectedCaptions() : availableCaptions()) {}
+
+Qt::Alignment ListRowModel::alignment(int column) const {
+    return (ListOrder::isNumberColumn(m_kind, column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
 
 QString ListRowModel::cellText(const ListRow& row, int column) {
     return column == 0 ? row.name() : row.sub(column);
@@ -58,18 +63,25 @@ int ListRowModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ListRowModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    // Further roles (alignment, tooltips) read the same row.
     switch (role) {
     case Qt::DisplayRole:
         return cellText(m_rows.at(index.row()), index.column());
+    case Qt::ToolTipRole: {
+        // A column narrower than its text cuts it: the whole text is always at hand.
+        const QString text = cellText(m_rows.at(index.row()), index.column());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case Qt::TextAlignmentRole:
+        return alignment(index.column()).toInt();
     default:
         return {};
     }
 }
 
 QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= m_captions.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_captions.size())
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::TextAlignmentRole) return alignment(section).toInt();
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     return m_captions.at(section);
 }

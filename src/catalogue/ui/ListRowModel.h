@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ListOrder.h"
 #include "catalogue/ListRow.h"
 
 #include <QAbstractTableModel>
@@ -14,7 +15,8 @@
 class ListRowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ListRowModel(const QStringList& captions, QObject* parent = nullptr);
+    // The columns of the available or the selected list; number columns are right-aligned.
+    explicit ListRowModel(ListOrder::Kind kind, QObject* parent = nullptr);
 
     // Shows `rows`. Nothing happens when they equal the rows shown, so a window may call this
     // after every action. One row added, taken out or changed is announced as such, which
@@ -31,6 +33,9 @@ private:
     // The text a cell shows: the item text in column 0, sub-item `column` elsewhere.
     static QString cellText(const ListRow& row, int column);
 
+    Qt::Alignment alignment(int column) const;
+
+    ListOrder::Kind m_kind;
     QStringList m_captions;
     QList<ListRow> m_rows;
 };

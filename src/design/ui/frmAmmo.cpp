@@ -1,5 +1,7 @@
 #include "design/ui/frmAmmo.h"
 
+#include "design/AmountValidator.h"
+#include "design/ui/ToolDialog.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -10,16 +12,17 @@
 #include <QVBoxLayout>
 
 frmAmmo::frmAmmo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmAmmo"));
-    setFont(Twips::formFont());
 
     LAmmoDesc = new QLabel(this);
     LAmmoDesc->setObjectName(QStringLiteral("LAmmoDesc"));
     LAmmoDesc->setTextFormat(Qt::PlainText);
     TAmmo = new QLineEdit(QStringLiteral("1"), this);
     TAmmo->setObjectName(QStringLiteral("TAmmo"));
+    // A letter never reaches the rules: only a number can be typed, and OK waits for a whole one.
+    TAmmo->setValidator(new AmountValidator(TAmmo));
     cmboAmmoType = new QComboBox(this);
     cmboAmmoType->setObjectName(QStringLiteral("cmboAmmoType"));
     cmboAmmoType->hide();
@@ -49,6 +52,8 @@ frmAmmo::frmAmmo(QWidget* parent)
         accept();
     });
     connect(PButCancel, &QPushButton::clicked, this, &frmAmmo::reject);
+    connect(TAmmo, &QLineEdit::textChanged, this,
+            [this] { PButOk->setEnabled(AmountValidator::check(TAmmo->text()) == QValidator::Acceptable); });
 
     zLoadAmmoTypes(0);
 }
@@ -80,6 +85,8 @@ void frmAmmo::reject() {
 }
 
 void frmAmmo::showEvent(QShowEvent* event) {
+    // Over the design window that asked, whichever it is: the window is shared and owned by none.
+    placeOverActiveWindow(this);
     QDialog::showEvent(event);
     TAmmo->setFocus();
     if (m_wNewValueReset) {

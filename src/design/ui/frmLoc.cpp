@@ -1,5 +1,6 @@
 #include "design/ui/frmLoc.h"
 
+#include "design/ui/ToolDialog.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -9,11 +10,10 @@
 #include <QVBoxLayout>
 
 frmLoc::frmLoc(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmLoc"));
     setWindowTitle(QStringLiteral("Select Location"));
-    setFont(Twips::formFont());
 
     LName = new QLabel(this);
     LName->setObjectName(QStringLiteral("LName"));
@@ -84,6 +84,8 @@ void frmLoc::reject() {
 }
 
 void frmLoc::showEvent(QShowEvent* event) {
+    // Over the design window that asked, whichever it is: the window is shared and owned by none.
+    placeOverActiveWindow(this);
     QDialog::showEvent(event);
     CmboLoc->setFocus();
 }

@@ -5,11 +5,14 @@
 #include "design/ReportRequests.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
+#include "platform/SettingsStore.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/SpinArrows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,15 +21,52 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
+
+// The design window the user worked in last (the main window's Edit menu acts on it).
+QPointer<frmVHL>& lastActiveWindow() {
+    static QPointer<frmVHL> window;
+    return window;
+}
+
+const QString kLayoutSection = QStringLiteral("DesignWindow");
+// A stored size beyond this is no window size of any screen: a damaged entry.
+constexpr int kLargestSide = 10000;
+
+bool positionsKept() {
+    return SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")) !=
+           QLatin1String("0");
+}
+
+// "1200,800" and "120,60,60": whole numbers separated by commas, blanks around them allowed;
+// nothing for any other text.
+std::optional<QList<int>> numberList(const QString& text) {
+    if (text.size() > 1000) return std::nullopt;
+    QList<int> numbers;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QString digits = part.trimmed();
+        if (digits.isEmpty() || digits.size() > 6) return std::nullopt;
+        for (QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        numbers.append(digits.toInt());
+    }
+    return numbers;
+}
 
 // Width of the read-outs that show a number, so that columns of them line up.
 constexpr int kValueWidthTwips = 840;
@@ -67,7 +107,6 @@ frmVHL::frmVHL(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmVHL"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Twips::formFont());
 
     tabVhl = new QTabWidget(this);
     tabVhl->setObjectName(QStringLiteral("tabVhl"));
@@ -80,6 +119,8 @@ frmVHL::frmVHL(QWidget* parent)
     PButReset = button("PButReset", QStringLiteral("&Reset"), this);
     PButPrint = button("PButPrint", QStringLiteral("&Print Preview"), this);
     PButSave = button("PButSave", QStringLiteral("&Save"), this);
+    if (auto* tabs = tabVhl->findChild<QTabBar*>()) m_tabOrder.prepend(tabs);
+    m_tabOrder.append({PButReset, PButPrint, PButSave});
     for (QPushButton* b : {PButReset, PButPrint, PButSave})
         retainSize(b);
     connect(PButReset, &QPushButton::clicked, this,
@@ -96,16 +137,72 @@ frmVHL::frmVHL(QWidget* parent)
     below->addWidget(PButSave);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabVhl);
+    layout->addWidget(tabVhl, 1);
     layout->addLayout(below);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window may grow; it never shrinks below what shows every control whole.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
+    buildShortcuts();
+    enableBuiltCommands();
+    setTabOrder();
     LoadedWindows::add(this);
     zRefresh();
+    resize(minimumSizeHint());
+    restoreLayout();
 }
 
 frmVHL::~frmVHL() = default;
 
+void frmVHL::enableBuiltCommands() {
+    // Saving comes with the vehicle database.
+    PButSave->setEnabled(false);
+    m_saveAction->setEnabled(PButSave->isEnabled());
+    m_printAction->setEnabled(PButPrint->isEnabled());
+}
+
+void frmVHL::buildShortcuts() {
+    auto command = [this](const QString& name, const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(name, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_undoAction = command(QStringLiteral("actUndo"), {QKeySequence::Undo}, [this] { undo(); });
+    m_redoAction =
+        command(QStringLiteral("actRedo"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                [this] { redo(); });
+    m_saveAction = command(QStringLiteral("actSave"), {QKeySequence::Save}, [this] {
+        if (PButSave->isEnabled() && PButSave->isVisible()) PButSave->click();
+    });
+    m_printAction = command(QStringLiteral("actPrint"), {QKeySequence::Print}, [this] {
+        if (PButPrint->isEnabled() && PButPrint->isVisible()) PButPrint->click();
+    });
+    // Ctrl+W closes on every desktop; the desktop's own key for closing (Ctrl+F4) too.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
+    m_closeAction = command(QStringLiteral("actClose"), closeKeys, [this] { close(); });
+
+    // The name box has an undo of its own for its text; the window's undo covers the name too,
+    // so the box leaves those keys to the window.
+    TName->installEventFilter(this);
+    // Delete removes the carried row as "&Delete" does; Enter on a row works as a double-click.
+    lvSelected->installEventFilter(this);
+    lvAvail->installEventFilter(this);
+}
+
+void frmVHL::setTabOrder() {
+    // Top left to bottom right on each tab, then the buttons below the tabs.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : std::as_const(m_tabOrder)) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
 QLabel* frmVHL::valueLabel(const char* name, Readout readout) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
@@ -125,6 +222,15 @@ SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet
             [this, name, step] { act(name, [this, step] { (m_sheet.*step)(DesignSheet::Spin::Up); }); });
     connect(arrows, &SpinArrows::stepDown, this,
             [this, name, step] { act(name, [this, step] { (m_sheet.*step)(DesignSheet::Spin::Down); }); });
+    // A key press steps as often as it says, and is one step to undo.
+    connect(arrows, &SpinArrows::stepBy, this, [this, name, step](int steps) {
+        act(name, [this, step, steps] {
+            const DesignSheet::Spin direction = steps > 0 ? DesignSheet::Spin::Up : DesignSheet::Spin::Down;
+            for (int i = 0; i < qAbs(steps); ++i)
+                (m_sheet.*step)(direction);
+        });
+    });
+    m_tabOrder.append(arrows);
     return arrows;
 }
 
@@ -136,6 +242,7 @@ QComboBox* frmVHL::selector(const char* name, void (DesignSheet::*handler)(int))
     connect(combo, &QComboBox::activated, this, [this, name, handler](int index) {
         if (!m_refreshing) act(name, [this, handler, index] { (m_sheet.*handler)(index); });
     });
+    m_tabOrder.append(combo);
     return combo;
 }
 
@@ -158,8 +265,11 @@ QWidget* frmVHL::buildGeneralPanel() {
     QGroupBox* box = group(QStringLiteral("General"), grid);
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
-    connect(TName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { act("TName", [this, text] { m_sheet.TName_Change(text); }); });
+    connect(TName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        act(
+            "TName", [this, text] { m_sheet.TName_Change(text); }, DesignHistory::Join::TypingName);
+    });
+    m_tabOrder.append(TName);
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
     grid->addWidget(TName, 0, 1, 1, 3);
     addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons),
@@ -201,6 +311,7 @@ QWidget* frmVHL::buildArmourPanel() {
     retainSize(CBoxTurret);
     connect(CBoxTurret, &QCheckBox::clicked, this,
             [this](bool ticked) { act("CBoxTurret", [this, ticked] { m_sheet.CBoxTurret_Click(ticked); }); });
+    m_tabOrder.append(CBoxTurret);
     grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
     addRow(grid, QStringLiteral("Turret Tons:"), valueLabel("LTurTons", &DesignSheet::LTurTons));
     return box;
@@ -332,7 +443,7 @@ QWidget* frmVHL::buildDesignTab() {
             [this] { act("PButCost", [this] { ReportRequests::zGenVhlCost(m_sheet); }); });
     connect(PButStats, &QPushButton::clicked, this,
             [this] { act("PButStats", [this] { ReportRequests::zGenVhlStats(m_sheet); }); });
-    // The cost sheet and the statistics windows are not part of the program yet.
+    m_tabOrder.append({PButAddATon, PButCost, PButStats});
     auto* commands = new QHBoxLayout;
     commands->addStretch();
     commands->addWidget(PButAddATon);
@@ -344,10 +455,12 @@ QWidget* frmVHL::buildDesignTab() {
     right->addLayout(commands);
     right->addStretch();
 
+    // The panels and the diagrams keep their size in a larger window; the room is left blank.
     auto* layout = new QHBoxLayout(tab);
     layout->addLayout(left);
     layout->addLayout(middle);
     layout->addLayout(right);
+    layout->addStretch();
     return tab;
 }
 
@@ -363,28 +476,45 @@ QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false); // the sheet sorts, so that its rows and the view agree
     list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(false);
     list->header()->setStretchLastSection(false);
-    // Every caption readable; the Name column takes the longest item names.
+    list->setTextElideMode(Qt::ElideRight);
+    // Every caption readable, and the longest usual cell of a column ("Equipment", "Right Side",
+    // a cost of millions); the Name column takes the longest item names. Longer texts are cut
+    // with their whole text in the tooltip.
     list->setColumnWidth(0, Twips::toPixels(2400));
-    const QFontMetrics metrics(list->header()->font());
+    const QFontMetrics captions(list->header()->font());
+    const QFontMetrics cells(list->font());
+    const bool carried = model->columnCount() > ListCol::SelCost;
     for (int c = 1; c < model->columnCount(); ++c) {
         const QString caption = model->headerData(c, Qt::Horizontal).toString();
-        list->setColumnWidth(c, qMax(Twips::toPixels(c == ListCol::Type ? 1000 : 660),
-                                     metrics.horizontalAdvance(caption) + 14));
+        QString widest = QStringLiteral("15-21");
+        if (c == ListCol::Type) widest = QStringLiteral("Equipment");
+        if (carried && c == ListCol::Location) widest = QStringLiteral("Right Side");
+        if (c == (carried ? ListCol::SelCost : ListCol::AvailCost)) widest = QStringLiteral("10000000");
+        list->setColumnWidth(c, qMax(captions.horizontalAdvance(caption) + 2 * captions.height(),
+                                     cells.horizontalAdvance(widest) + cells.height()));
     }
     list->setMinimumWidth(Twips::toPixels(10800));
-    list->setFixedHeight(Twips::toPixels(1800));
+    list->setMinimumHeight(Twips::toPixels(1800));
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabOrder.append(list);
     return list;
 }
 
 QWidget* frmVHL::buildEquipmentTab() {
     auto* tab = new QWidget;
-    m_selectedModel = new ListRowModel(selectedCaptions(), this);
-    m_availModel = new ListRowModel(availableCaptions(), this);
+    m_selectedModel = new ListRowModel(ListOrder::Kind::Selected, this);
+    m_availModel = new ListRowModel(ListOrder::Kind::Available, this);
     lvSelected = equipmentList("lvSelected", m_selectedModel);
+    // The buttons under the carried list come between the two lists in the Tab order.
+    PButAdd = button("PButAdd", QStringLiteral("&Add"), tab);
+    PButDelete = button("PButDelete", QStringLiteral("&Delete"), tab);
+    PButAddAmmo = button("PButAddAmmo", QStringLiteral("Add A&mmo"), tab);
+    m_tabOrder.append({PButAdd, PButDelete, PButAddAmmo});
     lvAvail = equipmentList("lvAvail", m_availModel);
-    // The catalogue is the longer list: it gets the extra height.
-    lvAvail->setFixedHeight(Twips::toPixels(2700));
+    // The catalogue is the longer list: it starts taller.
+    lvAvail->setMinimumHeight(Twips::toPixels(2700));
 
     // The row a user moves to becomes the sheet's selected row; the moves a refresh makes do not.
     connect(lvSelected->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -419,9 +549,9 @@ QWidget* frmVHL::buildEquipmentTab() {
     connect(lvAvail->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { act("lvAvail", [this, column] { m_sheet.lvAvail_ColumnClick(column); }); });
 
-    auto* add = button("PButAdd", QStringLiteral("&Add"), tab);
-    auto* del = button("PButDelete", QStringLiteral("&Delete"), tab);
-    auto* ammo = button("PButAddAmmo", QStringLiteral("Add A&mmo"), tab);
+    QPushButton* add = PButAdd;
+    QPushButton* del = PButDelete;
+    QPushButton* ammo = PButAddAmmo;
     connect(add, &QPushButton::clicked, this,
             [this] { act("PButAdd", [this] { m_sheet.PButAdd_Click(); }); });
     connect(del, &QPushButton::clicked, this,
@@ -436,20 +566,139 @@ QWidget* frmVHL::buildEquipmentTab() {
     commands->addStretch();
 
     auto* layout = new QVBoxLayout(tab);
+    // Both lists take the room of a larger window, the catalogue the larger share.
     layout->addWidget(caption(QStringLiteral("Equipment carried:"), tab));
-    layout->addWidget(lvSelected);
+    layout->addWidget(lvSelected, 2);
     layout->addLayout(commands);
     layout->addWidget(caption(QStringLiteral("Equipment available:"), tab));
-    layout->addWidget(lvAvail);
+    layout->addWidget(lvAvail, 3);
     return tab;
 }
 
-void frmVHL::act(const char* control, const std::function<void()>& action) {
+void frmVHL::act(const char* control, const std::function<void()>& action, DesignHistory::Join join) {
     // A rule meets a value it cannot read only in a damaged design; the failure is reported under
-    // the control's name and the window shows what the sheet holds.
+    // the control's name and the window shows what the sheet holds. What the action changed
+    // before it failed is a step like any other, so it can be taken back.
     const QString label = QLatin1String(control);
+    DesignSnapshot before(m_sheet);
     guarded(label, action);
+    guarded(label, [this, &before, join] {
+        m_history.recordAction(std::move(before), m_sheet, join);
+        noteSavedState();
+    });
     guarded(label, [this] { zRefresh(); });
+}
+
+void frmVHL::noteSavedState() {
+    // wSaved becomes true only where the design is made, retrieved or saved.
+    if (m_sheet.wSaved()) m_history.markSaved(m_sheet);
+}
+
+void frmVHL::markSavedState() {
+    m_history.markSaved(m_sheet);
+}
+
+bool frmVHL::undo() {
+    const bool done =
+        guarded(QStringLiteral("Undo"), [this] { return m_history.undo(m_sheet); }).value_or(false);
+    guarded(QStringLiteral("Undo"), [this] { zRefresh(); });
+    return done;
+}
+
+bool frmVHL::redo() {
+    const bool done =
+        guarded(QStringLiteral("Redo"), [this] { return m_history.redo(m_sheet); }).value_or(false);
+    guarded(QStringLiteral("Redo"), [this] { zRefresh(); });
+    return done;
+}
+
+frmVHL* frmVHL::lastActive() {
+    return lastActiveWindow().data();
+}
+
+void frmVHL::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActiveWindow() = this;
+}
+
+bool frmVHL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TName && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            // Not taken by the box: the window's shortcut runs.
+            event->ignore();
+            return true;
+        }
+    }
+    if ((watched == lvSelected || watched == lvAvail) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(watched, event);
+        auto* list = static_cast<QTreeView*>(watched);
+        const QModelIndex current = list->currentIndex();
+        if (watched == lvSelected && key->key() == Qt::Key_Delete) {
+            PButDelete->click();
+            return true;
+        }
+        if (enter && current.isValid()) {
+            Q_EMIT list->doubleClicked(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmVHL::showSort(QTreeView* list, int column, ListOrder::Direction direction) {
+    QHeaderView* header = list->header();
+    header->setSortIndicatorShown(column >= 0);
+    if (column >= 0)
+        header->setSortIndicator(column, direction == ListOrder::Direction::Ascending ? Qt::AscendingOrder
+                                                                                      : Qt::DescendingOrder);
+}
+
+QString frmVHL::columnWidths() const {
+    QStringList widths;
+    for (const QTreeView* list : {lvSelected, lvAvail})
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            widths.append(QString::number(list->columnWidth(c)));
+    return widths.join(QLatin1Char(','));
+}
+
+bool frmVHL::applyColumnWidths(const QString& text) {
+    const std::optional<QList<int>> widths = numberList(text);
+    const int selected = lvSelected->model()->columnCount();
+    const int avail = lvAvail->model()->columnCount();
+    if (!widths || widths->size() != selected + avail) return false;
+    for (int w : *widths)
+        if (w < 8 || w > kLargestSide) return false;
+    for (int c = 0; c < selected; ++c)
+        lvSelected->setColumnWidth(c, widths->at(c));
+    for (int c = 0; c < avail; ++c)
+        lvAvail->setColumnWidth(c, widths->at(selected + c));
+    return true;
+}
+
+void frmVHL::restoreLayout() {
+    if (!positionsKept()) return;
+    const std::optional<QList<int>> size =
+        numberList(SettingsStore::read(kLayoutSection, QStringLiteral("Size")));
+    if (size && size->size() == 2) {
+        const QSize wanted(size->at(0), size->at(1));
+        const QSize least = minimumSizeHint();
+        if (wanted.width() >= least.width() && wanted.height() >= least.height() &&
+            wanted.width() <= kLargestSide && wanted.height() <= kLargestSide)
+            resize(wanted);
+    }
+    applyColumnWidths(SettingsStore::read(kLayoutSection, QStringLiteral("Columns")));
+}
+
+void frmVHL::saveLayout() const {
+    if (!positionsKept()) return;
+    SettingsStore::write(kLayoutSection, QStringLiteral("Size"),
+                         QStringLiteral("%1,%2").arg(width()).arg(height()));
+    SettingsStore::write(kLayoutSection, QStringLiteral("Columns"), columnWidths());
 }
 
 void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
@@ -509,11 +758,34 @@ void frmVHL::zRefresh() {
 
     showRows(lvSelected, m_selectedModel, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());
     showRows(lvAvail, m_availModel, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
+    showSort(lvSelected, m_sheet.lvSelectedSortColumn(), m_sheet.lvSelectedSortDirection());
+    showSort(lvAvail, m_sheet.lvAvailSortColumn(), m_sheet.lvAvailSortDirection());
+    showFreeTons();
+    m_undoAction->setEnabled(m_history.canUndo());
+    m_redoAction->setEnabled(m_history.canRedo());
     m_refreshing = false;
 
     if (m_sheet.takeNameFocusRequest()) {
         tabVhl->setCurrentIndex(DesignSheet::TabDesign);
         TName->setFocus();
+    }
+}
+
+void frmVHL::showFreeTons() {
+    // An overweight design stands out: the free tons below 0 in red and bold.
+    QLabel* label = findChild<QLabel*>(QStringLiteral("LFreeTons"));
+    if (!label) return;
+    const bool over = m_sheet.LFreeTons().value() < 0;
+    QFont font = label->font();
+    if (font.bold() != over) {
+        font.setBold(over);
+        label->setFont(font);
+    }
+    QPalette palette = label->palette();
+    const QColor text = over ? QColor(Qt::red) : QApplication::palette(label).color(QPalette::WindowText);
+    if (palette.color(QPalette::WindowText) != text) {
+        palette.setColor(QPalette::WindowText, text);
+        label->setPalette(palette);
     }
 }
 
@@ -536,8 +808,10 @@ void frmVHL::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     guarded(objectName(), [this, &mayClose] { mayClose = m_sheet.Form_Unload(); });
     guarded(objectName(), [this] { zRefresh(); });
-    if (mayClose)
+    if (mayClose) {
+        guarded(objectName(), [this] { saveLayout(); });
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignHistory.h"
 #include "design/DesignSheet.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class ListRowModel;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -38,13 +40,39 @@ public:
     // The labels that show sheet values, by control name (the benchmark writes into them).
     QList<QLabel*> valueLabels() const;
 
+    // ---- Undo ----------------------------------------------------------------------------------
+    // Every user action that changes the design is one step (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y).
+    // Undo and redo run under the guard and show the sheet again; false when there was no step.
+    bool undo();
+    bool redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // The design as it stands is the saved one (made new, retrieved or saved): undoing back to
+    // it marks the design saved again. Whoever sets wSaved true from outside calls this.
+    void markSavedState();
+    // The design window the user worked in last, for the main window's Edit menu; none when
+    // every design window has closed.
+    static frmVHL* lastActive();
+
+    // ---- Window size --------------------------------------------------------------------------
+    // The size and the list column widths as stored in the settings ("1200,800"; the widths of
+    // the carried list, then of the available list), when the options say window positions
+    // are kept. A text that is not a size or column list within reach is passed over whole.
+    void restoreLayout();
+    void saveLayout() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Runs a user action on the sheet under the guard, labelled with the control's name, then
-    // shows the sheet again.
-    void act(const char* control, const std::function<void()>& action);
+    // shows the sheet again. An action that changed the design is one undo step.
+    void act(const char* control, const std::function<void()>& action,
+             DesignHistory::Join join = DesignHistory::Join::Separate);
+    // After an action: a design that counts as saved now is the saved state undo returns to.
+    void noteSavedState();
 
     QWidget* buildDesignTab();
     QWidget* buildEquipmentTab();
@@ -58,6 +86,15 @@ private:
     QLabel* valueLabel(const char* name, Readout readout);
     SpinArrows* spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin));
     QComboBox* selector(const char* name, void (DesignSheet::*handler)(int));
+    void buildShortcuts();
+    void setTabOrder();
+    // Which of the window's commands work yet: the one place to switch a command on once its
+    // feature (saving, the reports, the record sheet preview) is part of the program.
+    void enableBuiltCommands();
+    void showFreeTons();
+    void showSort(QTreeView* list, int column, ListOrder::Direction direction);
+    QString columnWidths() const;
+    bool applyColumnWidths(const QString& text);
     QTreeView* equipmentList(const char* name, ListRowModel* model);
 
     static void showSelector(QComboBox* combo, const Selector& selector);
@@ -89,9 +126,19 @@ private:
     QPushButton* PButReset = nullptr;
     QPushButton* PButPrint = nullptr;
     QPushButton* PButSave = nullptr;
+    QPushButton* PButAdd = nullptr;
+    QPushButton* PButDelete = nullptr;
+    QPushButton* PButAddAmmo = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_closeAction = nullptr;
+    QList<QWidget*> m_tabOrder;
     QTreeView* lvSelected = nullptr;
     QTreeView* lvAvail = nullptr;
     ListRowModel* m_selectedModel = nullptr;
     ListRowModel* m_availModel = nullptr;
     bool m_refreshing = false;
+    DesignHistory m_history;
 };

@@ -4,11 +4,17 @@
 
 class QToolButton;
 
-// A spin control that holds no value: a pair of small arrow buttons, up above down, that
-// repeat while held. The buttons are named after the control: "<name>Up" and "<name>Down".
+// A spin control that holds no value: a pair of arrow buttons, up beside down, that repeat
+// while held. The buttons are named after the control: "<name>Up" and "<name>Down". The control
+// takes the focus by Tab and steps from the keyboard: Up and Down one step as the arrows do,
+// Page Up and Page Down five.
 class SpinArrows : public QWidget {
     Q_OBJECT
 public:
+    // Each arrow is at least this many device-independent pixels square, a target that can be hit.
+    static constexpr int kArrowSize = 16;
+    static constexpr int kPageSteps = 5;
+
     explicit SpinArrows(const QString& name, QWidget* parent = nullptr);
 
     QToolButton* upButton() const { return m_up; }
@@ -17,6 +23,14 @@ public:
 Q_SIGNALS:
     void stepUp();
     void stepDown();
+    // Steps from the keyboard: positive up, negative down; one key press is one count.
+    void stepBy(int steps);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QToolButton* m_up;

@@ -31,7 +31,6 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setFont(Twips::formFont());
     setFixedSize(Twips::toPixels(4350), Twips::toPixels(5925));
 
     LAboutMain = noticeLabel(this, "LAboutMain",

@@ -11,9 +11,11 @@
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/ToolIcons.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,12 +24,19 @@
 
 #include <memory>
 
+// The resources live in a static library, whose initialiser the linker would otherwise drop.
+static void loadResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 frmTool::frmTool(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmTool"));
-    setFont(Twips::formFont());
+    // Every window of the program shows its icon.
+    loadResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrum.svg")));
     setWindowTitle(Program::applicationTitle());
 
     buildMenu();
@@ -57,8 +66,28 @@ frmTool::frmTool(QWidget* parent)
     const int top = qMin(line.center().y() - height / 2 + 1, client->height() - height - 2);
     DiagInfo->setGeometry(left, top, line.right() - left + 1, height);
 
+    enableBuiltCommands();
     adjustSize();
     setFixedSize(sizeHint());
+}
+
+bool frmTool::commandBuilt(const QString& name) {
+    // Opening, creating and listing vehicle databases, opening, saving and deleting stored
+    // designs, and the options come with their windows.
+    static const QStringList notBuilt = {
+        QStringLiteral("tButOpenDB"),    QStringLiteral("tButNewDB"),      QStringLiteral("tButOpenVhl"),
+        QStringLiteral("tButDelVhl"),    QStringLiteral("tButOpt"),        QStringLiteral("mnuFileNewDB"),
+        QStringLiteral("mnuFileOpenDB"), QStringLiteral("mnuFileOpenVhl"), QStringLiteral("mnuOpt"),
+    };
+    return !notBuilt.contains(name);
+}
+
+void frmTool::enableBuiltCommands() {
+    for (QAction* action : findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String("tBut")) || name.startsWith(QLatin1String("mnu")))
+            action->setEnabled(commandBuilt(name));
+    }
 }
 
 frmTool::~frmTool() = default;
@@ -69,6 +98,16 @@ void frmTool::buildMenu() {
 
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* newVhl = mnuFile->addAction(QStringLiteral("New &Vehicle"));
+    newVhl->setObjectName(QStringLiteral("mnuFileNewVhl"));
+    // Any window of the program takes the key, unless a modal window blocks it.
+    newVhl->setShortcut(QKeySequence::New);
+    newVhl->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* openVhl = mnuFile->addAction(QStringLiteral("Open V&ehicle"));
+    openVhl->setObjectName(QStringLiteral("mnuFileOpenVhl"));
+    openVhl->setShortcut(QKeySequence::Open);
+    openVhl->setShortcutContext(Qt::ApplicationShortcut);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep0"));
     QAction* newDb = mnuFile->addAction(QStringLiteral("&New Database"));
     newDb->setObjectName(QStringLiteral("mnuFileNewDB"));
     QAction* openDb = mnuFile->addAction(QStringLiteral("&Open Database"));
@@ -76,6 +115,8 @@ void frmTool::buildMenu() {
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    buildEditMenu(bar);
 
     QAction* options = bar->addAction(QStringLiteral("Op&tions"));
     options->setObjectName(QStringLiteral("mnuOpt"));
@@ -86,10 +127,42 @@ void frmTool::buildMenu() {
     about->setObjectName(QStringLiteral("mnuAboutVhl"));
 
     // The menu has no start-up guard, unlike the toolbar.
-    for (QAction* entry : {newDb, openDb, exit, options, about}) {
+    for (QAction* entry : {newVhl, openVhl, newDb, openDb, exit, options, about}) {
         const QString name = entry->objectName();
         connect(entry, &QAction::triggered, this, [this, name] { zMenuClick(name); });
     }
+}
+
+void frmTool::buildEditMenu(QMenuBar* bar) {
+    QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo = mnuEdit->addAction(QStringLiteral("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence::Undo);
+    mnuEditRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The keys are the design window's own there; here they reach the main window only.
+    for (QAction* entry : {mnuEditUndo, mnuEditRedo})
+        entry->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
+    connect(mnuEditUndo, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("mnuEditUndo"), [] {
+            if (frmVHL* design = frmVHL::lastActive()) design->undo();
+        });
+    });
+    connect(mnuEditRedo, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("mnuEditRedo"), [] {
+            if (frmVHL* design = frmVHL::lastActive()) design->redo();
+        });
+    });
+}
+
+void frmTool::updateEditMenu() {
+    const frmVHL* design = frmVHL::lastActive();
+    mnuEditUndo->setEnabled(design && design->canUndo());
+    mnuEditRedo->setEnabled(design && design->canRedo());
 }
 
 void frmTool::buildToolbar(QWidget* client) {
@@ -150,6 +223,10 @@ void frmTool::zToolbarClick(const QString& key) {
 }
 
 void frmTool::zMenuClick(const QString& name) {
+    if (name == QLatin1String("mnuFileNewVhl")) {
+        zToolbarClick(QStringLiteral("tButNewVhl"));
+        return;
+    }
     guarded(name, [this, &name] { runCommand(name); });
 }
 
@@ -175,6 +252,7 @@ frmVHL* frmTool::zNewVehicle() {
     window->move(Twips::point(place.x(), place.y()));
 
     window->sheet().loadNewDesign();
+    window->markSavedState();
     window->zRefresh();
     window->show();
     frmVHL* shown = window.release();

@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QToolBar;
 class frmVHL;
 
@@ -34,7 +35,8 @@ public:
 
     // A toolbar click by the button's key; ignored while the program is starting up.
     void zToolbarClick(const QString& key);
-    // A menu entry by its name; the menu works during start-up too.
+    // A menu entry by its name; the menu works during start-up too, except New Vehicle, which
+    // waits for the start-up as its toolbar button does.
     void zMenuClick(const QString& name);
 
     // New Vehicle: a new, empty design window at the next cascade position. Returns it.
@@ -62,13 +64,20 @@ protected:
 private:
     void passWindowStateOn();
     void buildMenu();
+    void buildEditMenu(QMenuBar* bar);
     void buildToolbar(QWidget* client);
     void showAbout();
-    // The vehicle database and options commands belong to the vehicle database and settings
-    // windows; until those exist their buttons and menu entries run this and do nothing.
+    // Which commands work yet: the one place to switch a command on once its feature is part of
+    // the program. A command that is not built is shown disabled, never silently inert.
+    static bool commandBuilt(const QString& name);
+    void enableBuiltCommands();
     void commandNotAvailable() {}
+    // Undo and Redo of the Edit menu act on the design window the user worked in last.
+    void updateEditMenu();
 
     QToolBar* Toolbar1 = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
     QLabel* DiagInfo = nullptr;
     Cascade m_cascade;
 };

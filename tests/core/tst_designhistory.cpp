@@ -1,0 +1,302 @@
+// Undo and redo of a design: every kind of user action taken back and done again gives the whole
+// sheet back (read-outs, selectors, both lists with their selection, visibility) without running
+// a rule, and the design counts as saved exactly when it is back at the saved state.
+#include "design/DesignHistory.h"
+#include "design/DesignSnapshot.h"
+#include "ScriptedUi.h"
+#include "tst_designsheet_fixture.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+enum class Action {
+    Tonnage,
+    Speed,
+    Type,
+    Level,
+    Engine,
+    ArmourPoints,
+    AddATon,
+    Turret,
+    Name,
+    AddItem,
+    MoveItem,
+    DeleteItem,
+    Ammunition,
+    Cargo,
+    SortCarried,
+    Reset,
+};
+
+void loadCatalogue() {
+    WeaponData::astrISWpns = {
+        catalogueItem("1", "LRM 10", "Missile", "4", "5", "12", "10"),
+        catalogueItem("1", "Medium Laser", "Energy", "3", "1", "-", "8"),
+        catalogueItem("1", "Cargo Space", "Equipment", "-", "0.5", "-", "-"),
+        catalogueItem("2", "PPC", "Energy", "10", "7", "-", "50"),
+    };
+    WeaponData::astrClanWpns.clear();
+    WeaponData::astrCustomWpns.clear();
+}
+
+int carried(const DesignSheet& s, const QString& name) {
+    for (int i = 0; i < s.lvSelected().size(); ++i)
+        if (s.lvSelected().at(i).name() == name) return i;
+    return -1;
+}
+
+// A 40-ton turret carrier with a launcher and its ammunition, a laser and cargo, named.
+std::unique_ptr<DesignSheet> carrier(ScriptedUi& ui) {
+    auto s = newDesign();
+    stepToTons(*s, 40);
+    stepToCruise(*s, 3);
+    s->CBoxTurret_Click(true);
+    for (int i = 0; i < 3; ++i)
+        s->scrlFArm(DesignSheet::Spin::Up);
+    ui.chooseLocation("Turret");
+    ui.typeAmount("2");
+    add(*s, "LRM 10");
+    ui.chooseLocation("Front Side");
+    add(*s, "Medium Laser");
+    ui.typeAmount("4");
+    add(*s, "Cargo Space");
+    s->TName_Change("Hunter");
+    s->setLvAvailIndex(1);
+    return s;
+}
+
+void run(Action action, DesignSheet& s, ScriptedUi& ui) {
+    using Spin = DesignSheet::Spin;
+    switch (action) {
+    case Action::Tonnage:
+        s.scrlTons(Spin::Up);
+        break;
+    case Action::Speed:
+        s.scrlSpeed(Spin::Up);
+        break;
+    case Action::Type:
+        s.CmboType_Click(DesignSheet::Wheeled);
+        break;
+    case Action::Level:
+        s.CmboLevel_Click(1);
+        break;
+    case Action::Engine:
+        s.CmboEng_Click(DesignSheet::Fusion);
+        break;
+    case Action::ArmourPoints:
+        s.scrlLArm(Spin::Up);
+        break;
+    case Action::AddATon:
+        s.PButAddATon_Click();
+        break;
+    case Action::Turret:
+        s.CBoxTurret_Click(false);
+        break;
+    case Action::Name:
+        s.TName_Change("Hunter II");
+        break;
+    case Action::AddItem:
+        ui.chooseLocation("Rear Side");
+        add(s, "Medium Laser");
+        break;
+    case Action::MoveItem:
+        s.setLvSelectedIndex(carried(s, "Medium Laser"));
+        ui.chooseLocation("Left Side");
+        s.lvSelected_DblClick();
+        break;
+    case Action::DeleteItem:
+        s.setLvSelectedIndex(carried(s, "Medium Laser"));
+        s.PButDelete_Click();
+        break;
+    case Action::Ammunition:
+        s.setLvSelectedIndex(carried(s, "LRM 10"));
+        ui.typeAmount("1");
+        s.PButAddAmmo_Click();
+        break;
+    case Action::Cargo:
+        s.setLvSelectedIndex(carried(s, "Cargo Space"));
+        ui.typeAmount("6");
+        s.lvSelected_DblClick();
+        break;
+    case Action::SortCarried:
+        s.lvSelected_ColumnClick(ListCol::Tonnage);
+        break;
+    case Action::Reset:
+        s.PButReset_Click();
+        break;
+    }
+}
+
+// What the user sees of the sheet beyond the design: the selections and the available list.
+void compareWhole(const DesignSheet& actual, const DesignSheet& expected) {
+    QVERIFY(actual.sameDesign(expected));
+    QCOMPARE(actual.lvSelected(), expected.lvSelected());
+    QCOMPARE(actual.lvSelectedIndex(), expected.lvSelectedIndex());
+    QCOMPARE(actual.lvAvail(), expected.lvAvail());
+    QCOMPARE(actual.lvAvailIndex(), expected.lvAvailIndex());
+    QCOMPARE(actual.CmboLevel().index(), expected.CmboLevel().index());
+    QCOMPARE(actual.CmboType().index(), expected.CmboType().index());
+    QCOMPARE(actual.pnlGroundVisible(), expected.pnlGroundVisible());
+    QCOMPARE(actual.CBoxTurretVisible(), expected.CBoxTurretVisible());
+    QCOMPARE(actual.LFreeTons().text(), expected.LFreeTons().text());
+    QCOMPARE(actual.TName(), expected.TName());
+}
+
+// One user action as the design window runs it: a snapshot before, the step recorded after.
+void act(DesignSheet& s, DesignHistory& history, const std::function<void()>& action,
+         DesignHistory::Join join = DesignHistory::Join::Separate) {
+    DesignSnapshot before(s);
+    action();
+    history.recordAction(std::move(before), s, join);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestDesignHistory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void everyActionUndoesAndRedoes_data();
+    void everyActionUndoesAndRedoes();
+    void savedStateFollowsUndo();
+    void nameTypingIsOneStep();
+    void newActionForgetsRedo();
+    void keepsTheLastTwoHundredSteps();
+    void unchangedDesignIsNoStep();
+};
+
+void TestDesignHistory::init() {
+    loadCatalogue();
+}
+
+void TestDesignHistory::everyActionUndoesAndRedoes_data() {
+    QTest::addColumn<Action>("action");
+    // clang-format off
+    QTest::newRow("tonnage")        << Action::Tonnage;
+    QTest::newRow("speed")          << Action::Speed;
+    QTest::newRow("type")           << Action::Type;
+    QTest::newRow("level")          << Action::Level;
+    QTest::newRow("engine")         << Action::Engine;
+    QTest::newRow("armour points")  << Action::ArmourPoints;
+    QTest::newRow("add a ton")      << Action::AddATon;
+    QTest::newRow("turret")         << Action::Turret;
+    QTest::newRow("name")           << Action::Name;
+    QTest::newRow("add item")       << Action::AddItem;
+    QTest::newRow("move item")      << Action::MoveItem;
+    QTest::newRow("delete item")    << Action::DeleteItem;
+    QTest::newRow("ammunition")     << Action::Ammunition;
+    QTest::newRow("cargo")          << Action::Cargo;
+    QTest::newRow("sort carried")   << Action::SortCarried;
+    QTest::newRow("reset")          << Action::Reset;
+    // clang-format on
+}
+
+void TestDesignHistory::everyActionUndoesAndRedoes() {
+    QFETCH(Action, action);
+    ScriptedUi ui;
+    auto s = carrier(ui);
+    DesignHistory history;
+    const DesignSheet before = *s;
+    act(*s, history, [&] { run(action, *s, ui); });
+    const DesignSheet after = *s;
+    QVERIFY2(!after.sameDesign(before), "the action changes the design");
+    QCOMPARE(history.undoCount(), 1);
+
+    // Nothing is asked, shown or recalculated on the way back and forth.
+    const qsizetype statusTexts = ui.statusTexts.size();
+    const qsizetype messages = ui.messages.size();
+    QVERIFY(history.undo(*s));
+    compareWhole(*s, before);
+    QVERIFY(!history.canUndo());
+    QVERIFY(history.redo(*s));
+    compareWhole(*s, after);
+    QVERIFY(history.undo(*s));
+    compareWhole(*s, before);
+    QCOMPARE(ui.statusTexts.size(), statusTexts);
+    QCOMPARE(ui.messages.size(), messages);
+    QCOMPARE(ui.unscripted, 0);
+}
+
+void TestDesignHistory::savedStateFollowsUndo() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    DesignHistory history;
+    history.markSaved(*s);
+    act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
+    act(*s, history, [&] { s->scrlSpeed(DesignSheet::Spin::Up); });
+    QVERIFY(!s->wSaved());
+    QVERIFY(history.undo(*s));
+    QVERIFY(!s->wSaved());
+    QVERIFY(history.undo(*s));
+    QVERIFY(s->wSaved());
+    QVERIFY(history.redo(*s));
+    QVERIFY(!s->wSaved());
+    // Saved half way: that state is the saved one from now on.
+    history.markSaved(*s);
+    QVERIFY(history.undo(*s));
+    QVERIFY(!s->wSaved());
+    QVERIFY(history.redo(*s));
+    QVERIFY(s->wSaved());
+}
+
+void TestDesignHistory::nameTypingIsOneStep() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    DesignHistory history;
+    for (const char* text : {"H", "Hu", "Hun"})
+        act(
+            *s, history, [&] { s->TName_Change(text); }, DesignHistory::Join::TypingName);
+    act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
+    act(
+        *s, history, [&] { s->TName_Change("Hunt"); }, DesignHistory::Join::TypingName);
+    QCOMPARE(history.undoCount(), 3);
+    QVERIFY(history.undo(*s));
+    QCOMPARE(s->TName(), QStringLiteral("Hun"));
+    QVERIFY(history.undo(*s));
+    QVERIFY(history.undo(*s));
+    QCOMPARE(s->TName(), QString());
+}
+
+void TestDesignHistory::newActionForgetsRedo() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    DesignHistory history;
+    act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
+    QVERIFY(history.undo(*s));
+    QVERIFY(history.canRedo());
+    act(*s, history, [&] { s->scrlSpeed(DesignSheet::Spin::Up); });
+    QVERIFY(!history.canRedo());
+    QVERIFY(!history.redo(*s));
+}
+
+void TestDesignHistory::keepsTheLastTwoHundredSteps() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    DesignHistory history;
+    for (int i = 0; i < 205; ++i)
+        act(*s, history, [&] { s->TName_Change(QString::number(i)); });
+    QCOMPARE(history.undoCount(), DesignHistory::kDefaultLimit);
+    while (history.undo(*s)) {
+    }
+    // The oldest steps are gone: the name of step 5 is as far back as undo reaches.
+    QCOMPARE(s->TName(), QStringLiteral("4"));
+}
+
+void TestDesignHistory::unchangedDesignIsNoStep() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    DesignHistory history;
+    // At 5 tons the down arrow changes nothing; sorting the available list is no design change.
+    act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Down); });
+    act(*s, history, [&] { s->lvAvail_ColumnClick(ListCol::Heat); });
+    act(*s, history, [&] { s->setLvAvailIndex(1); });
+    QVERIFY(!history.canUndo());
+}
+
+QTEST_GUILESS_MAIN(TestDesignHistory)
+#include "tst_designhistory.moc"
