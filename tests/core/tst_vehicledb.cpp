@@ -81,6 +81,7 @@ private Q_SLOTS:
     void roundTrip();
     void awkwardNamesSavedAndOpened_data();
     void awkwardNamesSavedAndOpened();
+    void nameLongerThanTheListColumnIsCut();
     void overwriteAsksAndRewritesTheSameRow();
     void otherBaseIsAnotherDesign();
     void openPrefersTheExactNameDeleteTakesOnlyIt();
@@ -406,6 +407,14 @@ void tst_VehicleDb::awkwardNamesSavedAndOpened() {
     VehicleDb::zDeleteVhl();
     QCOMPARE(VehicleDb::list().count(), 3);
     QVERIFY(lineOf(name).isEmpty());
+}
+
+void tst_VehicleDb::nameLongerThanTheListColumnIsCut() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto s = design(QString(50, QLatin1Char('N')) + QStringLiteral("X"), DesignSheet::Tracked, 20);
+    QCOMPARE(s->TName(), QString(50, QLatin1Char('N')));
+    QVERIFY(s->zDoSave());
+    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QString(50, QLatin1Char('N'))});
 }
 
 void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
