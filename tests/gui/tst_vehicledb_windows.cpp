@@ -145,7 +145,8 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     QCOMPARE(labelTexts(back), labelTexts(w));
     QCOMPARE(back->windowTitle(), QStringLiteral("Road Runner"));
     // Opened at the next cascade step, right of and below the first.
-    QCOMPARE(back->pos(), w->pos() + QPoint(Twips::toPixels(100), Twips::toPixels(100)));
+    const QPoint step = back->pos() - w->pos() - QPoint(Twips::toPixels(100), Twips::toPixels(100));
+    QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1, "not one cascade step apart"); // twips round to pixels
     gui::grab(back, QStringLiteral("frmVHL-reopened"));
     // A freshly opened design closes without a question.
     QVERIFY(back->close());
@@ -164,8 +165,10 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
     whenShown(QStringLiteral("frmOpen"), [box](QWidget* shown) {
         gui::grab(shown, QStringLiteral("frmOpen"));
         const QModelIndex second = box->model()->index(1, 0);
-        box->setCurrentIndex(second);
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(second).center());
+        // A real double-click: a click, then the second press that the system reports as double.
+        const QPoint at = box->visualRect(second).center();
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
     });
     QCOMPARE(window.zChoose(), list.lines().at(1)); // trailing blanks of the name column kept
     QVERIFY(window.isHidden());

@@ -18,8 +18,6 @@ frmSett::frmSett(const Settings::Position& mainWindow, QWidget* parent)
     setObjectName(QStringLiteral("frmSett"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(Twips::formFont());
-    // Closing by the close box unloads the window: the next showing reads the store again.
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(4695), Twips::toPixels(3990));
 
     auto* Label1 = new QLabel(QStringLiteral("Sort vehicles by:"), this);
@@ -112,4 +110,8 @@ void frmSett::closeEvent(QCloseEvent* event) {
         Settings::zStoreOptionsPosition({Twips::fromPixels(frameGeometry().top()), Twips::fromPixels(frameGeometry().left())});
     });
     QDialog::closeEvent(event);
+    // Closing by the close box (or at shutdown) unloads the window: its next showing is a new
+    // load, which reads the store again. OK and Cancel only hide it. (Qt's own delete-on-close
+    // would end it after every showing.)
+    if (event->isAccepted()) deleteLater();
 }
