@@ -168,6 +168,8 @@ int main(int argc, char* argv[]) {
     line_("delete a design", remove, "goal < 1 frame");
     std::printf("  messages shown: %d, unanswered questions: %d, design windows: %d\n",
                 static_cast<int>(ui.messages.size()), ui.unscripted, opened);
+    for (int i = 0; i < ui.messages.size() && i < 3; ++i)
+        std::printf("  message: %s\n", qPrintable(ui.messages.at(i).title + QStringLiteral(": ") + ui.messages.at(i).text.left(120)));
     for (QWidget* other : LoadedWindows::newestFirst())
         if (auto* d = qobject_cast<frmVHL*>(other)) d->sheet().setWSaved(true);
     return 0;

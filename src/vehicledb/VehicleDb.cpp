@@ -121,8 +121,12 @@ void checkVehicleDatabase(const Database& db) {
     }
 }
 
+// The rows of the vehicle list: only the four fields its lines show.
 RecordSet listing(const Database& db, const QString& sortText) {
-    return db.openRecordSet(DbQuery(StoredDesign::table()).sortBy(sortText), RecordSet::Snapshot);
+    DbQuery query(StoredDesign::table());
+    query.select({QStringLiteral("Name"), QStringLiteral("Ton"), QStringLiteral("Type"), QStringLiteral("Base")})
+        .sortBy(sortText);
+    return db.openRecordSet(query, RecordSet::Snapshot);
 }
 
 QString noMatchText(const QString& name, const QString& tons, const QString& base) {
