@@ -32,17 +32,19 @@ namespace {
 
 // Runs action on the modal window of that object name once it shows.
 void whenShown(const QString& name, std::function<void(QWidget*)> action) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, action, poll] {
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == name && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
                 action(w);
                 return;
             }
         }
-        QTimer::singleShot(0, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
 }
 
 QStringList labelTexts(frmVHL* w) {
