@@ -2,6 +2,7 @@
 
 #include "platform/TextFold.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -13,11 +14,30 @@ QStringView textArg(sqlite3_value* value, QString& storage) {
     return storage;
 }
 
+// The files' text order over the UTF-8 that SQLite keeps: asked for in UTF-16, SQLite would
+// translate both texts (an allocation each) for every one of the thousands of comparisons of a
+// sort. Texts of plain ASCII, nearly all of them, are compared where they lie.
 int collate(void*, int lenA, const void* a, int lenB, const void* b) {
-    // The texts arrive in native UTF-16 but need not be aligned for char16_t: copy them.
-    const QString ta = QString::fromUtf16(static_cast<const char16_t*>(a), lenA / 2);
-    const QString tb = QString::fromUtf16(static_cast<const char16_t*>(b), lenB / 2);
-    return TextFold::compare(ta, tb);
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    bool ascii = true;
+    for (int i = 0; i < lenA && ascii; ++i)
+        ascii = pa[i] < 0x80;
+    for (int i = 0; i < lenB && ascii; ++i)
+        ascii = pb[i] < 0x80;
+    if (!ascii) {
+        const QString ta = QString::fromUtf8(static_cast<const char*>(a), lenA);
+        const QString tb = QString::fromUtf8(static_cast<const char*>(b), lenB);
+        return TextFold::compare(ta, tb);
+    }
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+    const int n = std::min(lenA, lenB);
+    for (int i = 0; i < n; ++i) {
+        const int ca = lower(pa[i]);
+        const int cb = lower(pb[i]);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
 }
 
 void containsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -51,7 +71,7 @@ DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path) 
     }
     try {
         sqlite3_busy_timeout(m_db, 2000);
-        if (sqlite3_create_collation_v2(m_db, kCollation, SQLITE_UTF16, nullptr, collate, nullptr) !=
+        if (sqlite3_create_collation_v2(m_db, kCollation, SQLITE_UTF8, nullptr, collate, nullptr) !=
                 SQLITE_OK ||
             sqlite3_create_function_v2(m_db, kContains, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                        containsFunction, nullptr, nullptr, nullptr) != SQLITE_OK)

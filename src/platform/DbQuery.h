@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A selection over one table as plain data: conditions on named fields (all must hold) and a
 // sort text. The database layer checks every table and field name against the file's schema
@@ -37,7 +38,15 @@ public:
         return *this;
     }
 
+    // Only these fields are read (all of them when none is named): a list that shows four
+    // fields of thousands of rows need not hold the long texts of every row.
+    DbQuery& select(const QStringList& fields) {
+        m_selected = fields;
+        return *this;
+    }
+
     const QString& table() const { return m_table; }
+    const QStringList& selected() const { return m_selected; }
     const QList<Condition>& conditions() const { return m_conditions; }
     const QString& sortText() const { return m_sortText; }
 
@@ -45,4 +54,5 @@ private:
     QString m_table;
     QList<Condition> m_conditions;
     QString m_sortText;
+    QStringList m_selected;
 };

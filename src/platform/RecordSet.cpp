@@ -66,6 +66,12 @@ RecordSet RecordSet::load(const std::shared_ptr<DbConnection>& conn, const DbQue
     rs.m_source = query;
     rs.m_table = conn->resolveTable(query.table());
     rs.m_fields = conn->columns(rs.m_table);
+    if (!query.selected().isEmpty()) {
+        QStringList chosen;
+        for (const QString& f : query.selected())
+            chosen.append(rs.m_fields.at(rs.fieldIndex(f))); // checked against the schema
+        rs.m_fields = chosen;
+    }
 
     QString sql = QStringLiteral("SELECT rowid");
     for (const QString& f : std::as_const(rs.m_fields))

@@ -3,8 +3,11 @@
 // Helpers shared by the window tests: driving controls as a user would and saving pictures of
 // windows for a look by eye (only when KESTRUM_GRAB_DIR names a folder).
 
+#include "ScriptedUi.h"
+
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "vehicledb/VehicleDb.h"
 #include "platform/ui/LoadedWindows.h"
 
 #include <QComboBox>
@@ -22,6 +25,15 @@ inline bool useProgramFolder(const QString& folder) {
     Program::setFolder(folder);
     return QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
                        QDir(folder).filePath(QStringLiteral("WeapData.Bin")));
+}
+
+// Puts an empty default vehicle database into the program's folder, so that start-up opens it
+// without the messages of a first start.
+inline void useDefaultVehicleDatabase() {
+    ScriptedUi quiet;
+    VehicleDb::reset();
+    VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
+    VehicleDb::reset();
 }
 
 inline QString text(QWidget* window, const char* label) {

@@ -88,6 +88,7 @@ private:
 void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
+    gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<TestTool>();
@@ -129,7 +130,8 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
         QStringLiteral("Logging initialized for The Vehicle Kestrum on ") +
             QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy")) +
             QStringLiteral("\r\n"));
-    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle());
+    // The default vehicle database is open: its path follows the title.
+    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!StartUp::wStartingUp());
     // The cost and statistics windows are loaded before the weapon data, each under its text.

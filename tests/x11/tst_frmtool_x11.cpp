@@ -190,6 +190,7 @@ void tst_frmTool_X11::initTestCase() {
 void tst_frmTool_X11::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
+    gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>();

@@ -154,8 +154,7 @@ frmVHL::frmVHL(QWidget* parent)
 frmVHL::~frmVHL() = default;
 
 void frmVHL::enableBuiltCommands() {
-    // Saving comes with the vehicle database.
-    PButSave->setEnabled(false);
+    // Every command of the window is built; this is where one not built yet would be switched off.
     m_saveAction->setEnabled(PButSave->isEnabled());
     m_printAction->setEnabled(PButPrint->isEnabled());
 }
@@ -265,6 +264,7 @@ QWidget* frmVHL::buildGeneralPanel() {
     QGroupBox* box = group(QStringLiteral("General"), grid);
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
+    TName->setMaxLength(DesignSheet::kMaxNameLength);
     connect(TName, &QLineEdit::textEdited, this, [this](const QString& text) {
         act(
             "TName", [this, text] { m_sheet.TName_Change(text); }, DesignHistory::Join::TypingName);

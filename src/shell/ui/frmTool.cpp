@@ -10,6 +10,7 @@
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/ToolIcons.h"
+#include "shell/ui/VehicleCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,16 +70,12 @@ frmTool::frmTool(QWidget* parent)
     enableBuiltCommands();
     adjustSize();
     setFixedSize(sizeHint());
+    VehicleCommands::attach(*this);
 }
 
 bool frmTool::commandBuilt(const QString& name) {
-    // Opening, creating and listing vehicle databases, opening, saving and deleting stored
-    // designs, and the options come with their windows.
-    static const QStringList notBuilt = {
-        QStringLiteral("tButOpenDB"),    QStringLiteral("tButNewDB"),      QStringLiteral("tButOpenVhl"),
-        QStringLiteral("tButDelVhl"),    QStringLiteral("tButOpt"),        QStringLiteral("mnuFileNewDB"),
-        QStringLiteral("mnuFileOpenDB"), QStringLiteral("mnuFileOpenVhl"), QStringLiteral("mnuOpt"),
-    };
+    // Every command is built; a command added before its feature goes on this list.
+    static const QStringList notBuilt;
     return !notBuilt.contains(name);
 }
 
@@ -90,7 +87,9 @@ void frmTool::enableBuiltCommands() {
     }
 }
 
-frmTool::~frmTool() = default;
+frmTool::~frmTool() {
+    VehicleCommands::detach(*this);
+}
 
 void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
@@ -223,8 +222,13 @@ void frmTool::zToolbarClick(const QString& key) {
 }
 
 void frmTool::zMenuClick(const QString& name) {
+    // The menu entries that stand for toolbar buttons share their start-up guard.
     if (name == QLatin1String("mnuFileNewVhl")) {
         zToolbarClick(QStringLiteral("tButNewVhl"));
+        return;
+    }
+    if (name == QLatin1String("mnuFileOpenVhl")) {
+        zToolbarClick(QStringLiteral("tButOpenVhl"));
         return;
     }
     guarded(name, [this, &name] { runCommand(name); });
@@ -238,7 +242,7 @@ void frmTool::runCommand(const QString& name) {
     else if (name == QLatin1String("mnuAboutVhl"))
         showAbout();
     else
-        commandNotAvailable(); // the database, vehicle list and options commands
+        VehicleCommands::run(name, *this);
 }
 
 frmVHL* frmTool::zNewVehicle() {
@@ -278,6 +282,10 @@ void frmTool::setCaption(const QString& caption) {
     setWindowTitle(literalWindowTitle(caption));
 }
 
+void frmTool::placeMainWindow(int leftTwips, int topTwips) {
+    move(Twips::point(leftTwips, topTwips));
+}
+
 void frmTool::showMainWindow() {
     show();
 }
@@ -300,7 +308,9 @@ void frmTool::loadStatsWindow() {
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {
-    // The window position and the last database are stored here when the options say so.
+    // The window position and the last database are stored first, as the options say: they
+    // stay stored even when a design window then refuses to close.
+    VehicleCommands::storeOnShutdown(*this);
 
     // A failure stops the shutdown like a window that refuses to close: the program runs on
     // with every window that is still open.

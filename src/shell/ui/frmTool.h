@@ -44,6 +44,7 @@ public:
 
     // StartUpHost
     void setCaption(const QString& caption) override;
+    void placeMainWindow(int leftTwips, int topTwips) override;
     void showMainWindow() override;
     void closeMainWindow() override;
     bool deliverPendingInput() override;
@@ -71,7 +72,6 @@ private:
     // the program. A command that is not built is shown disabled, never silently inert.
     static bool commandBuilt(const QString& name);
     void enableBuiltCommands();
-    void commandNotAvailable() {}
     // Undo and Redo of the Edit menu act on the design window the user worked in last.
     void updateEditMenu();
 

@@ -1,0 +1,176 @@
+// A vehicle database of 10,000 designs: refreshing the vehicle list, saving a new design,
+// overwriting one, opening one into a design window and deleting one, each against a floor
+// measured in the same run: a bare SQLite read of the same rows (every field of every row read
+// as text, no record set, no order, no list lines). Each operation is the whole command as the
+// user starts it, with the list refilled afterwards where the command does that.
+
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "design/ui/frmVHL.h"
+#include "platform/Database.h"
+#include "platform/Program.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/LoadedWindows.h"
+#include "shell/ui/frmTool.h"
+#include "vehicledb/StoredDesign.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kDesigns = 10000;
+constexpr int kRepeats = 15;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double timeIt(const std::function<void()>& body, const std::function<void()>& between = {}) {
+    std::vector<double> ms;
+    QElapsedTimer timer;
+    for (int i = 0; i < kRepeats; ++i) {
+        if (between) between();
+        timer.start();
+        body();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(ms);
+}
+
+// The floor: every field of every row read through SQLite's own calls into texts.
+double bareRead(const QString& path) {
+    return timeIt([&path] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM tblVehicles", -1, &st, nullptr);
+        qint64 chars = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const void* text = sqlite3_column_text16(st, c);
+                const QString value =
+                    QString::fromUtf16(static_cast<const char16_t*>(text), sqlite3_column_bytes16(st, c) / 2);
+                chars += value.size();
+            }
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (chars == 0) std::fprintf(stderr, "nothing read\n");
+    });
+}
+
+void fill(const QString& path) {
+    Database db = Database::open(path);
+    const QString names[] = {QStringLiteral("Hunter"), QStringLiteral("Scout"), QStringLiteral("Warden"),
+                             QStringLiteral("Striker")};
+    db.transaction([&] {
+        RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+        for (int i = 0; i < kDesigns; ++i) {
+            StoredDesign d;
+            d.base = QStringLiteral("0");
+            d.level = QStringLiteral("0");
+            d.type = QString::number(i % 3);
+            d.name = QStringLiteral("%1 %2").arg(names[i % 4]).arg(i);
+            d.tons = QString::number(5 * (1 + i % 10));
+            d.speed = QStringLiteral("4");
+            d.engine = QStringLiteral("0");
+            d.heatSinks = QStringLiteral("0");
+            d.frontArmour = d.rightArmour = d.leftArmour = d.rearArmour = QStringLiteral("4");
+            d.turretArmour = QStringLiteral("0");
+            d.armourType = QStringLiteral("0");
+            d.hasTurret = QStringLiteral("0");
+            d.weapons = QStringLiteral("Medium Laser;Front Side,Machine Gun;Rear Side,Cargo Space;Body;1");
+            d.ammo = QStringLiteral("Machine Gun ammo;0.5;100");
+            rs.addNew();
+            d.writeTo(rs);
+            rs.update();
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SettingsStore::setFilePath(dir.filePath(QStringLiteral("settings.ini")));
+    Program::setFolder(dir.path());
+    QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), dir.filePath(QStringLiteral("WeapData.Bin")));
+    ScriptedUi ui;
+
+    frmTool tool;
+    if (!tool.zStartUp()) {
+        std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
+        return 1;
+    }
+    const QString path = VehicleDb::defaultPath();
+    fill(path);
+    VehicleDb::zRefreshOpenDialog(true);
+    if (VehicleDb::list().count() != kDesigns) {
+        std::fprintf(stderr, "the list holds %d lines\n", VehicleDb::list().count());
+        return 1;
+    }
+
+    const double floor = bareRead(path);
+    const double refresh = timeIt([] { VehicleDb::zRefreshOpenDialog(true); });
+
+    frmVHL* w = tool.zNewVehicle();
+    int saved = 0;
+    const double saveNew = timeIt([&] {
+        w->sheet().TName_Change(QStringLiteral("New design %1").arg(++saved));
+        w->sheet().zDoSave();
+    });
+    const double overwrite = timeIt([&] { w->sheet().zDoSave(); }, [&] { ui.answer(MsgAnswer::Yes); });
+    const QString line = VehicleDb::list().lines().at(kDesigns / 2);
+    const double open = timeIt(
+        [] { VehicleDb::zOpenVhl(); },
+        [&] {
+            for (QWidget* other : LoadedWindows::newestFirst())
+                if (auto* d = qobject_cast<frmVHL*>(other); d && d != w) delete d;
+            ui.chooseVehicleLine(line);
+        });
+    int deleteAt = 0;
+    const double remove = timeIt([] { VehicleDb::zDeleteVhl(); },
+                                 [&] {
+                                     ui.chooseVehicleLine(VehicleDb::list().lines().at(deleteAt++ * 7));
+                                     ui.answer(MsgAnswer::Yes);
+                                 });
+    const QList<QWidget*> windows = LoadedWindows::newestFirst();
+    const int opened = static_cast<int>(
+        std::count_if(windows.begin(), windows.end(), [](QWidget* x) { return qobject_cast<frmVHL*>(x) != nullptr; }));
+
+    std::printf("vehicle database of %d designs (median of %d runs)\n", kDesigns, kRepeats);
+    std::printf("  floor: bare SQLite read of every row : %8.3f ms\n", floor);
+    auto line_ = [&](const char* what, double ms, const char* goal) {
+        std::printf("  %-36s: %8.3f ms  %6.2fx floor  %6.1f %% of a 60 Hz frame  (%s)\n", what, ms, ms / floor,
+                    100.0 * ms / kFrameMs, goal);
+    };
+    line_("refresh the vehicle list", refresh, "goal <= 2x floor");
+    line_("save a new design", saveNew, "goal < 1 frame");
+    line_("overwrite a design", overwrite, "goal < 1 frame");
+    line_("open a design into a window", open, "goal < 1 frame");
+    line_("delete a design", remove, "goal < 1 frame");
+    std::printf("  messages shown: %d, unanswered questions: %d, design windows: %d\n",
+                static_cast<int>(ui.messages.size()), ui.unscripted, opened);
+    for (int i = 0; i < ui.messages.size() && i < 3; ++i)
+        std::printf("  message: %s\n", qPrintable(ui.messages.at(i).title + QStringLiteral(": ") + ui.messages.at(i).text.left(120)));
+    for (QWidget* other : LoadedWindows::newestFirst())
+        if (auto* d = qobject_cast<frmVHL*>(other)) d->sheet().setWSaved(true);
+    return 0;
+}

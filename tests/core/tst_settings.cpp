@@ -1,0 +1,178 @@
+#include "ScriptedUi.h"
+
+#include "platform/Program.h"
+#include "platform/SettingsStore.h"
+#include "shell/Settings.h"
+#include "vehicledb/VehicleDb.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_Settings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstRunDefaults();
+    void startUpEntries_data();
+    void startUpEntries();
+    void shutdownStoresWhatTheOptionsSay_data();
+    void shutdownStoresWhatTheOptionsSay();
+    void optionsReadAndWritten();
+    void openLastReadWithoutRegardToCase();
+
+private:
+    void write(const char* section, const char* key, const QString& value) {
+        SettingsStore::write(QLatin1String(section), QLatin1String(key), value);
+    }
+    QString read(const char* section, const char* key) {
+        return SettingsStore::read(QLatin1String(section), QLatin1String(key));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+};
+
+void tst_Settings::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
+    Program::setFolder(m_dir->path());
+    m_ui = std::make_unique<ScriptedUi>();
+    VehicleDb::reset();
+}
+
+void tst_Settings::cleanup() {
+    SettingsStore::setFilePath(QString());
+    VehicleDb::reset();
+    m_ui.reset();
+}
+
+void tst_Settings::firstRunDefaults() {
+    const Settings::Position p = Settings::zReadINI();
+    QCOMPARE(p.top, 10);
+    QCOMPARE(p.left, 10);
+    QCOMPARE(Settings::wSavePositions(), 1);
+    QCOMPARE(Settings::wOpenLast(), 0);
+    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type,Ton"));
+    QCOMPARE(VehicleDb::strLastDB(), QString());
+    const Settings::Position options = Settings::zOptionsPosition({10, 10});
+    QCOMPARE(options.top, 110);
+    QCOMPARE(options.left, 110);
+    const Settings::Options o = Settings::zReadOptions({});
+    QCOMPARE(o.firstKey, 0);
+    QCOMPARE(o.secondKey, 0);
+    QVERIFY(o.firstAscending && o.secondAscending);
+    QVERIFY(o.savePositions && !o.openLast);
+}
+
+void tst_Settings::startUpEntries_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("savePositions");
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QString>("sortText");
+    // clang-format off
+    QTest::newRow("as stored")              << "300,200"     << "0"    << "2,1,True,False" << 300 << 200   << 0 << "Type Asc,Ton Desc";
+    QTest::newRow("top beyond 30000")       << "30001,30000" << "1"    << "0,2,False,True" << 10  << 30000 << 1 << "Name Desc,Type Asc";
+    QTest::newRow("negative stays")         << "-50,-7"      << ""     << ""               << -50 << -7    << 1 << "Type,Ton";
+    QTest::newRow("position not a number")  << "top,left"    << "yes"  << "3,1,True,True"  << 10  << 10    << 1 << "Type,Ton";
+    QTest::newRow("one word only")          << "300"         << "2.5"  << "1"              << 10  << 10    << 1 << "Type,Ton";
+    // clang-format on
+}
+
+void tst_Settings::startUpEntries() {
+    QFETCH(QString, tool);
+    QFETCH(QString, savePositions);
+    QFETCH(QString, sort);
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(int, keep);
+    QFETCH(QString, sortText);
+    write("Windows", "Tool", tool);
+    write("Settings", "SavePositions", savePositions);
+    write("Settings", "Sort", sort);
+    write("Boot", "LastDB", QStringLiteral("/somewhere/Tanks.Vhl"));
+    const Settings::Position p = Settings::zReadINI();
+    QCOMPARE(p.top, top);
+    QCOMPARE(p.left, left);
+    QCOMPARE(Settings::wSavePositions(), keep);
+    QCOMPARE(VehicleDb::strSortOrder(), sortText);
+    QCOMPARE(VehicleDb::strLastDB(), QStringLiteral("/somewhere/Tanks.Vhl"));
+}
+
+void tst_Settings::shutdownStoresWhatTheOptionsSay_data() {
+    QTest::addColumn<QString>("savePositions");
+    QTest::addColumn<QString>("openLast");
+    QTest::addColumn<bool>("toolStored");
+    QTest::addColumn<bool>("lastStored");
+    // clang-format off
+    QTest::newRow("first run")        << ""  << ""  << true  << false;
+    QTest::newRow("both on")          << "1" << "1" << true  << true;
+    QTest::newRow("both off")         << "0" << "0" << false << false;
+    QTest::newRow("not numbers")      << "x" << "y" << true  << false;
+    // clang-format on
+}
+
+void tst_Settings::shutdownStoresWhatTheOptionsSay() {
+    QFETCH(QString, savePositions);
+    QFETCH(QString, openLast);
+    QFETCH(bool, toolStored);
+    QFETCH(bool, lastStored);
+    write("Settings", "SavePositions", savePositions);
+    write("Settings", "OpenLast", openLast);
+    Settings::zReadINI();
+    VehicleDb::setStrLastDB(QStringLiteral("/data/Tanks.Vhl"));
+    Settings::zStoreOnShutdown({1500, 2400});
+    QCOMPARE(read("Windows", "Tool"), toolStored ? QStringLiteral("1500,2400") : QString());
+    QCOMPARE(read("Boot", "LastDB"), lastStored ? QStringLiteral("/data/Tanks.Vhl") : QString());
+}
+
+void tst_Settings::optionsReadAndWritten() {
+    write("Settings", "OpenLast", QStringLiteral("1"));
+    Settings::zReadINI();
+    Settings::Options o = Settings::zReadOptions({});
+    QVERIFY(o.openLast);
+    o.firstKey = 2;
+    o.secondKey = 1;
+    o.firstAscending = true;
+    o.secondAscending = false;
+    o.openLast = false;
+    o.savePositions = false;
+    Settings::zApplyOptions(o);
+    QCOMPARE(read("Settings", "Sort"), QStringLiteral("2,1,True,False"));
+    QCOMPARE(read("Settings", "SavePositions"), QStringLiteral("0"));
+    QCOMPARE(read("Settings", "Openlast"), QStringLiteral("0"));
+    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
+    // Positions are kept no more from now on; the last database only from the next start.
+    QCOMPARE(Settings::wSavePositions(), 0);
+    QCOMPARE(Settings::wOpenLast(), 1);
+    QCOMPARE(m_ui->statusTexts.first(), QStringLiteral("Updating settings..."));
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+
+    const Settings::Options back = Settings::zReadOptions({});
+    QCOMPARE(back.firstKey, 2);
+    QCOMPARE(back.secondKey, 1);
+    QVERIFY(back.firstAscending);
+    QVERIFY(!back.secondAscending);
+    Settings::zStoreOptionsPosition({500, 600});
+    QCOMPARE(read("Windows", "Settings"), QString());
+}
+
+void tst_Settings::openLastReadWithoutRegardToCase() {
+    Settings::Options o;
+    o.openLast = true;
+    Settings::zApplyOptions(o);
+    QCOMPARE(read("Settings", "Openlast"), QStringLiteral("1"));
+    Settings::zReadINI();
+    QCOMPARE(Settings::wOpenLast(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_settings.moc"

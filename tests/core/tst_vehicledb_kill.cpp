@@ -1,0 +1,142 @@
+// A program killed in the middle of saving leaves a vehicle database that opens, holding every
+// design whose save had returned, each complete. The test runs itself a second time as the
+// program that saves, and kills that run with SIGKILL part way.
+#include "tst_vehicledb_fixture.h"
+
+#include "platform/Database.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* kChildFolder = "KESTRUM_SAVING_CHILD_FOLDER";
+constexpr int kDesigns = 100;
+
+QString nameOf(int i) {
+    return QStringLiteral("Design %1").arg(i);
+}
+
+int tonsOf(int i) {
+    return 20 + 5 * (i % 5);
+}
+
+// The saving run: 100 designs into the folder's Kestrum.Vhl, a line on stdout after each save
+// that returned.
+int saveDesigns(const QString& folder) {
+    ScriptedUi ui;
+    Program::setFolder(folder);
+    WeaponData::zLoadWeaponData();
+    if (WeaponData::wWeapDataFailed) return 2;
+    VehicleDb::installSaver();
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    for (int i = 1; i <= kDesigns; ++i) {
+        DesignSheet s;
+        s.loadNewDesign();
+        while (s.wTonnage() < tonsOf(i))
+            s.scrlTons(DesignSheet::Spin::Up);
+        s.TName_Change(nameOf(i));
+        ui.chooseLocation(QStringLiteral("Front Side"));
+        s.setLvAvailIndex(vdb::availRow(s, QStringLiteral("Medium Laser")));
+        s.zAddWeapon();
+        if (!s.zDoSave()) return 3;
+        std::printf("saved %d\n", i);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_VehicleDbKill : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedWhileSaving_data();
+    void killedWhileSaving();
+};
+
+void tst_VehicleDbKill::killedWhileSaving_data() {
+    QTest::addColumn<int>("killAfter");
+    // clang-format off
+    QTest::newRow("early")  << 5;
+    QTest::newRow("middle") << 40;
+    QTest::newRow("late")   << 85;
+    // clang-format on
+}
+
+void tst_VehicleDbKill::killedWhileSaving() {
+    QFETCH(int, killAfter);
+    QTemporaryDir dir;
+    {
+        ScriptedUi ui;
+        QVERIFY(vdb::loadCatalogue(dir.path()));
+        VehicleDb::reset();
+        VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
+        VehicleDb::reset();
+    }
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kChildFolder), dir.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    int returned = 0;
+    QByteArray pending;
+    while (returned < killAfter) {
+        QVERIFY2(child.waitForReadyRead(60000), "the saving run stopped answering");
+        pending += child.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            if (line.startsWith("saved ")) returned = line.mid(6).toInt();
+        }
+    }
+    child.kill(); // SIGKILL: no handler, no clean-up of any kind
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    Database db = Database::open(VehicleDb::defaultPath());
+    db.verify();
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
+    QVERIFY(rs.recordCount() >= returned);
+    QVERIFY(rs.recordCount() <= kDesigns);
+    int row = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ++row;
+        // The rows are the saves in order, each with every field of its design.
+        QCOMPARE(rs.text(QStringLiteral("Name")), nameOf(row));
+        QCOMPARE(rs.text(QStringLiteral("Ton")), QString::number(tonsOf(row)));
+        QCOMPARE(rs.text(QStringLiteral("Wpns")), QStringLiteral("Medium Laser;Front Side"));
+        QCOMPARE(rs.text(QStringLiteral("HasTur")), QStringLiteral("0"));
+        QCOMPARE(rs.text(QStringLiteral("Ammo")), QString());
+    }
+    // And the program opens it as it is.
+    ScriptedUi ui;
+    VehicleDb::reset();
+    Program::setFolder(dir.path());
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(VehicleDb::list().count(), rs.recordCount());
+    VehicleDb::reset();
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    if (!folder.isEmpty()) return saveDesigns(folder);
+    tst_VehicleDbKill test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vehicledb_kill.moc"

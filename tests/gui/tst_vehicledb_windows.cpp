@@ -1,0 +1,241 @@
+#include "GuiTestSupport.h"
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "design/ui/frmVHL.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Twips.h"
+#include "shell/StartUp.h"
+#include "shell/ui/frmSett.h"
+#include "shell/ui/frmTool.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+#include "vehicledb/ui/frmOpen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs action on the modal window of that object name once it shows.
+void whenShown(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(w);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+QStringList labelTexts(frmVHL* w) {
+    QStringList out;
+    for (QLabel* l : w->valueLabels())
+        out << l->objectName() + QLatin1Char('=') + l->text();
+    for (const char* combo : {"CmboType", "CmboBase", "CmboLevel", "CmboEng", "CmboArm"})
+        out << QLatin1String(combo) + QLatin1Char('=') + w->findChild<QComboBox*>(QLatin1String(combo))->currentText();
+    out << QStringLiteral("TName=") + w->findChild<QLineEdit*>(QStringLiteral("TName"))->text();
+    out << QStringLiteral("CBoxTurret=%1").arg(w->findChild<QCheckBox*>(QStringLiteral("CBoxTurret"))->isChecked());
+    return out;
+}
+
+} // namespace
+
+class tst_VehicleDbWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void saveAndReopenShowEveryLabelAgain();
+    void selectionWindowReturnsTheLineAsItStands();
+    void optionsWindowWritesAndKeepsItsChoices();
+    void shutdownStoresPositionAndLastDatabase();
+
+private:
+    void click(const char* key) {
+        auto* button = m_tool->findChild<QToolButton*>(QLatin1String(key));
+        QVERIFY2(button, key);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<frmTool> m_tool;
+};
+
+void tst_VehicleDbWindows::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(gui::useProgramFolder(m_dir->path()));
+    SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
+    WeaponData::wWeapDataFailed = false;
+    VehicleDb::reset();
+    m_ui = std::make_unique<ScriptedUi>();
+    m_tool = std::make_unique<frmTool>();
+    QVERIFY(m_tool->zStartUp());
+    // First start: the default database is made, with its two messages.
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
+    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
+    m_ui->messages.clear();
+}
+
+void tst_VehicleDbWindows::cleanup() {
+    gui::discardWindows();
+    m_tool.reset();
+    QCOMPARE(m_ui->unscripted, 0);
+    m_ui.reset();
+    VehicleDb::reset();
+    SettingsStore::setFilePath(QString());
+    StartUp::setStartingUp(false);
+}
+
+void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
+    click("tButNewVhl");
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* w = gui::designWindows().first();
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Road Runner"));
+    gui::step(w, "scrlTons", true, 9);
+    gui::step(w, "scrlSpeed", true, 3);
+    w->findChild<QCheckBox*>(QStringLiteral("CBoxTurret"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("PButAddATon"))->click();
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(1);
+    auto* avail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
+    for (const char* item : {"LRM 10", "Cargo Space"}) {
+        const QModelIndexList found =
+            avail->model()->match(avail->model()->index(0, 0), Qt::DisplayRole, QLatin1String(item), 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        avail->setCurrentIndex(found.first());
+        m_ui->chooseLocation(QStringLiteral("Turret"));
+        m_ui->typeAmount(QStringLiteral("2"));
+        w->findChild<QPushButton*>(QStringLiteral("PButAdd"))->click();
+    }
+    w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    QVERIFY(!w->sheet().wSaved());
+    w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(w->sheet().wSaved());
+    QCOMPARE(VehicleDb::list().count(), 1);
+
+    m_ui->chooseVehicleLine(VehicleDb::list().lines().first());
+    click("tButOpenVhl");
+    QCOMPARE(gui::designWindows().size(), 2);
+    frmVHL* back = gui::designWindows().last();
+    QVERIFY(back->isVisible());
+    back->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    QCOMPARE(labelTexts(back), labelTexts(w));
+    QCOMPARE(back->windowTitle(), QStringLiteral("Road Runner"));
+    // Opened at the next cascade step, right of and below the first.
+    const QPoint step = back->pos() - w->pos() - QPoint(Twips::toPixels(100), Twips::toPixels(100));
+    QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1, "not one cascade step apart"); // twips round to pixels
+    gui::grab(back, QStringLiteral("frmVHL-reopened"));
+    // A freshly opened design closes without a question.
+    QVERIFY(back->close());
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
+    VehicleList list;
+    list.setLines({VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("60"), QStringLiteral("1"), QStringLiteral("1")),
+                   VehicleList::line(QStringLiteral("Scout"), QStringLiteral("100"), QStringLiteral("3"), QStringLiteral("0"))});
+    frmOpen window(list);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Select Vehicle"));
+    auto* box = window.findChild<QListView*>(QStringLiteral("LBoxVhls"));
+    QVERIFY(box->font().fixedPitch() || QFontInfo(box->font()).fixedPitch());
+
+    whenShown(QStringLiteral("frmOpen"), [box](QWidget* shown) {
+        gui::grab(shown, QStringLiteral("frmOpen"));
+        const QModelIndex second = box->model()->index(1, 0);
+        // A real double-click: a click, then the second press that the system reports as double.
+        const QPoint at = box->visualRect(second).center();
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+    });
+    QCOMPARE(window.zChoose(), list.lines().at(1)); // trailing blanks of the name column kept
+    QVERIFY(window.isHidden());
+
+    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) {
+        QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
+    });
+    QCOMPARE(window.zChoose(), QString());
+    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    QCOMPARE(window.zChoose(), QString());
+}
+
+void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
+    // Three designs, to see the list follow the new order.
+    for (const char* name : {"B", "A", "C"}) {
+        click("tButNewVhl");
+        frmVHL* w = gui::designWindows().last();
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QLatin1String(name));
+        w->sheet().zDoSave();
+    }
+    whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
+        gui::grab(w, QStringLiteral("frmSett"));
+        // It opens 100 twips right of and below the main window the first time.
+        w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->setCurrentIndex(0);
+        w->findChild<QRadioButton*>(QStringLiteral("RButSort1"))->setChecked(true);
+        w->findChild<QComboBox*>(QStringLiteral("ComboSortV1"))->setCurrentIndex(1);
+        w->findChild<QCheckBox*>(QStringLiteral("CBoxOpenLast"))->setChecked(true);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
+    });
+    click("tButOpt");
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")), QStringLiteral("0,1,False,True"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Openlast")), QStringLiteral("1"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")), QStringLiteral("1"));
+    QStringList order;
+    for (const QString& line : VehicleDb::list().lines())
+        order << line.left(50).trimmed();
+    QCOMPARE(order, QStringList({"C", "B", "A"}));
+
+    // Cancel writes nothing, but the window keeps what was changed for its next showing.
+    whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
+        w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->setCurrentIndex(2);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
+    });
+    click("tButOpt");
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")), QStringLiteral("0,1,False,True"));
+    int shownKey = -1;
+    whenShown(QStringLiteral("frmSett"), [&shownKey](QWidget* w) {
+        shownKey = w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->currentIndex();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
+    });
+    m_tool->zMenuClick(QStringLiteral("mnuOpt"));
+    QCOMPARE(shownKey, 2);
+}
+
+void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
+    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
+    m_tool.reset();
+    VehicleDb::reset();
+    m_tool = std::make_unique<frmTool>();
+    QVERIFY(m_tool->zStartUp());
+    QVERIFY(m_tool->close());
+    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());
+    QCOMPARE(SettingsStore::read(QStringLiteral("Windows"), QStringLiteral("Tool")),
+             QStringLiteral("%1,%2").arg(m_tool->topTwips()).arg(m_tool->leftTwips()));
+}
+
+QTEST_MAIN(tst_VehicleDbWindows)
+#include "tst_vehicledb_windows.moc"
