@@ -21,3 +21,10 @@ bool zStartLog(const QDate& today = QDate::currentDate());
 
 // Appends text as one line; the file is open only during the call.
 void zWriteLog(const QString& text);
+
+// Runs without windows keep the log file of the windowed program as it is: their log lines
+// go to standard error instead, as do their messages (zConsoleMessage). A log line that only
+// repeats the message printed just before it is left out.
+void zLogToStandardError(bool on);
+bool wLogToStandardError();
+void zConsoleMessage(const QString& title, const QString& text);
