@@ -1,5 +1,6 @@
 #include "design/DesignSheet.h"
 
+#include "design/DesignSaver.h"
 #include "design/EngineWeight.h"
 #include "design/LoadingScope.h"
 #include "library/KError.h"
@@ -270,7 +271,7 @@ void DesignSheet::PButReset_Click() {
 }
 
 void DesignSheet::TName_Change(const QString& text) {
-    m_name = text;
+    m_name = text.left(kMaxNameLength);
     m_saved = false;
 }
 
@@ -307,8 +308,8 @@ bool DesignSheet::Form_Unload() {
 
 bool DesignSheet::zDoSave() {
     if (!zValidateVhl()) return false;
-    // Writing the row needs the open vehicle database, which the sheet does not reach yet.
-    return false;
+    DesignSaver* saver = DesignSaver::installed();
+    return saver && saver->saveDesign(*this);
 }
 
 // ---- Chassis and engine ------------------------------------------------------------------------

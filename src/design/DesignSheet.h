@@ -77,6 +77,12 @@ public:
     // Read-outs a stored design sets before its sheet is recalculated.
     void setLTons(const NumValue& tons) { m_tons = tons; }
     void setLCruise(const NumValue& cruise) { m_cruise = cruise; }
+    void setLFArm(const NumValue& points) { m_frontArmour = points; }
+    void setLRArm(const NumValue& points) { m_rightArmour = points; }
+    void setLLArm(const NumValue& points) { m_leftArmour = points; }
+    void setLRearArm(const NumValue& points) { m_rearArmour = points; }
+    void setLTArm(const NumValue& points) { m_turretArmour = points; }
+    void setLArmVTOL(int index, const NumValue& points) { m_vtolArmour.at(index) = points; }
 
     // ---- Window variables -----------------------------------------------------------------------
     // The tonnage as a number; equals LTons once a change of tonnage is complete.
@@ -220,9 +226,26 @@ public:
     // there is. No amount, or one of 0 or less, changes nothing.
     void zAddCargo();
 
-    // Saves the design; false when nothing was written. Until the sheet can reach the open
-    // vehicle database it validates the design and writes nothing.
+    // Saves the design; false when nothing was written. Validates it, then hands it to the
+    // installed DesignSaver (the open vehicle database).
     bool zDoSave();
+
+    // ---- Stored equipment lists (DesignSheetStored.cpp) ---------------------------------------
+    // The longest name a design can have: the vehicle list shows 50 characters of it, and a
+    // longer one could not be told apart there from another that begins alike.
+    static constexpr int kMaxNameLength = 50;
+    // The Wpns text: "Name;Location" per row that is not ammunition, in list order, joined by
+    // ","; the cargo row adds ";" and its tons.
+    QString zGetWeaponNames() const;
+    // The Ammo text: "Name;Tonnage;Shots" per ammunition row, joined by ",".
+    QString zGetAmmoData() const;
+    // Adds the rows of a stored Wpns text, each taken from the available list (a name it does
+    // not offer is passed over), then recalculates the weapons. A text not in the stored form
+    // fails with KError::TypeMismatch before any row is added.
+    void zReAddWeapons(const QString& stored);
+    // Adds the ammunition rows of a stored Ammo text; no recalculation. Checked whole first,
+    // like zReAddWeapons.
+    void zReAddAmmo(const QString& stored);
 
     // The "Cannot add" message text; the engine and armour choices and adding an item use the
     // first wording of its last line, ammunition and cargo the second.
@@ -231,6 +254,10 @@ public:
 
 private:
     enum class AmmoEnd { Recalculated, NotRecalculated };
+    // An available row as the selected list holds it once mounted at location: the combat value
+    // of a weapon that is neither energy nor equipment is raised by the tonnage times its heat.
+    ListRow mountedRow(const ListRow& avail, const QString& location) const;
+    static ListRow cargoRow(const NumValue& tons);
     AmmoEnd addAmmo(const QString& name, const ListCell& shotsPerTon);
     void addCargo();
     bool passesItemTest(int count, LimitWording wording);

@@ -104,21 +104,7 @@ void DesignSheet::zAddWeapon() {
         type == QLatin1String("Equipment") ? kBody : Program::ui().askLocation(name, locationList());
     if (location == kNone || location.isEmpty()) return;
 
-    ListRow row(name);
-    for (int k = ListCol::Type; k <= ListCol::Shots; ++k)
-        row.setSub(k, avail.cell(k));
-    row.setSub(ListCol::Location, location);
-    // Missiles, ballistic weapons and any other type but energy and equipment are worth more on
-    // a heavier vehicle: W + T x H, in whole numbers, no heat counting as 0.
-    const std::optional<double> cv = avail.number(ListCol::AvailCV);
-    if (cv && type != QLatin1String("Energy") && type != QLatin1String("Equipment")) {
-        const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
-        row.setSub(ListCol::SelCV, NumValue(zRoundEven(*cv) + m_tonnage * heat));
-    } else {
-        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
-    }
-    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
-    m_equipment.append(row);
+    m_equipment.append(mountedRow(avail, location));
 
     const ListCell shots = avail.cell(ListCol::Shots);
     if ((type == QLatin1String("Missile") || type == QLatin1String("Ballistic")) && shots.text != kDash) {
@@ -127,6 +113,29 @@ void DesignSheet::zAddWeapon() {
     } else {
         zReCalcWeapons(true);
     }
+}
+
+ListRow DesignSheet::mountedRow(const ListRow& avail, const QString& location) const {
+    ListRow row(avail.name());
+    for (int k = ListCol::Type; k <= ListCol::Shots; ++k)
+        row.setSub(k, avail.cell(k));
+    row.setSub(ListCol::Location, location);
+    // Missiles, ballistic weapons and any other type but energy and equipment are worth more on
+    // a heavier vehicle: W + T x H, in whole numbers, no heat counting as 0.
+    const QString type = avail.sub(ListCol::Type);
+    const std::optional<double> cv = avail.number(ListCol::AvailCV);
+    if (cv && type != QLatin1String("Energy") && type != QLatin1String("Equipment")) {
+        const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
+        row.setSub(ListCol::SelCV, NumValue(zRoundEven(*cv) + m_tonnage * heat));
+    } else {
+        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
+    }
+    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
+    return row;
+}
+
+ListRow DesignSheet::cargoRow(const NumValue& tons) {
+    return plainRow(kCargo, QStringLiteral("Equipment"), tons, ListCell{kDash, std::nullopt});
 }
 
 void DesignSheet::zDeleteWeapon() {
@@ -223,8 +232,7 @@ void DesignSheet::addCargo() {
         if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return;
         const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, std::nullopt));
         if (!units || *units <= 0) return;
-        m_equipment.append(plainRow(kCargo, QStringLiteral("Equipment"), NumValue(zRoundUpHalf(*units * 0.5)),
-                                    ListCell{kDash, std::nullopt}));
+        m_equipment.append(cargoRow(NumValue(zRoundUpHalf(*units * 0.5))));
     } else {
         const NumValue current(m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) / 0.5);
         const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, current.text()));

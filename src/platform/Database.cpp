@@ -83,9 +83,9 @@ RecordSet Database::openRecordSet(const DbQuery& query, RecordSet::Kind kind) co
     return RecordSet::load(m_conn, query, kind);
 }
 
-void Database::transaction(const std::function<void()>& body) {
+void Database::transaction(const std::function<void()>& body, TransactionStart start) {
     DbConnection& conn = connection();
-    conn.exec(QStringLiteral("BEGIN"));
+    conn.exec(start == TransactionStart::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     try {
         body();
         conn.exec(QStringLiteral("COMMIT"));
@@ -149,6 +149,12 @@ qint64 Database::largestValueBytes(const QString& table) const {
     conn.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(ofRow, DbConnection::quoteName(resolved)), {},
               [&](sqlite3_stmt* st) { largest = DbConnection::columnValue(st, 0).toLongLong(); });
     return largest;
+}
+
+bool Database::isLockedFailure(const KError& error) {
+    if (error.number() < 0 || error.number() >= 1000) return false;
+    const int primary = error.number() & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool Database::isAccessFailure(const KError& error) {

@@ -61,7 +61,10 @@ public:
     // Runs body as one transaction: what it stores reaches the file together when body returns
     // (with one write to the disk instead of one per row), nothing of it when body fails; the
     // failure then reaches the caller.
-    void transaction(const std::function<void()>& body);
+    // Immediate: the file is reserved for writing from the start, so a read inside body is not
+    // overtaken by another program's write before body writes what it decided on.
+    enum class TransactionStart { Deferred, Immediate };
+    void transaction(const std::function<void()>& body, TransactionStart start = TransactionStart::Deferred);
 
     // Checks the whole file before anything of it is believed: SQLite's quick check and, for a
     // file in rollback-journal mode, its size against page count x page size (a file cut
@@ -77,6 +80,9 @@ public:
     // program, no permission, a file beside it that cannot be made, an I/O failure), as
     // against a file that was read and found damaged or not a database.
     static bool isAccessFailure(const KError& error);
+    // True when another connection (another running copy of the program) holds the file
+    // locked longer than the engine waits for it.
+    static bool isLockedFailure(const KError& error);
 
     // Every row of a table, in file order, or the rows of a selection; first row current.
     RecordSet openRecordSet(const QString& table, RecordSet::Kind kind = RecordSet::Snapshot) const;

@@ -16,6 +16,7 @@ public:
     void showFileDialog(FileDialogKind, FileDialogState&) override {}
     QString askLocation(const QString&, const QStringList&) override { return QStringLiteral("NONE"); }
     QString askAmount(const QString&, const QString&, const std::optional<QString>&) override { return {}; }
+    QString chooseVehicle() override { return {}; }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 };

@@ -51,6 +51,10 @@ public:
     virtual QString askAmount(const QString& caption, const QString& description,
                               const std::optional<QString>& keptValue) = 0;
 
+    // The shared selection window over the open vehicle database's list: returns the chosen
+    // line as it stands (trailing blanks included), or "" when the user cancelled.
+    virtual QString chooseVehicle() = 0;
+
     // The status line of the main window; empty text clears it.
     virtual void setStatusText(const QString& text) = 0;
 

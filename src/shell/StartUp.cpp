@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/Status.h"
+#include "shell/Settings.h"
+#include "vehicledb/VehicleDb.h"
 
 namespace {
 bool g_startingUp = false;
@@ -22,7 +24,9 @@ bool StartUp::zRun(StartUpHost& host) {
     zStartLog();
     host.setCaption(Program::applicationTitle());
     g_startingUp = true;
-    // The main window's settings are read here, before it is shown at its stored place.
+    // The main window's settings are read before it is shown at its stored place.
+    const Settings::Position place = Settings::zReadINI();
+    host.placeMainWindow(place.left, place.top);
     host.showMainWindow();
     // From here on the user sees the status line; each text also lets the windows repaint.
     zSetStatus(QStringLiteral("Loading cost sheet..."));
@@ -37,7 +41,8 @@ bool StartUp::zRun(StartUpHost& host) {
         host.closeMainWindow();
         return false;
     }
-    // The last or the default vehicle database is opened here.
+    // The last or the default vehicle database, created when missing.
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
     if (!host.deliverPendingInput()) return false;
     g_startingUp = false;
     return true;

@@ -7,6 +7,8 @@ class StartUpHost {
 public:
     virtual ~StartUpHost() = default;
     virtual void setCaption(const QString& caption) = 0;
+    // Places the main window (twips) before it is shown.
+    virtual void placeMainWindow(int leftTwips, int topTwips) = 0;
     virtual void showMainWindow() = 0;
     // Closes the main window, which runs the shutdown and ends the program.
     virtual void closeMainWindow() = 0;

@@ -54,6 +54,15 @@ QString ScriptedUi::askAmount(const QString& caption, const QString& description
     return m_amounts.dequeue().trimmed();
 }
 
+QString ScriptedUi::chooseVehicle() {
+    ++vehicleChoices;
+    if (m_vehicles.isEmpty()) {
+        ++unscripted;
+        return QString();
+    }
+    return m_vehicles.dequeue();
+}
+
 void ScriptedUi::setStatusText(const QString& text) {
     statusTexts.append(text);
     if (onStatusText) onStatusText(text);

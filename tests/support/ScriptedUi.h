@@ -37,6 +37,8 @@ public:
     // Answers of the next location and amount windows, in order.
     void chooseLocation(const QString& location) { m_locations.enqueue(location); }
     void typeAmount(const QString& amount) { m_amounts.enqueue(amount); }
+    // Lines chosen in the next selection windows; an empty text cancels.
+    void chooseVehicleLine(const QString& line) { m_vehicles.enqueue(line); }
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -44,6 +46,7 @@ public:
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
+    QString chooseVehicle() override;
     void setStatusText(const QString& text) override;
     void setPointer(Pointer pointer) override { pointers.append(pointer); }
 
@@ -61,6 +64,7 @@ public:
     };
     QList<LocationRequest> locationRequests;
     QList<AmountRequest> amountRequests;
+    int vehicleChoices = 0; // times the selection window was shown
     QStringList statusTexts;
     QList<Pointer> pointers;
     int unscripted = 0; // questions asked with no answer left in the script
@@ -76,4 +80,5 @@ private:
     QQueue<QString> m_files;
     QQueue<QString> m_locations;
     QQueue<QString> m_amounts;
+    QQueue<QString> m_vehicles;
 };

@@ -155,6 +155,7 @@ QWidget* frmVHL::buildGeneralPanel() {
     QGroupBox* box = group(QStringLiteral("General"), grid);
     TName = new QLineEdit(box);
     TName->setObjectName(QStringLiteral("TName"));
+    TName->setMaxLength(DesignSheet::kMaxNameLength);
     connect(TName, &QLineEdit::textEdited, this,
             [this](const QString& text) { act("TName", [this, text] { m_sheet.TName_Change(text); }); });
     grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);

@@ -4,6 +4,8 @@
 #include "design/ui/frmLoc.h"
 #include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/ui/frmOpen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +75,7 @@ QtUserInterface::QtUserInterface() = default;
 QtUserInterface::~QtUserInterface() {
     delete m_loc.data();
     delete m_ammo.data();
+    delete m_open.data();
 }
 
 void QtUserInterface::setStatusLine(QLabel* label) {
@@ -171,6 +174,18 @@ QString QtUserInterface::askAmount(const QString& caption, const QString& descri
     if (keptValue) window.presetAmount(*keptValue);
     window.exec();
     return window.strAmmoAmt();
+}
+
+frmOpen& QtUserInterface::selectionWindow() {
+    if (!m_open) {
+        m_open = new frmOpen(VehicleDb::list());
+        LoadedWindows::add(m_open);
+    }
+    return *m_open;
+}
+
+QString QtUserInterface::chooseVehicle() {
+    return selectionWindow().zChoose();
 }
 
 void QtUserInterface::setStatusText(const QString& text) {

@@ -8,6 +8,7 @@ class QLabel;
 class QWidget;
 class frmAmmo;
 class frmLoc;
+class frmOpen;
 
 // The user interface made of real windows: message boxes, Qt's own file dialog, the shared
 // location and amount windows, the main window's status line and the screen-wide pointer.
@@ -25,12 +26,14 @@ public:
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
+    QString chooseVehicle() override;
     void setStatusText(const QString& text) override;
     void setPointer(Pointer pointer) override;
 
     // The shared windows, loaded on first use and hidden after each use.
     frmLoc& locationWindow();
     frmAmmo& amountWindow();
+    frmOpen& selectionWindow();
 
     // "desc|pattern|desc|pattern" as Qt name filters; letters of a pattern match either case.
     static QStringList nameFilters(const QString& filter);
@@ -39,4 +42,5 @@ private:
     QPointer<QLabel> m_statusLine;
     QPointer<frmLoc> m_loc;
     QPointer<frmAmmo> m_ammo;
+    QPointer<frmOpen> m_open;
 };

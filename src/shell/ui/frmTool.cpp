@@ -9,6 +9,7 @@
 #include "platform/ui/WindowTitle.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/ToolIcons.h"
+#include "shell/ui/VehicleCommands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,9 +59,12 @@ frmTool::frmTool(QWidget* parent)
 
     adjustSize();
     setFixedSize(sizeHint());
+    VehicleCommands::attach(*this);
 }
 
-frmTool::~frmTool() = default;
+frmTool::~frmTool() {
+    VehicleCommands::detach(*this);
+}
 
 void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
@@ -160,7 +164,7 @@ void frmTool::runCommand(const QString& name) {
     else if (name == QLatin1String("mnuAboutVhl"))
         showAbout();
     else
-        commandNotAvailable(); // the database, vehicle list and options commands
+        VehicleCommands::run(name, *this);
 }
 
 frmVHL* frmTool::zNewVehicle() {
@@ -199,6 +203,10 @@ void frmTool::setCaption(const QString& caption) {
     setWindowTitle(literalWindowTitle(caption));
 }
 
+void frmTool::placeMainWindow(int leftTwips, int topTwips) {
+    move(Twips::point(leftTwips, topTwips));
+}
+
 void frmTool::showMainWindow() {
     show();
 }
@@ -213,7 +221,9 @@ bool frmTool::deliverPendingInput() {
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {
-    // The window position and the last database are stored here when the options say so.
+    // The window position and the last database are stored first, as the options say: they
+    // stay stored even when a design window then refuses to close.
+    VehicleCommands::storeOnShutdown(*this);
 
     // A failure stops the shutdown like a window that refuses to close: the program runs on
     // with every window that is still open.

@@ -42,6 +42,7 @@ public:
 
     // StartUpHost
     void setCaption(const QString& caption) override;
+    void placeMainWindow(int leftTwips, int topTwips) override;
     void showMainWindow() override;
     void closeMainWindow() override;
     bool deliverPendingInput() override;
@@ -62,9 +63,6 @@ private:
     void buildMenu();
     void buildToolbar(QWidget* client);
     void showAbout();
-    // The vehicle database and options commands belong to the vehicle database and settings
-    // windows; until those exist their buttons and menu entries run this and do nothing.
-    void commandNotAvailable() {}
 
     QToolBar* Toolbar1 = nullptr;
     QLabel* DiagInfo = nullptr;

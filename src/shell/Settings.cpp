@@ -1,0 +1,137 @@
+#include "shell/Settings.h"
+
+#include "library/Words.h"
+#include "platform/SettingsStore.h"
+#include "platform/Status.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleSort.h"
+
+#include <optional>
+
+namespace {
+
+int g_savePositions = 1;
+int g_openLast = 0;
+
+constexpr int kFarOff = 30000;
+constexpr int kToolDefault = 10;
+
+const QString kWindows = QStringLiteral("Windows");
+const QString kSettings = QStringLiteral("Settings");
+
+// A whole number as the store holds it; none for anything else, the empty text included.
+std::optional<int> wholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// "top,left"; none unless both are whole numbers.
+std::optional<Settings::Position> position(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    const std::optional<int> top = wholeNumber(zGetWord(0, text, QStringLiteral(",")));
+    const std::optional<int> left = wholeNumber(zGetWord(1, text, QStringLiteral(",")));
+    if (!top || !left) return std::nullopt;
+    return Settings::Position{*top, *left};
+}
+
+QString positionText(const Settings::Position& p) {
+    return QString::number(p.top) + QLatin1Char(',') + QString::number(p.left);
+}
+
+int flag(const QString& key, int missing) {
+    return wholeNumber(SettingsStore::read(kSettings, key)).value_or(missing);
+}
+
+// A sort key word as a list position; none outside "0" to "2".
+std::optional<int> sortKey(const QString& word) {
+    const std::optional<int> key = wholeNumber(word);
+    if (!key || *key < 0 || *key > 2 || word != QString::number(*key)) return std::nullopt;
+    return key;
+}
+
+QString trueFalse(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+namespace Settings {
+
+int wSavePositions() {
+    return g_savePositions;
+}
+
+void setWSavePositions(int value) {
+    g_savePositions = value;
+}
+
+int wOpenLast() {
+    return g_openLast;
+}
+
+Position zReadINI() {
+    const QString tool = SettingsStore::read(kWindows, QStringLiteral("Tool"));
+    VehicleDb::setStrLastDB(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")));
+    Position p = position(tool).value_or(Position{kToolDefault, kToolDefault});
+    if (p.top > kFarOff) p.top = kToolDefault;
+    if (p.left > kFarOff) p.left = kToolDefault;
+    g_savePositions = flag(QStringLiteral("SavePositions"), 1);
+    g_openLast = flag(QStringLiteral("OpenLast"), 0);
+    zUpdateSort();
+    return p;
+}
+
+void zUpdateSort() {
+    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(SettingsStore::read(kSettings, QStringLiteral("Sort"))));
+}
+
+void zStoreOnShutdown(const Position& mainWindow) {
+    if (g_savePositions == 1) SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
+    if (g_openLast == 1) SettingsStore::write(QStringLiteral("Boot"), QStringLiteral("LastDB"), VehicleDb::strLastDB());
+}
+
+Position zOptionsPosition(const Position& mainWindow) {
+    return position(SettingsStore::read(kWindows, kSettings))
+        .value_or(Position{mainWindow.top + 100, mainWindow.left + 100});
+}
+
+Options zReadOptions(Options current) {
+    current.savePositions = g_savePositions == 1;
+    current.openLast = g_openLast == 1;
+    const QString sort = SettingsStore::read(kSettings, QStringLiteral("Sort"));
+    if (sort.isEmpty()) return current;
+    const QString sep = QStringLiteral(",");
+    const std::optional<int> first = sortKey(zGetWord(0, sort, sep));
+    const std::optional<int> second = sortKey(zGetWord(1, sort, sep));
+    // An entry that names no key is one the list does not use either: the controls stay.
+    if (!first || !second) return current;
+    current.firstKey = *first;
+    current.secondKey = *second;
+    current.firstAscending = zGetWord(2, sort, sep) == QLatin1String("True");
+    current.secondAscending = zGetWord(3, sort, sep) == QLatin1String("True");
+    return current;
+}
+
+void zApplyOptions(const Options& options) {
+    zSetStatus(QStringLiteral("Updating settings..."));
+    SettingsStore::write(kSettings, QStringLiteral("Sort"),
+                         QString::number(options.firstKey) + QLatin1Char(',') + QString::number(options.secondKey) +
+                             QLatin1Char(',') + trueFalse(options.firstAscending) + QLatin1Char(',') +
+                             trueFalse(options.secondAscending));
+    // The design window reads this entry for its own size, so it is written on every OK.
+    SettingsStore::write(kSettings, QStringLiteral("SavePositions"),
+                         options.savePositions ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsStore::write(kSettings, QStringLiteral("Openlast"),
+                         options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
+    g_savePositions = options.savePositions ? 1 : 0;
+    zUpdateSort();
+    VehicleDb::zRefreshOpenDialog();
+    zSetStatus(QString());
+}
+
+void zStoreOptionsPosition(const Position& window) {
+    if (g_savePositions == 1) SettingsStore::write(kWindows, kSettings, positionText(window));
+}
+
+} // namespace Settings

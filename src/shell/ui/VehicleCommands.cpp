@@ -1,0 +1,113 @@
+#include "shell/ui/VehicleCommands.h"
+
+#include "design/ui/frmVHL.h"
+#include "platform/ui/LoadedWindows.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowTitle.h"
+#include "shell/Settings.h"
+#include "shell/ui/frmSett.h"
+#include "shell/ui/frmTool.h"
+#include "vehicledb/DesignWindows.h"
+#include "vehicledb/VehicleDb.h"
+
+#include <memory>
+#include <QPointer>
+
+namespace {
+
+frmVHL* windowOf(DesignSheet& sheet) {
+    for (QWidget* w : LoadedWindows::newestFirst()) {
+        auto* design = qobject_cast<frmVHL*>(w);
+        if (design && &design->sheet() == &sheet) return design;
+    }
+    return nullptr;
+}
+
+// Retrieved designs open as new design windows at the main window's next cascade position.
+class CascadedDesignWindows final : public DesignWindows {
+public:
+    explicit CascadedDesignWindows(frmTool& tool) : m_tool(&tool) {}
+
+    DesignSheet& zNewHiddenWindow() override {
+        auto* window = new frmVHL;
+        if (m_tool) {
+            const QPoint place =
+                m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(), m_tool->outerHeightTwips());
+            window->move(Twips::point(place.x(), place.y()));
+        }
+        return window->sheet();
+    }
+    void zShowWindow(DesignSheet& sheet) override {
+        if (frmVHL* window = windowOf(sheet)) {
+            window->zRefresh();
+            window->show();
+        }
+    }
+    void zDiscardWindow(DesignSheet& sheet) override { delete windowOf(sheet); }
+
+private:
+    QPointer<frmTool> m_tool;
+};
+
+std::unique_ptr<CascadedDesignWindows>& designWindows() {
+    static std::unique_ptr<CascadedDesignWindows> windows;
+    return windows;
+}
+
+QPointer<frmSett>& optionsWindow() {
+    static QPointer<frmSett> window;
+    return window;
+}
+
+} // namespace
+
+namespace VehicleCommands {
+
+void attach(frmTool& tool) {
+    designWindows() = std::make_unique<CascadedDesignWindows>(tool);
+    VehicleDb::setDesignWindows(designWindows().get());
+    QPointer<frmTool> guard(&tool);
+    VehicleDb::setCaptionHandler([guard](const QString& caption) {
+        if (guard) guard->setWindowTitle(literalWindowTitle(caption));
+    });
+    VehicleDb::installSaver();
+}
+
+void detach(frmTool&) {
+    VehicleDb::setDesignWindows(nullptr);
+    VehicleDb::setCaptionHandler({});
+    designWindows().reset();
+    delete optionsWindow().data();
+}
+
+bool run(const QString& name, frmTool& tool) {
+    if (name == QLatin1String("tButOpenDB") || name == QLatin1String("mnuFileOpenDB"))
+        VehicleDb::zOpenDB();
+    else if (name == QLatin1String("tButNewDB") || name == QLatin1String("mnuFileNewDB"))
+        VehicleDb::zMakeNewVhlDB();
+    else if (name == QLatin1String("tButOpenVhl"))
+        VehicleDb::zOpenVhl();
+    else if (name == QLatin1String("tButDelVhl"))
+        VehicleDb::zDeleteVhl();
+    else if (name == QLatin1String("tButOpt") || name == QLatin1String("mnuOpt"))
+        showOptions(tool);
+    else
+        return false;
+    return true;
+}
+
+void showOptions(frmTool& tool) {
+    QPointer<frmSett>& window = optionsWindow();
+    if (!window) window = new frmSett({tool.topTwips(), tool.leftTwips()});
+    window->exec();
+}
+
+void storeOnShutdown(frmTool& tool) {
+    try {
+        Settings::zStoreOnShutdown({tool.topTwips(), tool.leftTwips()});
+    } catch (...) {
+        // A store that cannot be written loses the positions, not the shutdown.
+    }
+}
+
+} // namespace VehicleCommands

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Database.h"
+#include "platform/DbQuery.h"
+#include "platform/FileDialog.h"
+#include "platform/RecordSet.h"
+
+#include <functional>
+#include <optional>
+#include <QString>
+
+class DesignSheet;
+class DesignWindows;
+class VehicleList;
+
+// The open vehicle database and the operations on it: creating and opening files, the vehicle
+// list, saving, opening and deleting designs. Exactly one database is open at a time; the
+// state is program-wide, as the main window's commands and every design window share it.
+//
+// Every write (a save, a delete, a new file's tables) reaches the file whole or not at all: it
+// runs in one transaction, and a new file is built under a temporary name and renamed into
+// place only when it is complete.
+namespace VehicleDb {
+
+// "Kestrum.Vhl" in the program's folder.
+QString defaultPath();
+// The phrase in tblCertification that marks a file as a vehicle database of this program.
+QString certificationText();
+
+// ---- Program-wide state -------------------------------------------------------------------------
+const Database& dbVehicles();
+const RecordSet& rsVehicles();
+const QString& strLastDB();
+void setStrLastDB(const QString& path);
+// The sort text of the list, built from the settings through the field whitelist.
+const QString& strSortOrder();
+void setStrSortOrder(const QString& sortText);
+VehicleList& list();
+// The main window's common file dialog (CMDlg1), which keeps its settings between uses.
+FileDialog& CMDlg1();
+
+// Where the caption "application title - path" goes once a database is open.
+void setCaptionHandler(std::function<void(const QString&)> handler);
+// Where retrieval makes its design windows.
+void setDesignWindows(DesignWindows* windows);
+// Makes the design windows' saves write into the open database.
+void installSaver();
+// Forgets the open database and every value above (a test's fresh start).
+void reset();
+
+// ---- Operations (each reports its own failures under its own label) -----------------------------
+// No argument: asks for a file. "Default DB": the last database, or the default one, created
+// when missing. Any other text does nothing.
+void zOpenDB(const std::optional<QString>& dbType = std::nullopt);
+// No argument: asks for the new file's path. Reported as "zMakeNewDB".
+void zMakeNewVhlDB(const std::optional<QString>& path = std::nullopt);
+// Refills the vehicle list; reopen first rereads the rows from the file.
+void zRefreshOpenDialog(bool reopen = false);
+void zOpenVhl();
+void zDeleteVhl();
+// Builds a new design window from the first row of the selection (preferring the row whose
+// name without surrounding blanks equals name); name, tons and base are for the messages.
+void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons, const QString& base);
+
+// Saving a validated design: the lookup by name and base, the overwrite question and the
+// write. True when a row was stored; the design is then marked saved.
+bool zDoSave(DesignSheet& sheet);
+// Writes the design into the record set: "New" adds a row, any other text rewrites the
+// current one. The caller marks the design saved once the write has reached the file.
+void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet& sheet);
+
+// The query Open uses for a chosen line: names that contain the chosen one, tons and base equal.
+DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode);
+
+} // namespace VehicleDb

@@ -1,0 +1,56 @@
+#include "vehicledb/VehicleList.h"
+
+namespace {
+
+constexpr int kNameColumns = 50;
+constexpr int kTonsColumns = 4;
+constexpr int kTypeColumns = 8;
+constexpr int kTonsStart = kNameColumns + 1;        // after the blank of column 51
+constexpr int kBaseStart = kTonsStart + kTonsColumns + kTypeColumns - 1; // column 63
+
+QString fitted(const QString& text, int columns) {
+    return text.left(columns).leftJustified(columns, QLatin1Char(' '));
+}
+
+QString typeText(const QString& type) {
+    static const QString texts[] = {QStringLiteral("Tracked"), QStringLiteral("Wheeled"),
+                                    QStringLiteral("Hover"), QStringLiteral("VTOL")};
+    bool ok = false;
+    const int index = type.toInt(&ok);
+    // A type no design of this program has shows as blanks rather than as another row's type.
+    if (!ok || index < 0 || index > 3 || type != QString::number(index)) return QString();
+    return texts[index];
+}
+
+} // namespace
+
+void VehicleList::clear() {
+    if (m_lines.isEmpty()) return;
+    m_lines.clear();
+    Q_EMIT changed();
+}
+
+void VehicleList::setLines(QStringList lines) {
+    m_lines = std::move(lines);
+    Q_EMIT changed();
+}
+
+QString VehicleList::line(const QString& name, const QString& tons, const QString& type, const QString& base) {
+    QString text;
+    text.reserve(kBaseStart + 4);
+    text += fitted(name, kNameColumns);
+    text += QLatin1Char(' ');
+    text += fitted(tons, kTonsColumns);
+    text += fitted(typeText(type), kTypeColumns);
+    text += base == QLatin1String("0") ? QStringLiteral("IS") : QStringLiteral("Clan");
+    return text;
+}
+
+VehicleList::Choice VehicleList::parse(const QString& line) {
+    Choice choice;
+    choice.name = line.left(kNameColumns).trimmed();
+    choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
+    choice.baseText = line.mid(kBaseStart).trimmed();
+    choice.baseCode = choice.baseText == QLatin1String("IS") ? QStringLiteral("0") : QStringLiteral("1");
+    return choice;
+}

@@ -1,0 +1,711 @@
+#include "tst_vehicledb_fixture.h"
+
+#include "design/LoadingScope.h"
+#include "library/KError.h"
+#include "platform/Database.h"
+#include "platform/SettingsStore.h"
+#include "vehicledb/StoredDesign.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+#include "vehicledb/VehicleSort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(DesignSheet::VehicleType)
+
+namespace {
+
+const QString kTable = QStringLiteral("tblVehicles");
+
+QStringList fieldsOf(const QString& path, const QString& table) {
+    return Database::open(path).fieldNames(table);
+}
+
+QStringList names(const QString& path) {
+    QStringList out;
+    RecordSet rs = Database::open(path).openRecordSet(kTable);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(QStringLiteral("Name"));
+    return out;
+}
+
+// A row written straight into the file, as another program or an older copy could have.
+void insertRow(const QString& path, const QMap<QString, QString>& values) {
+    Database db = Database::open(path);
+    RecordSet rs = db.openRecordSet(kTable, RecordSet::Updatable);
+    rs.addNew();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        rs.setField(it.key(), it.value());
+    rs.update();
+}
+
+QMap<QString, QString> plainRow(const QString& name, const QString& tons = QStringLiteral("20"),
+                                const QString& base = QStringLiteral("0")) {
+    return {{"Base", base},   {"Level", "0"}, {"Type", "0"},    {"Name", name},     {"Ton", tons},
+            {"Spd", "4"},     {"EngType", "0"}, {"HS", "0"},    {"FArm", "0"},      {"RArm", "0"},
+            {"LArm", "0"},    {"RearArm", "0"}, {"TArm", "0"},  {"ArmType", "0"},   {"HasTur", "0"},
+            {"Wpns", ""},     {"Ammo", ""}};
+}
+
+bool reportedUnder(const ScriptedUi& ui, const QString& label) {
+    for (const ScriptedUi::Message& m : ui.messages)
+        if (m.text.startsWith(QStringLiteral("Bad call in '") + label + QLatin1Char('\''))) return true;
+    return false;
+}
+
+} // namespace
+
+class tst_VehicleDb : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newFileHasItsTablesAndCertification();
+    void firstStartCreatesTheDefaultDatabase();
+    void missingRecordedDatabaseGivesWayToTheDefault();
+    void newDatabaseQuestions();
+    void failedCreationLeavesNoFileBehind();
+    void badFilesAreRefusedWhole_data();
+    void badFilesAreRefusedWhole();
+
+    void roundTrip_data();
+    void roundTrip();
+    void awkwardNamesSavedAndOpened_data();
+    void awkwardNamesSavedAndOpened();
+    void overwriteAsksAndRewritesTheSameRow();
+    void otherBaseIsAnotherDesign();
+    void openPrefersTheExactNameDeleteTakesOnlyIt();
+    void emptyDatabaseAndCancel();
+    void listLinesAndSortOrders_data();
+    void listLinesAndSortOrders();
+
+    void damagedRowsAreReportedWhole_data();
+    void damagedRowsAreReportedWhole();
+    void randomDamageNeverCrashes();
+    void lockedFileIsReportedAndKept();
+
+private:
+    QString dbPath(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
+    void openNew(const QString& name);
+    std::unique_ptr<DesignSheet> design(const QString& name, DesignSheet::VehicleType type, int tons);
+    QString lineOf(const QString& name) const;
+
+    std::unique_ptr<QTemporaryDir> m_catalogueDir;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    vdb::SheetWindows m_windows;
+};
+
+void tst_VehicleDb::initTestCase() {
+    m_catalogueDir = std::make_unique<QTemporaryDir>();
+    ScriptedUi ui;
+    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path()));
+}
+
+void tst_VehicleDb::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    Program::setFolder(m_dir->path());
+    m_ui = std::make_unique<ScriptedUi>();
+    VehicleDb::reset();
+    VehicleDb::setDesignWindows(&m_windows);
+    VehicleDb::installSaver();
+    m_windows = vdb::SheetWindows();
+}
+
+void tst_VehicleDb::cleanup() {
+    QCOMPARE(m_ui->unscripted, 0);
+    QVERIFY(!LoadingScope::active());
+    VehicleDb::reset();
+    m_ui.reset();
+}
+
+void tst_VehicleDb::openNew(const QString& name) {
+    VehicleDb::zMakeNewVhlDB(dbPath(name));
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(name));
+    m_ui->messages.clear();
+}
+
+std::unique_ptr<DesignSheet> tst_VehicleDb::design(const QString& name, DesignSheet::VehicleType type, int tons) {
+    auto s = std::make_unique<DesignSheet>();
+    s->loadNewDesign();
+    s->CmboType_Click(type);
+    while (s->wTonnage() < tons)
+        s->scrlTons(DesignSheet::Spin::Up);
+    s->TName_Change(name);
+    return s;
+}
+
+QString tst_VehicleDb::lineOf(const QString& name) const {
+    for (const QString& line : VehicleDb::list().lines())
+        if (line.left(50).trimmed() == name) return line;
+    return QString();
+}
+
+// ---- Files -------------------------------------------------------------------------------------
+
+void tst_VehicleDb::newFileHasItsTablesAndCertification() {
+    const QString path = dbPath(QStringLiteral("Tanks.Vhl"));
+    QString caption;
+    VehicleDb::setCaptionHandler([&caption](const QString& c) { caption = c; });
+    VehicleDb::zMakeNewVhlDB(path);
+    VehicleDb::setCaptionHandler({});
+
+    QCOMPARE(fieldsOf(path, kTable),
+             QStringList({"Base", "Level", "Type", "Name", "Ton", "Spd", "EngType", "HS", "FArm", "RArm", "LArm",
+                          "RearArm", "TArm", "ArmType", "HasTur", "Wpns", "Ammo"}));
+    RecordSet cert = Database::open(path).openRecordSet(QStringLiteral("tblCertification"));
+    QCOMPARE(cert.recordCount(), 1);
+    QCOMPARE(cert.text(QStringLiteral("Certification")), VehicleDb::certificationText());
+    QCOMPARE(caption, Program::applicationTitle() + QStringLiteral(" - ") + path);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("New database '%1' created.").arg(path));
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("New database created"));
+    QCOMPARE(VehicleDb::list().count(), 0);
+    // Nothing but the file itself is left in the folder.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tanks.Vhl")});
+}
+
+void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    const QString path = VehicleDb::defaultPath();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(VehicleDb::strLastDB(), path);
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Stop);
+    QCOMPARE(m_ui->messages.at(1).text, QStringLiteral("New database '%1' created.").arg(path));
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+}
+
+void tst_VehicleDb::missingRecordedDatabaseGivesWayToTheDefault() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    VehicleDb::setStrLastDB(dbPath(QStringLiteral("Gone.Vhl")));
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    QCOMPARE(VehicleDb::strLastDB(), VehicleDb::defaultPath());
+    QVERIFY(m_ui->messages.isEmpty());
+    // A file of the chosen name in another letter case is the same file.
+    openNew(QStringLiteral("Other.Vhl"));
+    m_ui->chooseFile(dbPath(QStringLiteral("OTHER.vhl")));
+    VehicleDb::zOpenDB();
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Other.Vhl")));
+    QCOMPARE(m_ui->fileDialogs.last().title, QStringLiteral("Open Vehicle Database"));
+    QCOMPARE(m_ui->fileDialogs.last().filterIndex, 2);
+}
+
+void tst_VehicleDb::newDatabaseQuestions() {
+    openNew(QStringLiteral("Tanks.Vhl"));
+    insertRow(dbPath(QStringLiteral("Tanks.Vhl")), plainRow(QStringLiteral("Keep me")));
+
+    // No "." in the path: ".Vhl" is appended, and the file found then asks the second question.
+    m_ui->answer(MsgAnswer::No);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
+    QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))), QStringList{QStringLiteral("Keep me")});
+    QVERIFY(!QFile::exists(dbPath(QStringLiteral("Tanks"))));
+
+    // The file named as it is: the first question; No keeps it.
+    m_ui->messages.clear();
+    m_ui->answer(MsgAnswer::No);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text, dbPath(QStringLiteral("Tanks.Vhl")) +
+                                            QStringLiteral(" already exists, would you like to overwrite it?"));
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
+    QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))).size(), 1);
+
+    // Yes replaces it with an empty database, without asking again.
+    m_ui->messages.clear();
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(1).title, QStringLiteral("New database created"));
+    QVERIFY(names(dbPath(QStringLiteral("Tanks.Vhl"))).isEmpty());
+
+    // A cancelled dialog ends quietly.
+    m_ui->messages.clear();
+    m_ui->chooseFile(QString());
+    VehicleDb::zMakeNewVhlDB();
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(m_ui->fileDialogs.last().title, QStringLiteral("New Database"));
+}
+
+void tst_VehicleDb::failedCreationLeavesNoFileBehind() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    // A folder holds the name: the new file is complete but cannot be put in its place.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Blocked.Vhl")));
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Blocked.Vhl")));
+    QVERIFY(reportedUnder(*m_ui, QStringLiteral("zMakeNewDB")));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*Vhl*")}, QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("Kestrum.Vhl")});
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+}
+
+enum class BadFile { TextFile, NoVehicleTable, MissingField, Truncated };
+Q_DECLARE_METATYPE(BadFile)
+
+void tst_VehicleDb::badFilesAreRefusedWhole_data() {
+    QTest::addColumn<BadFile>("kind");
+    // clang-format off
+    QTest::newRow("not a database")    << BadFile::TextFile;
+    QTest::newRow("no tblVehicles")    << BadFile::NoVehicleTable;
+    QTest::newRow("a field missing")   << BadFile::MissingField;
+    QTest::newRow("cut short")         << BadFile::Truncated;
+    // clang-format on
+}
+
+void tst_VehicleDb::badFilesAreRefusedWhole() {
+    QFETCH(BadFile, kind);
+    openNew(QStringLiteral("Good.Vhl"));
+    insertRow(dbPath(QStringLiteral("Good.Vhl")), plainRow(QStringLiteral("Hunter")));
+    VehicleDb::zRefreshOpenDialog(true);
+    const QStringList lines = VehicleDb::list().lines();
+
+    const QString bad = dbPath(QStringLiteral("Bad.Vhl"));
+    switch (kind) {
+    case BadFile::TextFile: {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'x'));
+        break;
+    }
+    case BadFile::NoVehicleTable:
+        Database::create(bad).defineTable(QStringLiteral("tblOther"), {{QStringLiteral("A"), FieldKind::ShortText}});
+        break;
+    case BadFile::MissingField:
+        Database::create(bad).defineTable(kTable, {{QStringLiteral("Name"), FieldKind::ShortText}});
+        break;
+    case BadFile::Truncated: {
+        VehicleDb::zMakeNewVhlDB(bad);
+        for (int i = 0; i < 200; ++i)
+            insertRow(bad, plainRow(QStringLiteral("Row %1").arg(i) + QString(100, QLatin1Char('x'))));
+        VehicleDb::zOpenDB(QStringLiteral("Default DB")); // back to nothing open of it
+        VehicleDb::setStrLastDB(dbPath(QStringLiteral("Good.Vhl")));
+        VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() / 2));
+        break;
+    }
+    }
+    m_ui->messages.clear();
+    m_ui->chooseFile(bad);
+    VehicleDb::zOpenDB();
+    QVERIFY(reportedUnder(*m_ui, QStringLiteral("zOpenDB")));
+    // The database that was open stays open with its list.
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Good.Vhl")));
+    QCOMPARE(VehicleDb::list().lines(), lines);
+    m_ui->chooseVehicleLine(lines.first());
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+}
+
+// ---- Saving and opening -------------------------------------------------------------------------
+
+void tst_VehicleDb::roundTrip_data() {
+    QTest::addColumn<DesignSheet::VehicleType>("type");
+    QTest::addColumn<int>("tons");
+    QTest::addColumn<bool>("turret");
+    // clang-format off
+    QTest::newRow("tracked with turret") << DesignSheet::Tracked    << 60 << true;
+    QTest::newRow("wheeled")             << DesignSheet::Wheeled    << 40 << false;
+    QTest::newRow("hovercraft")          << DesignSheet::Hovercraft << 30 << true;
+    QTest::newRow("VTOL")                << DesignSheet::VTOL       << 25 << false;
+    // clang-format on
+}
+
+void tst_VehicleDb::roundTrip() {
+    QFETCH(DesignSheet::VehicleType, type);
+    QFETCH(int, tons);
+    QFETCH(bool, turret);
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto s = design(QStringLiteral("Walker"), type, tons);
+    s->CmboEng_Click(DesignSheet::Fusion);
+    if (type == DesignSheet::VTOL) {
+        s->scrlVTOLFront(DesignSheet::Spin::Up);
+        s->scrlVTOLSide(DesignSheet::Spin::Up);
+        s->scrlVTOLRotor(DesignSheet::Spin::Up);
+        s->scrlVTOLRotor(DesignSheet::Spin::Up);
+        s->scrlVTOLRear(DesignSheet::Spin::Up);
+    } else {
+        s->CBoxTurret_Click(turret);
+        s->PButAddATon_Click();
+        s->scrlFArm(DesignSheet::Spin::Up);
+    }
+    m_ui->chooseLocation(turret ? QStringLiteral("Turret") : QStringLiteral("Front Side"));
+    QVERIFY(vdb::add(*s, QStringLiteral("Medium Laser")));
+    m_ui->chooseLocation(QStringLiteral("Rear Side"));
+    m_ui->typeAmount(QStringLiteral("1"));
+    QVERIFY(vdb::add(*s, QStringLiteral("SRM 2")));
+    m_ui->chooseLocation(QStringLiteral("Left Side"));
+    m_ui->typeAmount(QStringLiteral("0.5"));
+    QVERIFY(vdb::add(*s, QStringLiteral("Machine Gun")));
+    m_ui->typeAmount(QStringLiteral("3"));
+    QVERIFY(vdb::add(*s, QStringLiteral("Cargo Space")));
+    QVERIFY2(s->LFreeTons().value() >= 0, qPrintable(s->LFreeTons().text()));
+    QVERIFY(!s->wSaved());
+
+    QVERIFY(s->zDoSave());
+    QVERIFY(s->wSaved());
+    QCOMPARE(m_ui->messages.size(), 0);
+    QCOMPARE(VehicleDb::list().count(), 1);
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Walker")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    const DesignSheet& back = *m_windows.shown.front();
+    QCOMPARE(vdb::picture(back), vdb::picture(*s));
+    QVERIFY(back.wSaved());
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+    // The cargo amount and the combat value raise of the launcher came back.
+    QCOMPARE(back.zGetWeaponNames().section(QLatin1Char(','), -1), QStringLiteral("Cargo Space;Body;1.5"));
+}
+
+void tst_VehicleDb::awkwardNamesSavedAndOpened_data() {
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("apostrophe")  << QStringLiteral("O'Brien's Tank");
+    QTest::newRow("percent")     << QStringLiteral("100% Armour");
+    QTest::newRow("underscore")  << QStringLiteral("Tank_2");
+    QTest::newRow("accents")     << QStringLiteral("Żółw Çelik");
+    QTest::newRow("50 letters")  << QString(50, QLatin1Char('N'));
+    // clang-format on
+}
+
+void tst_VehicleDb::awkwardNamesSavedAndOpened() {
+    QFETCH(QString, name);
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    // Names that a wildcard or a quote would confuse with these stand beside them.
+    for (const QString& other : {QStringLiteral("100 Armour"), QStringLiteral("Tank22"), QStringLiteral("OBriens Tank")}) {
+        auto o = design(other, DesignSheet::Tracked, 20);
+        QVERIFY(o->zDoSave());
+    }
+    auto s = design(name, DesignSheet::Tracked, 35);
+    QVERIFY(s->zDoSave());
+    QCOMPARE(VehicleDb::list().count(), 4);
+    const QString line = lineOf(name);
+    QVERIFY(!line.isEmpty());
+    m_ui->chooseVehicleLine(line);
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    QCOMPARE(m_windows.shown.front()->TName(), name);
+    QCOMPARE(m_windows.shown.front()->wTonnage(), 35);
+
+    m_ui->chooseVehicleLine(line);
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(VehicleDb::list().count(), 3);
+    QVERIFY(lineOf(name).isEmpty());
+}
+
+void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto first = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 20);
+    QVERIFY(first->zDoSave());
+    auto second = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 45);
+
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(!second->zDoSave());
+    QVERIFY(!second->wSaved());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("There is already an Inner Sphere vehicle named Hunter in the database, would you like to "
+                            "overwrite it?"));
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
+
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(second->zDoSave());
+    QVERIFY(second->wSaved());
+    RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(kTable);
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("45"));
+    QCOMPARE(VehicleDb::list().lines(), QStringList{lineOf(QStringLiteral("Hunter"))});
+    QVERIFY(lineOf(QStringLiteral("Hunter")).contains(QStringLiteral(" 45  Tracked IS")));
+}
+
+void tst_VehicleDb::otherBaseIsAnotherDesign() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    insertRow(VehicleDb::strLastDB(), plainRow(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("1")));
+    auto s = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 20);
+    QVERIFY(s->zDoSave());
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(names(VehicleDb::strLastDB()).size(), 2);
+    // The Clan row is listed, but the design window offers no Clan base: its opening fails
+    // as a whole and leaves no window.
+    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("0"),
+                                              QStringLiteral("1")));
+    VehicleDb::zOpenVhl();
+    QVERIFY(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")));
+    QVERIFY(m_windows.shown.empty() && m_windows.hidden.empty());
+    QCOMPARE(m_windows.discarded, 1);
+}
+
+void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    const QString path = VehicleDb::strLastDB();
+    insertRow(path, plainRow(QStringLiteral("Hunter II")));
+    insertRow(path, plainRow(QStringLiteral(" Hunter ")));
+    VehicleDb::zRefreshOpenDialog(true);
+    const QString hunter = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("0"),
+                                             QStringLiteral("0"));
+
+    m_ui->chooseVehicleLine(hunter);
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    QCOMPARE(m_windows.shown.front()->TName(), QStringLiteral(" Hunter "));
+
+    m_ui->chooseVehicleLine(hunter);
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named Hunter?"));
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
+
+    // Nothing named so: the name, tonnage and base are shown.
+    m_ui->chooseVehicleLine(hunter);
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("No match"));
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("There doesn't appear to be a vehicle in the database that fits the following "
+                            "criteria:\r\n\r\n\tName : Hunter\r\n\tTonnage : 20\r\n\tTech Base : IS"));
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
+
+    // No at the question deletes nothing.
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Hunter II")));
+    m_ui->answer(MsgAnswer::No);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
+}
+
+void tst_VehicleDb::emptyDatabaseAndCancel() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    VehicleDb::zOpenVhl();
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(m_ui->vehicleChoices, 0);
+    QCOMPARE(m_ui->messages.size(), 2);
+    for (const ScriptedUi::Message& m : m_ui->messages) {
+        QCOMPARE(m.text, QStringLiteral("There are no vehicles in this database."));
+        QCOMPARE(m.title, QStringLiteral("Empty Database"));
+        QCOMPARE(m.icon, MsgIcon::Stop);
+    }
+    insertRow(VehicleDb::strLastDB(), plainRow(QStringLiteral("Hunter")));
+    VehicleDb::zRefreshOpenDialog(true);
+    m_ui->messages.clear();
+    m_ui->chooseVehicleLine(QString());
+    m_ui->chooseVehicleLine(QStringLiteral("   "));
+    VehicleDb::zOpenVhl();
+    VehicleDb::zDeleteVhl();
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(m_windows.shown.empty());
+    QCOMPARE(names(VehicleDb::strLastDB()).size(), 1);
+
+    // A line that no row fits any more (another copy deleted it): the criteria are shown.
+    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Gone"), QStringLiteral("20"), QStringLiteral("0"),
+                                              QStringLiteral("0")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No match"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
+    QVERIFY(m_windows.shown.empty());
+}
+
+void tst_VehicleDb::listLinesAndSortOrders_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sortText");
+    QTest::addColumn<QStringList>("order");
+    // clang-format off
+    QTest::newRow("no entry: type, then tons as text") << QString()                  << "Type,Ton"           << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("type asc, tons desc")               << QString("2,1,True,False")  << "Type Asc,Ton Desc"  << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("name desc, type asc")               << QString("0,2,False,True")  << "Name Desc,Type Asc" << QStringList{"D", "C", "B", "A"};
+    QTest::newRow("tons asc, name asc")                << QString("1,0,True,True")   << "Ton Asc,Name Asc"   << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("key outside the list")              << QString("7,1,True,True")   << "Type,Ton"           << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("words missing")                     << QString("2")               << "Type,Ton"           << QStringList{"B", "A", "C", "D"};
+    QTest::newRow("a field name in the entry")         << QString("Name; DROP,1,True,True") << "Type,Ton"    << QStringList{"B", "A", "C", "D"};
+    // clang-format on
+}
+
+void tst_VehicleDb::listLinesAndSortOrders() {
+    QFETCH(QString, entry);
+    QFETCH(QString, sortText);
+    QFETCH(QStringList, order);
+    QCOMPARE(VehicleSort::sortOrderFromEntry(entry), sortText);
+    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    const QString path = VehicleDb::strLastDB();
+    auto row = [](const char* name, const char* tons, const char* type, const char* base) {
+        QMap<QString, QString> r = plainRow(QLatin1String(name), QLatin1String(tons), QLatin1String(base));
+        r[QStringLiteral("Type")] = QLatin1String(type);
+        return r;
+    };
+    insertRow(path, row("C", "5", "2", "0"));
+    insertRow(path, row("A", "20", "0", "1"));
+    insertRow(path, row("B", "100", "0", "0"));
+    insertRow(path, row("D", "95", "3", "1"));
+    VehicleDb::zRefreshOpenDialog(true);
+    QStringList got;
+    for (const QString& line : VehicleDb::list().lines())
+        got << line.left(50).trimmed();
+    QCOMPARE(got, order);
+    // The columns: name 50, a blank, tons 4, type 8, base.
+    QCOMPARE(lineOf(QStringLiteral("B")),
+             QStringLiteral("B") + QString(49, QLatin1Char(' ')) + QStringLiteral(" 100 Tracked IS"));
+    QCOMPARE(lineOf(QStringLiteral("C")).mid(51), QStringLiteral("5   Hover   IS"));
+    QCOMPARE(lineOf(QStringLiteral("D")).mid(51), QStringLiteral("95  VTOL    Clan"));
+}
+
+// ---- Files from elsewhere ----------------------------------------------------------------------
+
+void tst_VehicleDb::damagedRowsAreReportedWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    // clang-format off
+    QTest::newRow("tons not a number")      << "Ton"     << "heavy";
+    QTest::newRow("tons of 0")              << "Ton"     << "0";
+    QTest::newRow("speed a fraction")       << "Spd"     << "4.5";
+    QTest::newRow("level outside")          << "Level"   << "5";
+    QTest::newRow("type outside")           << "Type"    << "-1";
+    QTest::newRow("engine outside")         << "EngType" << "2";
+    QTest::newRow("armour huge")            << "FArm"    << "99999999999";
+    QTest::newRow("name with a NUL")        << "Name"    << QString("Hunter") + QChar(0);
+    QTest::newRow("weapon without place")   << "Wpns"    << "Medium Laser";
+    QTest::newRow("weapon at nowhere")      << "Wpns"    << "Medium Laser;Roof";
+    QTest::newRow("cargo tons not a number")<< "Wpns"    << "Cargo Space;Body;lots";
+    QTest::newRow("ammo cut short")         << "Ammo"    << "SRM 2 ammo;1";
+    QTest::newRow("ammo miscounted")        << "Ammo"    << "SRM 2 ammo;1;50;SRM 2 ammo";
+    QTest::newRow("ammo shots not a number")<< "Ammo"    << "SRM 2 ammo;1;x";
+    QTest::newRow("weapons of 1 MB")        << "Wpns"    << QString(1 << 20, QLatin1Char(','));
+    // clang-format on
+}
+
+void tst_VehicleDb::damagedRowsAreReportedWhole() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    QMap<QString, QString> row = plainRow(QStringLiteral("Hunter"));
+    row[QStringLiteral("Wpns")] = QStringLiteral("Medium Laser;Front Side");
+    row[field] = value;
+    insertRow(VehicleDb::strLastDB(), row);
+    m_ui->messages.clear();
+    VehicleDb::zRetrieveVhlData(DbQuery(kTable).equals(QStringLiteral("Base"), QStringLiteral("0")),
+                                QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("IS"));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")), qPrintable(m_ui->messages.at(0).text));
+    QVERIFY2(m_ui->messages.at(0).text.contains(QStringLiteral("Hunter")), qPrintable(m_ui->messages.at(0).text));
+    QVERIFY(m_windows.shown.empty());
+    QVERIFY(m_windows.hidden.empty());
+    QVERIFY(!LoadingScope::active());
+}
+
+void tst_VehicleDb::randomDamageNeverCrashes() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto s = design(QStringLiteral("Walker"), DesignSheet::Tracked, 50);
+    s->CBoxTurret_Click(true);
+    s->PButAddATon_Click();
+    m_ui->chooseLocation(QStringLiteral("Turret"));
+    m_ui->typeAmount(QStringLiteral("2"));
+    QVERIFY(vdb::add(*s, QStringLiteral("LRM 10")));
+    m_ui->typeAmount(QStringLiteral("2"));
+    QVERIFY(vdb::add(*s, QStringLiteral("Cargo Space")));
+    QVERIFY(s->zDoSave());
+    RecordSet original = Database::open(VehicleDb::strLastDB()).openRecordSet(kTable);
+    const QStringList fields = original.fieldNames();
+    QStringList good;
+    for (const QString& f : fields)
+        good << original.text(f);
+
+    const QString pieces[] = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("-1"), QStringLiteral("."),
+                              QStringLiteral("1e308"), QString(QChar(0)), QStringLiteral("Turret"),
+                              QStringLiteral("99999"), QStringLiteral(" "), QStringLiteral("ammo")};
+    QRandomGenerator random(20261214);
+    constexpr int kRounds = 10000;
+    int opened = 0;
+    int reported = 0;
+    Database db = VehicleDb::dbVehicles(); // the connection retrieval reads through
+    // One transaction for the whole run: every round rewrites the row and reads it back.
+    db.transaction([&] {
+        RecordSet rs = db.openRecordSet(kTable, RecordSet::Updatable);
+        for (int round = 0; round < kRounds; ++round) {
+            QStringList values = good;
+            const int changes = 1 + random.bounded(3);
+            for (int c = 0; c < changes; ++c) {
+                const int f = random.bounded(static_cast<int>(values.size()));
+                QString& v = values[f];
+                switch (random.bounded(4)) {
+                case 0: // cut
+                    v.truncate(v.isEmpty() ? 0 : random.bounded(static_cast<int>(v.size())));
+                    break;
+                case 1: // a piece put in
+                    v.insert(v.isEmpty() ? 0 : random.bounded(static_cast<int>(v.size()) + 1),
+                             pieces[random.bounded(static_cast<int>(std::size(pieces)))]);
+                    break;
+                case 2: // one character changed
+                    if (!v.isEmpty()) v[random.bounded(static_cast<int>(v.size()))] = QChar(random.bounded(32, 127));
+                    break;
+                default: // another field's value
+                    v = good.at(random.bounded(static_cast<int>(good.size())));
+                    break;
+                }
+            }
+            rs.moveFirst();
+            rs.edit();
+            for (int f = 0; f < fields.size(); ++f)
+                rs.setField(fields.at(f), values.at(f).left(255 * (f < 15 ? 1 : 1000)));
+            rs.update();
+            const qsizetype before = m_ui->messages.size();
+            const size_t shownBefore = m_windows.shown.size();
+            VehicleDb::zRetrieveVhlData(DbQuery(kTable), QStringLiteral("Walker"), QStringLiteral("50"),
+                                        QStringLiteral("IS"));
+            QVERIFY(!LoadingScope::active());
+            QVERIFY(m_windows.hidden.empty());
+            if (m_windows.shown.size() > shownBefore) {
+                ++opened;
+                m_windows.shown.clear();
+            } else {
+                QCOMPARE(m_ui->messages.size(), before + 1);
+                QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")),
+                         qPrintable(m_ui->messages.last().text));
+                ++reported;
+                m_ui->messages.clear();
+            }
+        }
+    });
+    QCOMPARE(opened + reported, kRounds);
+    QVERIFY2(opened > 0 && reported > 0, qPrintable(QStringLiteral("%1 opened, %2 reported").arg(opened).arg(reported)));
+}
+
+void tst_VehicleDb::lockedFileIsReportedAndKept() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto s = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 20);
+    QVERIFY(s->zDoSave());
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Hunter")));
+    m_ui->answer(MsgAnswer::Yes);
+    // Another copy of the program holds the file for writing meanwhile.
+    Database other = Database::open(VehicleDb::strLastDB());
+    other.transaction(
+        [&] {
+            auto t = design(QStringLiteral("Second"), DesignSheet::Tracked, 25);
+            QVERIFY(!t->zDoSave());
+            QVERIFY(!t->wSaved());
+            QVERIFY(reportedUnder(*m_ui, QStringLiteral("zDoSave")));
+            QVERIFY(m_ui->messages.last().text.contains(QStringLiteral("in use by another program")));
+            VehicleDb::zDeleteVhl();
+            QVERIFY(reportedUnder(*m_ui, QStringLiteral("zDeleteVhl")));
+        },
+        Database::TransactionStart::Immediate);
+    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QStringLiteral("Hunter")});
+}
+
+QTEST_GUILESS_MAIN(tst_VehicleDb)
+#include "tst_vehicledb.moc"

@@ -1,0 +1,132 @@
+#pragma once
+
+// Shared by the vehicle database test programs: a program folder with the built weapon data,
+// design windows that are plain sheets, designs built as the user builds them, and a picture of
+// every value a design window shows.
+#include "ScriptedUi.h"
+
+#include "catalogue/WeaponData.h"
+#include "design/DesignSheet.h"
+#include "platform/Program.h"
+#include "vehicledb/DesignWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vdb {
+
+// Makes folder the program's folder with a copy of the built weapon data file, and loads it.
+inline bool loadCatalogue(const QString& folder) {
+    Program::setFolder(folder);
+    if (!QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), QDir(folder).filePath(QStringLiteral("WeapData.Bin"))))
+        return false;
+    WeaponData::wWeapDataFailed = false;
+    WeaponData::zLoadWeaponData();
+    return !WeaponData::wWeapDataFailed;
+}
+
+// Design windows without windows: a retrieved design is a sheet kept here.
+class SheetWindows : public DesignWindows {
+public:
+    std::vector<std::unique_ptr<DesignSheet>> hidden;
+    std::vector<std::unique_ptr<DesignSheet>> shown;
+    int discarded = 0;
+
+    DesignSheet& zNewHiddenWindow() override {
+        hidden.push_back(std::make_unique<DesignSheet>());
+        return *hidden.back();
+    }
+    void zShowWindow(DesignSheet& sheet) override { shown.push_back(take(sheet)); }
+    void zDiscardWindow(DesignSheet& sheet) override {
+        take(sheet);
+        ++discarded;
+    }
+
+private:
+    std::unique_ptr<DesignSheet> take(DesignSheet& sheet) {
+        auto it = std::find_if(hidden.begin(), hidden.end(), [&](const auto& p) { return p.get() == &sheet; });
+        if (it == hidden.end()) return nullptr;
+        std::unique_ptr<DesignSheet> taken = std::move(*it);
+        hidden.erase(it);
+        return taken;
+    }
+};
+
+// Every value a design window shows, one "name=value" text each, and every cell of its
+// selected list.
+inline QStringList picture(const DesignSheet& s) {
+    using Readout = const NumValue& (DesignSheet::*)() const;
+    const std::pair<const char*, Readout> readouts[] = {
+        {"LTons", &DesignSheet::LTons},         {"LInternal", &DesignSheet::LInternal},
+        {"LCruise", &DesignSheet::LCruise},     {"LFlank", &DesignSheet::LFlank},
+        {"LEngTons", &DesignSheet::LEngTons},   {"LHS", &DesignSheet::LHS},
+        {"LHSTons", &DesignSheet::LHSTons},     {"LTurTons", &DesignSheet::LTurTons},
+        {"LArm", &DesignSheet::LArm},           {"LArmTons", &DesignSheet::LArmTons},
+        {"LControls", &DesignSheet::LControls}, {"LPowerAmp", &DesignSheet::LPowerAmp},
+        {"LLiftEQ", &DesignSheet::LLiftEQ},     {"LActualTons", &DesignSheet::LActualTons},
+        {"LFreeTons", &DesignSheet::LFreeTons}, {"LFArm", &DesignSheet::LFArm},
+        {"LLArm", &DesignSheet::LLArm},         {"LRArm", &DesignSheet::LRArm},
+        {"LTArm", &DesignSheet::LTArm},         {"LRearArm", &DesignSheet::LRearArm},
+        {"LFInt", &DesignSheet::LFInt},         {"LRInt", &DesignSheet::LRInt},
+        {"LLint", &DesignSheet::LLint},         {"LRearInt", &DesignSheet::LRearInt},
+        {"LTInt", &DesignSheet::LTInt},
+    };
+    QStringList out;
+    for (const auto& [name, readout] : readouts)
+        out << QStringLiteral("%1=%2").arg(QLatin1String(name), (s.*readout)().text());
+    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
+        out << QStringLiteral("LArmVTOL%1=%2").arg(i).arg(s.LArmVTOL(i).text());
+    for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
+        out << QStringLiteral("LIntVTOL%1=%2").arg(i).arg(s.LIntVTOL(i).text());
+    out << QStringLiteral("TName=") + s.TName()
+        << QStringLiteral("CmboType=%1 CmboBase=%2 CmboLevel=%3 CmboEng=%4 CmboArm=%5")
+               .arg(s.CmboType().index())
+               .arg(s.CmboBase().index())
+               .arg(s.CmboLevel().index())
+               .arg(s.CmboEng().index())
+               .arg(s.CmboArm().index())
+        << QStringLiteral("CBoxTurret=%1 pnlGround=%2 pnlVTOL=%3")
+               .arg(s.CBoxTurret())
+               .arg(s.pnlGroundVisible())
+               .arg(s.pnlVTOLVisible())
+        << QStringLiteral("wTonnage=%1 wMaxItems=%2 wMaxTons=%3 items=%4")
+               .arg(s.wTonnage())
+               .arg(s.wMaxItems())
+               .arg(s.wMaxTons())
+               .arg(s.zGetItemCount());
+    // A stored design keeps its ammunition apart from the rest, so it comes back after it.
+    QList<ListRow> rows;
+    for (const ListRow& row : s.lvSelected())
+        if (row.sub(ListCol::Type) != QLatin1String("Ammo")) rows.append(row);
+    for (const ListRow& row : s.lvSelected())
+        if (row.sub(ListCol::Type) == QLatin1String("Ammo")) rows.append(row);
+    for (const ListRow& row : rows) {
+        QStringList cells{row.name()};
+        for (int k = 1; k <= row.subCount(); ++k)
+            cells << row.sub(k) + (row.number(k) ? QStringLiteral("#") : QString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+inline int availRow(const DesignSheet& s, const QString& name) {
+    for (int i = 0; i < s.lvAvail().size(); ++i)
+        if (s.lvAvail().at(i).name() == name) return i;
+    return -1;
+}
+
+// Adds the available item of that name as "&Add" does; the location and amount questions are
+// answered from the script.
+inline bool add(DesignSheet& s, const QString& name) {
+    s.setLvAvailIndex(availRow(s, name));
+    if (s.lvAvailIndex() < 0) return false;
+    s.zAddWeapon();
+    return true;
+}
+
+} // namespace vdb
