@@ -1,4 +1,5 @@
 #include "platform/Program.h"
+#include "reports/ui/RecordSheetPreview.h"
 #include "shell/CommandLineRun.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     QtUserInterface ui;
     Program::setUserInterface(&ui);
+    RecordSheetPreview::install();
 
     int result = 0;
     {

@@ -1,6 +1,7 @@
 #include "design/ui/frmVHL.h"
 
 #include "catalogue/ui/ListRowModel.h"
+#include "design/RecordSheetRequest.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/ui/LoadedWindows.h"
@@ -84,7 +85,8 @@ frmVHL::frmVHL(QWidget* parent)
             [this] { act("PButReset", [this] { m_sheet.PButReset_Click(); }); });
     connect(PButSave, &QPushButton::clicked, this,
             [this] { act("PButSave", [this] { m_sheet.PButSave_Click(); }); });
-    // "&Print Preview" opens the record sheet preview, which is not part of this window yet.
+    connect(PButPrint, &QPushButton::clicked, this,
+            [this] { act("PButPrint", [this] { RecordSheetRequest::zPrintPreview(m_sheet); }); });
 
     auto* below = new QHBoxLayout;
     below->addStretch();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QPrinter>
+
+// The system printer behind Qt's printer dialog. One QPrinter lives as long as this object, so
+// the choices made in the dialog (printer, paper, a PDF file as output) are offered again.
+class QtPrinter final : public Printer {
+public:
+    QtPrinter();
+
+    Result print(const QString& documentName, int pageCount, const PaintPage& paintPage) override;
+
+    // The printer the dialog edits.
+    QPrinter& printer() { return m_printer; }
+
+private:
+    QPrinter m_printer;
+};

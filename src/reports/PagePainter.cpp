@@ -1,0 +1,108 @@
+#include "reports/PagePainter.h"
+
+#include "platform/PdfFilePrinter.h"
+#include "platform/Printer.h"
+#include "platform/Program.h"
+#include "platform/UserInterface.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+
+void paintText(QPainter& painter, const PageText& text) {
+    painter.setFont(text.font.toQFont());
+    // The printer's current position is the top of the line; Qt places text by its baseline.
+    const double ascent = text.font.metrics().ascent();
+    double x = text.x;
+    if (text.width > 0 && !(text.alignment & Qt::AlignLeft)) {
+        const double free = text.width - text.font.width(text.text);
+        x += (text.alignment & Qt::AlignRight) ? free : free / 2.0;
+    }
+    painter.drawText(QPointF(x, text.y + ascent), text.text);
+}
+
+QPen pagePen(int width) {
+    QPen pen(Qt::black);
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void paintShape(QPainter& painter, const PageShape& shape) {
+    painter.setPen(pagePen(shape.penWidth));
+    painter.setBrush(shape.filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    switch (shape.kind) {
+    case PageShape::Kind::Rectangle:
+        painter.drawRect(shape.box);
+        break;
+    case PageShape::Kind::Ellipse:
+        painter.drawEllipse(shape.box);
+        break;
+    case PageShape::Kind::Polygon:
+        painter.drawPolygon(shape.corners);
+        break;
+    }
+}
+
+} // namespace
+
+void PagePainter::paint(QPainter& painter, const PrintPage& page) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(Qt::black);
+    for (const PrintPage::Item& item : page.items()) {
+        switch (item.kind) {
+        case PrintPage::Item::Kind::Text:
+            painter.setPen(Qt::black);
+            paintText(painter, page.texts().at(item.index));
+            break;
+        case PrintPage::Item::Kind::Line: {
+            const PageLine& line = page.lines().at(item.index);
+            painter.setPen(pagePen(line.penWidth));
+            painter.drawLine(line.from, line.to);
+            break;
+        }
+        case PrintPage::Item::Kind::Shape:
+            paintShape(painter, page.shapes().at(item.index));
+            break;
+        }
+    }
+    painter.restore();
+}
+
+bool PagePainter::print(const QList<PrintPage>& pages, const QString& documentName) {
+    Printer::Result result{Printer::Outcome::Failed, QStringLiteral("no printer is available")};
+    if (Printer* printer = Printer::installed()) {
+        result = printer->print(documentName, static_cast<int>(pages.size()),
+                                [&pages](QPainter& painter, int index) { paint(painter, pages.at(index)); });
+    }
+    if (result.outcome == Printer::Outcome::Failed) {
+        Program::ui().messageBox(QStringLiteral("Printing failed: ") + result.reason,
+                                 Program::applicationTitle(), MsgIcon::Stop, MsgButtons::Ok);
+    }
+    return result.outcome == Printer::Outcome::Printed;
+}
+
+QString PagePainter::writePdf(const QString& path, const QList<PrintPage>& pages,
+                              const QString& documentName) {
+    return PdfFilePrinter::writePdf(
+        path, QPageSize(QPageSize::Letter), documentName, static_cast<int>(pages.size()),
+        [&pages](QPainter& painter, int index) { paint(painter, pages.at(index)); });
+}
+
+QImage PagePainter::toImage(const PrintPage& page, QSize pixels, int dpi) {
+    QImage image(pixels, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Printer::scaleToTwips(painter);
+    paint(painter, page);
+    return image;
+}

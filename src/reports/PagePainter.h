@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reports/PrintPage.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class QPainter;
+
+// The one painting function of printed pages and the ways to put pages out. A window's preview,
+// the printer, a PDF file and an image all go through paint(), so what is seen is what prints.
+class PagePainter {
+public:
+    // Paints the page onto a painter whose unit is one twip (Printer::scaleToTwips, or any
+    // scaling of the caller's for a zoomed preview). The painter's state is restored after.
+    static void paint(QPainter& painter, const PrintPage& page);
+
+    // Prints the pages through the installed printer as one document, after its dialog. A
+    // failure (no printer, or one the printer reports) is shown in a message box titled with
+    // the application title, "Printing failed: " and the printer's reason; nothing else
+    // changes. Returns whether the pages were printed.
+    static bool print(const QList<PrintPage>& pages, const QString& documentName);
+
+    // Writes the pages into a PDF file on Letter paper; the reason of a failure or an empty text.
+    static QString writePdf(const QString& path, const QList<PrintPage>& pages, const QString& documentName);
+
+    // The page drawn on a white image of the given size in pixels at dpi dots per inch.
+    static QImage toImage(const PrintPage& page, QSize pixels, int dpi = 96);
+};

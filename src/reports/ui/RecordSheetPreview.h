@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reports/PrintPage.h"
+#include "reports/RecordSheet.h"
+
+#include <QDialog>
+
+class DesignSheet;
+class QPushButton;
+class QScrollArea;
+
+// What frmPrev and frmPVTOL share: a fixed window titled "Print Preview" that draws its record
+// sheet with the same painting function as the printer, over the sheet's white page, with
+// "&Cancel" and "&Print" placed on the sheet as designed. A window is made for one preview and
+// discarded after it.
+class RecordSheetPreview : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the record sheet of the design and, unless validation refused it, shows it modally
+    // over the active window. The design window's "&Print Preview" comes here.
+    static void zShowPreview(DesignSheet& design);
+    // Connects the design windows' "&Print Preview" to zShowPreview.
+    static void install();
+
+    const RecordSheet& sheet() const { return m_sheet; }
+
+protected:
+    RecordSheetPreview(RecordSheet sheet, QWidget* parent);
+    // A push button on the sheet at a twips position.
+    QPushButton* addButton(const char* name, const QString& text, int left, int top);
+    void placeButtons(int cancelLeft, int cancelTop, int printLeft, int printTop);
+
+private:
+    // Prints the sheet and, once printed, discards the window; on a failure or a cancelled
+    // printer dialog the window stays, with its buttons back.
+    void PButPrint_Click();
+
+    RecordSheet m_sheet;
+    PrintPage m_page;
+    QWidget* m_canvas = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPushButton* PButCancel = nullptr;
+    QPushButton* PButPrint = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "reports/ui/frmPrev.h"
+
+frmPrev::frmPrev(RecordSheet sheet, QWidget* parent) : RecordSheetPreview(std::move(sheet), parent) {
+    setObjectName(QStringLiteral("frmPrev"));
+    placeButtons(8160, 4680, 9840, 4680);
+}
