@@ -212,5 +212,5 @@ QString CommandLine::helpText() {
         "  --version    the program's version\n"
         "\n"
         "Exit status: 0 success, 1 a design failed its check or could not be read, 2 a usage error or\n"
-        "a file that cannot be read or written.\n");
+        "a file that cannot be read or written, 130 stopped by Ctrl-C.\n");
 }

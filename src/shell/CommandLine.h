@@ -39,4 +39,5 @@ namespace ExitCode {
 inline constexpr int Success = 0;
 inline constexpr int CheckFailed = 1;
 inline constexpr int Usage = 2; // a usage error, or a file that cannot be read or written
+inline constexpr int Interrupted = 130; // Ctrl-C, as shells report it
 } // namespace ExitCode

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "shell/CommandLine.h"
+#include "shell/CommandLineCommands.h"
 #include "shell/ConsoleUserInterface.h"
 #include "shell/Interrupt.h"
 
@@ -26,8 +27,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 }
 
 int runCommand(const CommandLine& line) {
-    (void)line;
-    return ExitCode::Success;
+    return CommandLineCommands::run(line, stdout);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ public:
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
+    QString chooseVehicle() override { return QString(); }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 
