@@ -1,5 +1,8 @@
+#include "platform/Printer.h"
 #include "platform/Program.h"
+#include "platform/ui/QtPrinter.h"
 #include "reports/ui/RecordSheetPreview.h"
+#include "reports/ui/ReportWindows.h"
 #include "shell/CommandLineRun.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
@@ -17,6 +20,9 @@ int main(int argc, char* argv[]) {
 
     QtUserInterface ui;
     Program::setUserInterface(&ui);
+    QtPrinter printer;
+    Printer::install(&printer);
+    ReportWindows reports;
     RecordSheetPreview::install();
 
     int result = 0;
@@ -25,6 +31,7 @@ int main(int argc, char* argv[]) {
         ui.setStatusLine(tool.statusLine());
         if (tool.zStartUp()) result = QApplication::exec();
     }
+    Printer::install(nullptr);
     Program::setUserInterface(nullptr);
     return result;
 }

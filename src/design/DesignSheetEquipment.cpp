@@ -3,7 +3,7 @@
 #include "design/DesignSheet.h"
 
 #include "catalogue/AvailableList.h"
-
+#include "design/ReportRequests.h"
 #include "library/KError.h"
 #include "library/NumText.h"
 #include "library/Rounding.h"
@@ -87,6 +87,7 @@ void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
 
 void DesignSheet::zClearWeapons() {
     m_equipment.clear();
+    ReportRequests::clearGraph();
 }
 
 void DesignSheet::zAddWeapon() {

@@ -7,6 +7,9 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/UserInterface.h"
+#include "reports/CombatStats.h"
+#include "reports/CostPrintout.h"
+#include "reports/CostSheet.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
 #include "shell/DesignFile.h"
@@ -310,8 +313,6 @@ int checkDesigns(const CommandLine& line, std::FILE* out) {
 
 // ---- export --------------------------------------------------------------------------------
 
-QList<PrintPage> costSheetPages(DesignSheet&) { return {}; } // FIXME until the cost sheet lands
-
 // The pages of one design's sheet; empty, after the rules told why, when it has none.
 QList<PrintPage> sheetPages(DesignSheet& sheet, CommandLine::Sheet kind) {
     if (kind == CommandLine::Sheet::Record) {
@@ -319,7 +320,7 @@ QList<PrintPage> sheetPages(DesignSheet& sheet, CommandLine::Sheet kind) {
         if (!record) return {};
         return RecordSheetPages::pages(*record);
     }
-    return costSheetPages(sheet);
+    return CostPrintout::pages(CostSheet::zGenVhlCost(sheet));
 }
 
 void makeFolder(const QString& folder) {

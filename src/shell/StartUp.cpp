@@ -30,9 +30,9 @@ bool StartUp::zRun(StartUpHost& host) {
     host.showMainWindow();
     // From here on the user sees the status line; each text also lets the windows repaint.
     zSetStatus(QStringLiteral("Loading cost sheet..."));
-    // The cost window is loaded here, hidden.
+    host.loadCostWindow();
     zSetStatus(QStringLiteral("Loading stats sheet..."));
-    // The statistics window is loaded here, hidden.
+    host.loadStatsWindow();
 
     WeaponData::zLoadWeaponData();
     if (WeaponData::wWeapDataFailed) {

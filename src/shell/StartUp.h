@@ -16,6 +16,9 @@ public:
     // them (the status line lets windows repaint but holds user input back). Returns false
     // when one of them closed the main window.
     virtual bool deliverPendingInput() = 0;
+    // Load the shared cost and statistics windows without showing them.
+    virtual void loadCostWindow() = 0;
+    virtual void loadStatsWindow() = 0;
 };
 
 // The program's start: the steps run in a fixed order, each calling into its subsystem.

@@ -2,6 +2,7 @@
 
 #include "catalogue/ui/ListRowModel.h"
 #include "design/RecordSheetRequest.h"
+#include "design/ReportRequests.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/ui/LoadedWindows.h"
@@ -328,6 +329,10 @@ QWidget* frmVHL::buildDesignTab() {
             [this] { act("PButAddATon", [this] { m_sheet.PButAddATon_Click(); }); });
     PButCost = button("PButCost", QStringLiteral("&Cost Sheet"), tab);
     PButStats = button("PButStats", QStringLiteral("S&tatistics"), tab);
+    connect(PButCost, &QPushButton::clicked, this,
+            [this] { act("PButCost", [this] { ReportRequests::zGenVhlCost(m_sheet); }); });
+    connect(PButStats, &QPushButton::clicked, this,
+            [this] { act("PButStats", [this] { ReportRequests::zGenVhlStats(m_sheet); }); });
     // The cost sheet and the statistics windows are not part of the program yet.
     auto* commands = new QHBoxLayout;
     commands->addStretch();

@@ -7,6 +7,7 @@
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
+#include "reports/ui/ReportWindows.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/ToolIcons.h"
 #include "shell/ui/VehicleCommands.h"
@@ -218,6 +219,14 @@ void frmTool::closeMainWindow() {
 bool frmTool::deliverPendingInput() {
     zDeliverHeldInput();
     return isVisible();
+}
+
+void frmTool::loadCostWindow() {
+    if (ReportWindows* reports = ReportWindows::installed()) reports->costWindow();
+}
+
+void frmTool::loadStatsWindow() {
+    if (ReportWindows* reports = ReportWindows::installed()) reports->statsWindow();
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {

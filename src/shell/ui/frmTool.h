@@ -46,6 +46,8 @@ public:
     void showMainWindow() override;
     void closeMainWindow() override;
     bool deliverPendingInput() override;
+    void loadCostWindow() override;
+    void loadStatsWindow() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

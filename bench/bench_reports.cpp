@@ -1,0 +1,176 @@
+// Opens the cost window and the statistics window (chart included) for a 25-item design many
+// times and compares the mean time of one opening (the report computed from the design, its
+// window filled, shown, laid out and painted, then hidden) against a floor measured in the same
+// run: the same label texts and bar values written into bare widgets that are shown and hidden
+// the same way, with no rule. Also times printing the cost sheet to a PDF file, per page.
+
+#include "ScriptedUi.h"
+
+#include "design/ui/frmVHL.h"
+#include "platform/Program.h"
+#include "reports/CombatStats.h"
+#include "reports/CostPrintout.h"
+#include "reports/CostSheet.h"
+#include "reports/PagePainter.h"
+#include "reports/ui/frmCost.h"
+#include "reports/ui/frmStats.h"
+#include "reports/ui/ReportWindows.h"
+#include "shell/ui/frmTool.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kOpenings = 200;
+constexpr int kPdfRuns = 50;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double meanMs(int runs, const std::function<void()>& run) {
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (int i = 0; i < runs; ++i) {
+        timer.start();
+        run();
+        total += timer.nsecsElapsed();
+    }
+    return total / 1e6 / runs;
+}
+
+void showOnce(QWidget* window) {
+    window->show();
+    QCoreApplication::processEvents();
+    window->hide();
+}
+
+// The floor: bare labels in a bare window, holding texts.
+struct BareLabels {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QList<QLabel*> labels;
+    explicit BareLabels(const QStringList& texts, QSize size) {
+        window->resize(size);
+        auto* layout = new QVBoxLayout(window.get());
+        for (int i = 0; i < texts.size(); ++i) {
+            labels.append(new QLabel(window.get()));
+            layout->addWidget(labels.last());
+        }
+    }
+    void set(const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            labels.at(i)->setText(texts.at(i));
+    }
+};
+
+QStringList labelTexts(QWidget* window) {
+    QStringList texts;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        texts << l->text();
+    return texts;
+}
+
+void report(const char* what, double measured, double floor) {
+    std::printf("%s\n", what);
+    std::printf("  one opening               : %.4f ms\n", measured);
+    std::printf("  floor (bare widgets)      : %.4f ms\n", floor);
+    std::printf("  ratio                     : %.2fx (goal <= 1.5x)\n", measured / floor);
+    std::printf("  share of a 60 Hz frame    : %.1f %%\n", 100.0 * measured / kFrameMs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
+    ScriptedUi ui;
+    ReportWindows reports;
+    frmTool tool;
+    if (!tool.zStartUp()) {
+        std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
+        return 1;
+    }
+    frmVHL* w = tool.zNewVehicle();
+    DesignSheet& sheet = w->sheet();
+    for (int i = 0; i < 19; ++i)
+        sheet.scrlTons(DesignSheet::Spin::Up);
+    // 25 items of the catalogue, weapons at the front with a ton of ammunition each.
+    for (int row = 0; sheet.lvSelected().size() < 25 && row < sheet.lvAvail().size(); ++row) {
+        if (sheet.lvAvail().at(row).name() == QLatin1String("Cargo Space")) continue;
+        ui.chooseLocation(QStringLiteral("Front Side"));
+        ui.typeAmount(QStringLiteral("1"));
+        sheet.setLvAvailIndex(row);
+        sheet.zAddWeapon();
+    }
+    std::printf("design: %d tons, %d rows in the selected list\n", sheet.wTonnage(),
+                static_cast<int>(sheet.lvSelected().size()));
+
+    frmCost& cost = reports.costWindow();
+    frmStats& stats = reports.statsWindow();
+    auto openCost = [&] {
+        cost.showBill(CostSheet::zGenVhlCost(sheet));
+        showOnce(&cost);
+    };
+    auto openStats = [&] {
+        stats.showStats(CombatStats::zGenVhlStats(sheet));
+        showOnce(&stats);
+    };
+    openCost();
+    openStats();
+
+    BareLabels bareCost(labelTexts(&cost), cost.size());
+    const QStringList costTexts = labelTexts(&cost);
+    BareLabels bareStats(labelTexts(&stats), stats.size());
+    const QStringList statsTexts = labelTexts(&stats);
+    auto* chart = new QChart;
+    auto* series = new QBarSeries;
+    auto* set = new QBarSet(QString());
+    series->append(set);
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    auto* view = new QChartView(chart, bareStats.window.get());
+    bareStats.window->layout()->addWidget(view);
+    QList<qreal> values;
+    for (const CombatStats::Point& p : stats.graphPoints())
+        values << p.damage;
+
+    double costBest = 1e9, costFloor = 1e9, statsBest = 1e9, statsFloor = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        costBest = std::min(costBest, meanMs(kOpenings, openCost));
+        costFloor = std::min(costFloor, meanMs(kOpenings, [&] {
+                                 bareCost.set(costTexts);
+                                 showOnce(bareCost.window.get());
+                             }));
+        statsBest = std::min(statsBest, meanMs(kOpenings, openStats));
+        statsFloor = std::min(statsFloor, meanMs(kOpenings, [&] {
+                                  bareStats.set(statsTexts);
+                                  set->remove(0, set->count());
+                                  set->append(values);
+                                  showOnce(bareStats.window.get());
+                              }));
+    }
+    report("cost window, 200 openings (best of 3 rounds)", costBest, costFloor);
+    report("statistics window with its chart, 200 openings (best of 3 rounds)", statsBest, statsFloor);
+
+    QTemporaryDir dir;
+    const CostSheet bill = CostSheet::zGenVhlCost(sheet);
+    const QList<PrintPage> pages = CostPrintout::pages(bill);
+    const QString path = dir.filePath(QStringLiteral("bill.pdf"));
+    const double pdf = meanMs(kPdfRuns, [&] { PagePainter::writePdf(path, pages, bill.caption); });
+    std::printf("cost sheet to PDF, %d runs\n", kPdfRuns);
+    std::printf("  one page                  : %.2f ms (goal < 50 ms)\n",
+                pdf / static_cast<double>(pages.size()));
+
+    sheet.setWSaved(true); // leave without the save question
+    return 0;
+}

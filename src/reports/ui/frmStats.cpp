@@ -1,0 +1,178 @@
+#include "reports/ui/frmStats.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* statsLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                   Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    Twips::place(l, left, top, width, 240);
+    return l;
+}
+
+// Band of a palette index in the band sets; the white of "> 100" and of 0 is the last.
+int bandOf(int colour) {
+    const QList<CombatStats::Band>& bands = CombatStats::bands();
+    for (int i = 0; i < bands.size(); ++i) {
+        if (bands.at(i).colour == colour) return i;
+    }
+    return static_cast<int>(bands.size()) - 1;
+}
+
+} // namespace
+
+frmStats::frmStats(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmStats"));
+    setWindowTitle(QString());
+    setFont(Twips::formFont());
+    setFixedSize(Twips::toPixels(9615 - 90), Twips::toPixels(7455 - 360));
+    move(Twips::point(500, 500));
+
+    auto* graphPanel = new QFrame(this);
+    graphPanel->setObjectName(QStringLiteral("pnlStats0"));
+    graphPanel->setFrameShape(QFrame::Panel);
+    graphPanel->setFrameShadow(QFrame::Sunken);
+    Twips::place(graphPanel, 60, 60, 9405, 4560);
+
+    m_chart = new QChart;
+    m_chart->legend()->hide();
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_series = new QStackedBarSeries;
+    m_series->setBarWidth(0.8);
+    for (const CombatStats::Band& band : CombatStats::bands()) {
+        auto* set = new QBarSet(band.name);
+        const QColor colour = CombatStats::paletteColour(band.colour);
+        set->setColor(colour);
+        set->setBorderColor(colour.darker(150));
+        m_bandSets.append(set);
+        m_series->append(set);
+    }
+    m_chart->addSeries(m_series);
+    m_rangeAxis = new QBarCategoryAxis;
+    m_rangeAxis->setTitleText(QStringLiteral("Range"));
+    m_damageAxis = new QValueAxis;
+    m_damageAxis->setTitleText(QStringLiteral("Damage"));
+    m_damageAxis->setLabelFormat(QStringLiteral("%d"));
+    m_chart->addAxis(m_rangeAxis, Qt::AlignBottom);
+    m_chart->addAxis(m_damageAxis, Qt::AlignLeft);
+    m_series->attachAxis(m_rangeAxis);
+    m_series->attachAxis(m_damageAxis);
+    grphData = new QChartView(m_chart, graphPanel);
+    grphData->setObjectName(QStringLiteral("grphData"));
+    grphData->setRenderHint(QPainter::Antialiasing);
+    grphData->setGeometry(graphPanel->contentsRect());
+
+    auto* values = new QFrame(this);
+    values->setObjectName(QStringLiteral("pnlStats1"));
+    values->setFrameShape(QFrame::Panel);
+    values->setFrameShadow(QFrame::Sunken);
+    Twips::place(values, 60, 4680, 9405, 1560);
+    // Tonnage and damage on the left half, costs and combat value on the right half.
+    struct Row {
+        int label;
+        QString caption;
+        int data;
+        int unitLabel;
+        QString unit;
+        int left;
+        int top;
+    };
+    const QList<Row> rows{
+        {0, QStringLiteral("Total Weapon Tonnage:"), 0, 1, QStringLiteral("tons"), 120, 120},
+        {2, QStringLiteral("Max Damage Capacity:"), 1, -1, QString(), 120, 480},
+        {3, QStringLiteral("Damage per ton of weapons:"), 2, -1, QString(), 120, 840},
+        {4, QStringLiteral("Damage per ton of vehicle:"), 3, -1, QString(), 120, 1200},
+        {5, QStringLiteral("Total cost of weapons:"), 4, 8, QStringLiteral("C-Bills"), 4800, 120},
+        {6, QStringLiteral("Total cost of misc equipment:"), 5, 9, QStringLiteral("C-Bills"), 4800, 480},
+        {7, QStringLiteral("Combat Value:"), 6, -1, QString(), 4800, 840},
+    };
+    for (const Row& row : rows) {
+        statsLabel(values, QStringLiteral("LStatsLabel%1").arg(row.label), row.caption, row.left, row.top,
+                   2400);
+        LStatsData[row.data] =
+            statsLabel(values, QStringLiteral("LStatsData%1").arg(row.data), QStringLiteral("0"),
+                       row.left + 2400, row.top, 1200, Qt::AlignRight);
+        if (row.unitLabel >= 0)
+            statsLabel(values, QStringLiteral("LStatsLabel%1").arg(row.unitLabel), row.unit, row.left + 3700,
+                       row.top, 800);
+    }
+
+    // The legend: built with a swatch and a caption per band, and never made visible.
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    Twips::place(SSPanel1, 6600, 120, 2700, 3000);
+    statsLabel(SSPanel1, QStringLiteral("LLegendTitle"), QStringLiteral("Damage Legend"), 60, 0, 2500);
+    int top = 240;
+    for (const CombatStats::Band& band : CombatStats::bands()) {
+        auto* swatch = new QFrame(SSPanel1);
+        swatch->setAutoFillBackground(true);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, CombatStats::paletteColour(band.colour));
+        swatch->setPalette(palette);
+        Twips::place(swatch, 60, top + 40, 240, 160);
+        statsLabel(SSPanel1, QString(), band.name, 360, top, 2200);
+        top += 240;
+    }
+    SSPanel1->hide();
+
+    PButDone = new QPushButton(QStringLiteral("&Done"), this);
+    PButDone->setObjectName(QStringLiteral("PButDone"));
+    PButDone->setDefault(true);
+    Twips::place(PButDone, 8070, 6360, 1335, 375);
+    connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
+
+    clearGraph();
+}
+
+void frmStats::setPoints(const QList<CombatStats::Point>& points) {
+    m_points = points;
+    const auto count = points.size();
+    QList<QList<qreal>> values(m_bandSets.size(), QList<qreal>(count, 0.0));
+    int highest = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        values[bandOf(points.at(i).colour)][i] = points.at(i).damage;
+        highest = std::max(highest, points.at(i).damage);
+    }
+    for (int b = 0; b < m_bandSets.size(); ++b) {
+        QBarSet* set = m_bandSets.at(b);
+        if (set->count() > 0) set->remove(0, set->count());
+        set->append(values.at(b));
+    }
+    QStringList ranges;
+    ranges.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        ranges.append(QString::number(i + 1));
+    m_rangeAxis->setCategories(ranges);
+    // A whole number of tens above the highest value, so the top bar never touches the frame.
+    m_damageAxis->setRange(0, std::max(10, (highest / 10 + 1) * 10));
+    m_damageAxis->setTickCount(std::min(11, std::max(10, (highest / 10 + 1) * 10) / 10 + 1));
+}
+
+void frmStats::clearGraph() {
+    setPoints(QList<CombatStats::Point>(CombatStats::kEmptyGraphPoints, CombatStats::Point{0, 15}));
+}
+
+void frmStats::showStats(const CombatStats& stats) {
+    setPoints(stats.points);
+    for (int i = 0; i < CombatStats::kValues; ++i)
+        LStatsData[i]->setText(stats.LStatsData[i]);
+}

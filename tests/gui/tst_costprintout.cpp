@@ -1,0 +1,183 @@
+// The printed construction bill: the page as data (texts, positions, fonts) and the PDF written
+// through the same painting function, read back with a PDF text extractor.
+#include "../core/tst_reports_fixture.h"
+#include "PdfText.h"
+#include "reports/CostPrintout.h"
+#include "reports/PagePainter.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Found {
+    int page = -1;
+    PageText text;
+};
+
+Found find(const QList<PrintPage>& pages, const QString& text) {
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const PageText& t : pages.at(p).texts()) {
+            if (t.text == text) return {p, t};
+        }
+    }
+    return {};
+}
+
+QStringList allTexts(const QList<PrintPage>& pages) {
+    QStringList list;
+    for (const PrintPage& page : pages) {
+        for (const PageText& t : page.texts())
+            list << t.text;
+    }
+    return list;
+}
+
+CostSheet vtolBill() {
+    ScriptedUi ui;
+    auto s = reports::design(DesignSheet::VTOL, 25, DesignSheet::Fusion);
+    s->TName_Change(QStringLiteral("Hornet"));
+    reports::addItems(ui, *s, {"Medium Laser", "Medium Laser", "Searchlight"});
+    return CostSheet::zGenVhlCost(*s);
+}
+
+CostSheet bigBill() {
+    ScriptedUi ui;
+    auto s = reports::design(DesignSheet::Tracked, 100, DesignSheet::Fusion);
+    QStringList gadgets;
+    for (int i = 1; i <= 25; ++i)
+        gadgets << QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0'));
+    reports::addItems(ui, *s, gadgets);
+    return CostSheet::zGenVhlCost(*s);
+}
+
+} // namespace
+
+class TestCostPrintout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { reports::loadCatalogue(); }
+
+    void vtolPage() {
+        const CostSheet bill = vtolBill();
+        const QList<PrintPage> pages = CostPrintout::pages(bill);
+        QCOMPARE(pages.size(), 1);
+
+        const Found title = find(pages, QStringLiteral("Construction bill for Hornet"));
+        QCOMPARE(title.text.x, CostPrintout::kTitleLeft);
+        QCOMPARE(title.text.y, 0);
+        QCOMPARE(title.text.font, (PageFont{QStringLiteral("Arial"), 14, true, false, true}));
+        QCOMPARE(find(pages, QStringLiteral("Standard Parts Costs")).text.font,
+                 (PageFont{QStringLiteral("Arial"), 12, true, false, true}));
+
+        // Each figure line: words at the left edge in the text font, the figure on the same line
+        // in Courier, right-aligned in nine characters at the figure column.
+        const Found rotors = find(pages, QStringLiteral("Rotors"));
+        QCOMPARE(rotors.text.x, 0);
+        QCOMPARE(rotors.text.font, (PageFont{QStringLiteral("Arial"), 8}));
+        const Found rotorCost = find(pages, CostPrintout::figureField(bill.LCostStd[7].text()));
+        QCOMPARE(rotorCost.text.y, rotors.text.y);
+        QCOMPARE(rotorCost.text.x, CostPrintout::kFigureColumn);
+        QCOMPARE(rotorCost.text.font, (PageFont{QStringLiteral("Courier"), 8}));
+        QCOMPARE(find(pages, QStringLiteral("Lift Equipment")).page, -1);
+
+        // The multiplier as shown, in the same column; worded lines start at the second zone.
+        const Found multiplier = find(pages, QStringLiteral(" 1.833333"));
+        QCOMPARE(multiplier.text.x, CostPrintout::kFigureColumn);
+        const Found caption = find(pages, QStringLiteral("Vehicle type cost multiplier : "));
+        QCOMPARE(caption.text.y, multiplier.text.y);
+        const PageFont small{QStringLiteral("Arial"), 8};
+        QCOMPARE(caption.text.x, qRound(14 * small.metrics().averageCharWidth()));
+        QVERIFY(caption.text.x > small.width(QStringLiteral("     ")));
+
+        const Found subtotal = find(pages, QStringLiteral("Standard parts subtotal : "));
+        QVERIFY(subtotal.text.font.bold);
+        const Found subtotalFigure =
+            find(pages, CostPrintout::figureField(bill.LCostStdSubtotal.text()) + QStringLiteral(" C-Bills"));
+        QCOMPARE(subtotalFigure.text.y, subtotal.text.y);
+        QVERIFY(!subtotalFigure.text.font.bold);
+
+        // A line with a count keeps its label; the lines follow the group order.
+        const Found lasers = find(pages, QStringLiteral("     Medium Laser (2)"));
+        const Found light = find(pages, QStringLiteral("     Searchlight"));
+        QVERIFY(lasers.page == 0 && light.text.y > lasers.text.y);
+        QCOMPARE(find(pages, QStringLiteral("    80000")).text.y, lasers.text.y);
+
+        const QString total = QStringLiteral("Total Vehicle Construction Cost : ") +
+                              CostPrintout::figureField(bill.LCostTotal.text()) + QStringLiteral(" C-Bills");
+        const Found totalLine = find(pages, total);
+        QCOMPARE(totalLine.text.font, (PageFont{QStringLiteral("Arial"), 12, true, false, false}));
+        QCOMPARE(totalLine.text.x, 0);
+        QCOMPARE(allTexts(pages).last(), total);
+
+        // Lines go down the page in printing order, figures sharing the line of their words.
+        int lastY = -1;
+        for (const PageText& t : pages.first().texts()) {
+            if (t.x == CostPrintout::kFigureColumn) continue;
+            QVERIFY2(t.y > lastY, qPrintable(t.text));
+            lastY = t.y;
+        }
+    }
+
+    void everyLineOfABigBillPrints() {
+        const CostSheet bill = bigBill();
+        const QList<PrintPage> pages = CostPrintout::pages(bill);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().bottom() <= CostPrintout::kPrintableHeight);
+        for (int i = 1; i <= 25; ++i) {
+            const Found line = find(pages, QStringLiteral("     Gadget %1").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY2(line.page == 0, qPrintable(QString::number(i)));
+            QCOMPARE(find(pages, CostPrintout::figureField(QString::number(1000 * i))).text.y, line.text.y);
+        }
+        // On a short page the bill runs on to further pages and loses nothing.
+        const QList<PrintPage> short_ = CostPrintout::pages(bill, 3000);
+        QVERIFY(short_.size() > 2);
+        QCOMPARE(allTexts(short_), allTexts(pages));
+        for (const PrintPage& page : short_)
+            QVERIFY(page.bottom() <= 3000);
+    }
+
+    void figureField_data() {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("field");
+        // clang-format off
+        QTest::newRow("short")      << "0"          << "        0";
+        QTest::newRow("multiplier") << "1.833333"   << " 1.833333";
+        QTest::newRow("nine")       << "123456789"  << "123456789";
+        QTest::newRow("longer")     << "1234567890" << "1234567890";
+        // clang-format on
+    }
+    void figureField() {
+        QFETCH(QString, figure);
+        QFETCH(QString, field);
+        QCOMPARE(CostPrintout::figureField(figure), field);
+    }
+
+    void pdfHoldsTheBill() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bill.pdf"));
+        const CostSheet bill = bigBill();
+        QCOMPARE(PagePainter::writePdf(path, CostPrintout::pages(bill), bill.caption), QString());
+        QString error;
+        const QString text = PdfText::text(path, &error);
+        QVERIFY2(!text.isEmpty(), qPrintable(error));
+        QVERIFY(text.contains(bill.caption));
+        QVERIFY(text.contains(QStringLiteral("Gadget 25")));
+        QVERIFY(text.contains(QStringLiteral("Weapons and Equipment subtotal :")));
+        QVERIFY(text.contains(QStringLiteral("Total Vehicle Construction Cost :")));
+        // The figures of the four first parts end in one column.
+        QList<qsizetype> ends;
+        for (int i = 0; i < 4; ++i) {
+            const QString line = text.section(QLatin1Char('\n'), 0, -1)
+                                     .split(QLatin1Char('\n'))
+                                     .filter(bill.LCostStdDesc[i])
+                                     .value(0);
+            QVERIFY2(line.trimmed().endsWith(bill.LCostStd[i].text()), qPrintable(line));
+            ends << line.trimmed().size() + line.indexOf(line.trimmed());
+        }
+        QCOMPARE(ends, QList<qsizetype>(4, ends.first()));
+    }
+};
+
+QTEST_MAIN(TestCostPrintout)
+#include "tst_costprintout.moc"

@@ -1,0 +1,199 @@
+// The cost and statistics windows opened from a design window's buttons, as a user opens them:
+// loaded hidden at start-up, filled from the design, printed, hidden by "&Done".
+#include "../core/tst_reports_fixture.h"
+#include "GuiTestSupport.h"
+#include "PdfText.h"
+#include "platform/PdfFilePrinter.h"
+#include "reports/ui/frmCost.h"
+#include "reports/ui/frmStats.h"
+#include "reports/ui/ReportWindows.h"
+#include "shell/ui/frmTool.h"
+
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(gui::useProgramFolder(m_dir.path()));
+        m_ui = std::make_unique<ScriptedUi>();
+        m_reports = std::make_unique<ReportWindows>();
+        m_tool = std::make_unique<frmTool>();
+        QVERIFY(m_tool->zStartUp());
+        // Both windows are loaded while start-up shows its steps, and stay hidden.
+        QVERIFY(m_ui->statusTexts.contains(QStringLiteral("Loading cost sheet...")));
+        const QList<QWidget*> loaded = LoadedWindows::newestFirst();
+        QVERIFY(loaded.contains(&m_reports->costWindow()));
+        QVERIFY(loaded.contains(&m_reports->statsWindow()));
+        QVERIFY(!m_reports->costWindow().isVisible());
+        QVERIFY(!m_reports->statsWindow().isVisible());
+        reports::loadCatalogue();
+    }
+    void init() {
+        m_ui.reset();
+        m_ui = std::make_unique<ScriptedUi>();
+    }
+    void cleanup() {
+        for (frmVHL* w : gui::designWindows())
+            delete w;
+        Printer::install(nullptr);
+        QCOMPARE(m_ui->unscripted, 0);
+    }
+    void cleanupTestCase() {
+        gui::discardWindows();
+        m_tool.reset();
+        m_reports.reset();
+        m_ui.reset();
+    }
+
+    void costWindowShowsAndPrintsTheBill() {
+        frmVHL* w = designWith(QStringLiteral("Hornet"), {"Medium Laser", "Medium Laser", "Searchlight"});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
+        PdfFilePrinter printer(pdf);
+        Printer::install(&printer);
+        QStringList shown;
+        clickWhileShown(w, "PButCost", [&](QWidget* window) {
+            QCOMPARE(window->objectName(), QStringLiteral("frmCost"));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Construction bill for Hornet"));
+            QCOMPARE(gui::text(window, "LCostWeapLabel0"), QStringLiteral("Medium Laser (2)"));
+            QCOMPARE(gui::text(window, "LCostWeapCost0"), QStringLiteral("80000"));
+            QCOMPARE(gui::text(window, "LCostWeapLabel1"), QStringLiteral("Searchlight"));
+            QCOMPARE(gui::text(window, "LCostWeapLabel2"), QString());
+            QCOMPARE(gui::text(window, "LCostStdDesc7"), QStringLiteral("Lift Equipment"));
+            QCOMPARE(gui::text(window, "LCostMulti"), QStringLiteral("1.2"));
+            QCOMPARE(gui::text(window, "LCostWeapSubtotal"), QStringLiteral("80500"));
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->objectName().startsWith(QLatin1String("LCost")) &&
+                    !label->text().trimmed().isEmpty())
+                    shown << label->text();
+            }
+            gui::grab(window, QStringLiteral("frmCost"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButPrint")), Qt::LeftButton);
+        });
+        QVERIFY(!m_reports->costWindow().isVisible());
+        // What the window showed is what the PDF holds, word for word.
+        const QString text = PdfText::text(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Construction bill for Hornet")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Construction bill for Hornet")));
+        for (const QString& s : shown) {
+            if (s == QLatin1String("Part") || s == QLatin1String("Cost") || s.endsWith(QLatin1Char(':')) ||
+                s.contains(QLatin1String("C-Bills")) || s == QLatin1String("Standard Parts") ||
+                s == QLatin1String("Weapons and Equipment"))
+                continue; // headings and captions of the window, worded otherwise on paper
+            QVERIFY2(text.contains(s), qPrintable(s));
+        }
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    void costWindowScrollsThroughEveryLine() {
+        QStringList gadgets;
+        for (int i = 1; i <= 25; ++i)
+            gadgets << QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0'));
+        frmVHL* w = designWith(QString(), gadgets, 100);
+        clickWhileShown(w, "PButCost", [&](QWidget* window) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("Construction bill for <no name available>"));
+            QCOMPARE(gui::text(window, "LCostWeapLabel24"), QStringLiteral("Gadget 25"));
+            QCOMPARE(gui::text(window, "LCostWeapCost24"), QStringLiteral("25000"));
+            auto* lines = window->findChild<QScrollArea*>(QStringLiteral("pnlWeapLines"));
+            QVERIFY(lines->verticalScrollBar()->maximum() > 0);
+            lines->verticalScrollBar()->setValue(lines->verticalScrollBar()->maximum());
+            gui::grab(window, QStringLiteral("frmCost-25-lines"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
+        // A smaller bill afterwards leaves nothing of the bigger one.
+        frmVHL* small = designWith(QStringLiteral("Small"), {"Searchlight"});
+        clickWhileShown(small, "PButCost", [&](QWidget* window) {
+            QCOMPARE(gui::text(window, "LCostWeapLabel0"), QStringLiteral("Searchlight"));
+            QCOMPARE(gui::text(window, "LCostWeapLabel1"), QString());
+            QVERIFY(!window->findChild<QLabel*>(QStringLiteral("LCostWeapLabel24"))->isVisible());
+            QCOMPARE(window->findChild<QScrollArea*>(QStringLiteral("pnlWeapLines"))
+                         ->verticalScrollBar()
+                         ->maximum(),
+                     0);
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
+    }
+
+    void statsWindowShowsTheGraphAndValues() {
+        frmVHL* w = designWith(QStringLiteral("Hornet"), {"Medium Laser", "Small Laser"});
+        clickWhileShown(w, "PButStats", [&](QWidget* window) {
+            auto* stats = qobject_cast<frmStats*>(window);
+            QVERIFY(stats);
+            QCOMPARE(gui::text(window, "LStatsData1"), QStringLiteral("13"));
+            QCOMPARE(gui::text(window, "LStatsLabel7"), QStringLiteral("Combat Value:"));
+            QList<int> damages, colours;
+            for (const CombatStats::Point& p : stats->graphPoints()) {
+                damages << p.damage;
+                colours << p.colour;
+            }
+            QCOMPARE(damages, QList<int>(6, 13) + QList<int>(15, 5));
+            QCOMPARE(colours, QList<int>(6, 13) + QList<int>(15, 12));
+            QCOMPARE(stats->chart()->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Range"));
+            QCOMPARE(stats->chart()->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Damage"));
+            QWidget* legend = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
+            QVERIFY(legend && !legend->isVisible());
+            QVERIFY(gui::text(legend, "LLegendTitle") == QStringLiteral("Damage Legend"));
+            gui::grab(window, QStringLiteral("frmStats"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
+        QVERIFY(!m_reports->statsWindow().isVisible());
+        // Clearing the design's list empties the graph.
+        w->sheet().zClearWeapons();
+        QCOMPARE(m_reports->statsWindow().graphPoints().size(), 25);
+        for (const CombatStats::Point& p : m_reports->statsWindow().graphPoints())
+            QCOMPARE(p.damage, 0);
+    }
+
+private:
+    frmVHL* designWith(const QString& name, const QStringList& items, int tons = 20) {
+        frmVHL* w = m_tool->zNewVehicle();
+        stepToTons(w->sheet(), tons);
+        w->sheet().TName_Change(name);
+        reports::addItems(*m_ui, w->sheet(), items);
+        w->zRefresh();
+        // The report buttons are on the design tab.
+        w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+        return w;
+    }
+
+    // Clicks a button of the design window; what the modal window shows is checked by the
+    // callback once it is up, which also closes it.
+    void clickWhileShown(frmVHL* w, const char* button, const std::function<void(QWidget*)>& check) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window) return;
+            poll.stop();
+            seen = true;
+            check(window);
+            if (window->isVisible()) window->hide();
+        });
+        poll.start();
+        QTest::mouseClick(w->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        poll.stop();
+        QVERIFY2(seen, button);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ReportWindows> m_reports;
+    std::unique_ptr<frmTool> m_tool;
+};
+
+QTEST_MAIN(TestReportWindows)
+#include "tst_reportwindows.moc"
