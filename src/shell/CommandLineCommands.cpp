@@ -148,6 +148,35 @@ QList<Figure> sheetFigures(const DesignSheet& sheet) {
     return list;
 }
 
+// The cost total and the combat statistics, as the cost and statistics windows show them.
+QList<Figure> reportFigures(const DesignSheet& sheet) {
+    const CostSheet bill = CostSheet::zGenVhlCost(sheet);
+    const CombatStats stats = CombatStats::zGenVhlStats(sheet);
+    const auto stat = [&stats](const char* key, const char* label, int index) {
+        Figure f{QLatin1String(key), QLatin1String(label), stats.LStatsData.at(index), {}};
+        if (const std::optional<NumValue> n = NumValue::parse(f.text)) f.number = n->value();
+        return f;
+    };
+    return {figure("costStandardSubtotal", "Cost of the standard parts", bill.LCostStdSubtotal),
+            figure("costWeapons", "Cost of weapons and equipment", bill.LCostWeapSubtotal),
+            figure("costTotal", "Total cost", bill.LCostTotal),
+            stat("weaponTons", "Weapon tons", 0),
+            stat("totalDamage", "Total damage", 1),
+            stat("damagePerWeaponTon", "Damage per ton of weapons", 2),
+            stat("damagePerTon", "Damage per ton of vehicle", 3),
+            stat("weaponCost", "Weapon cost", 4),
+            stat("equipmentCost", "Equipment cost", 5),
+            stat("combatValue", "Combat value", 6)};
+}
+
+QList<int> damageByRange(const DesignSheet& sheet) {
+    QList<int> damage;
+    const CombatStats stats = CombatStats::zGenVhlStats(sheet);
+    if (stats.graphCleared) return damage;
+    for (const CombatStats::Point& point : stats.points) damage.append(point.damage);
+    return damage;
+}
+
 QJsonValue jsonOf(const Figure& f) {
     if (f.number) return *f.number;
     return f.text;
@@ -214,15 +243,24 @@ int showDesign(const CommandLine& line, std::FILE* out) {
             continue;
         }
         const QList<Figure> figures = sheetFigures(sheet);
+        const QList<Figure> reports = reportFigures(sheet);
+        const QList<int> damage = damageByRange(sheet);
         if (line.json) {
             QJsonObject object;
-            for (const Figure& f : figures) object[f.key] = jsonOf(f);
+            for (const Figure& f : figures + reports) object[f.key] = jsonOf(f);
             object["items"] = itemsJson(sheet);
+            QJsonArray ranges;
+            for (const int d : damage) ranges.append(d);
+            object["damageByRange"] = ranges;
             array.append(object);
         } else {
             if (!first) write(out, QStringLiteral("\n"));
             first = false;
-            write(out, figuresText(figures));
+            QStringList ranges;
+            for (const int d : damage) ranges.append(QString::number(d));
+            write(out, figuresText(figures + reports +
+                                   QList<Figure>{figure("damageByRange", "Damage at range 1, 2, ...",
+                                                        ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '))}));
             write(out, QStringLiteral("\n"));
             write(out, itemsText(sheet));
         }

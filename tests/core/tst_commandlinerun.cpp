@@ -3,6 +3,8 @@
 #include "tst_vehicledb_fixture.h"
 
 #include "platform/Database.h"
+#include "reports/CombatStats.h"
+#include "reports/CostSheet.h"
 #include "platform/RecordSet.h"
 #include "vehicledb/StoredDesign.h"
 #include "vehicledb/VehicleDb.h"
@@ -41,6 +43,8 @@ class tst_CommandLineRun : public QObject {
     QString m_strikerFreeTons;
     QString m_strikerFrontArmour;
     int m_strikerItems = 0;
+    double m_strikerCost = 0;
+    QString m_strikerCombatValue;
 
     Result run(const QStringList& arguments) const {
         QProcess process;
@@ -95,6 +99,8 @@ private Q_SLOTS:
         m_strikerFreeTons = striker->LFreeTons().text();
         m_strikerFrontArmour = striker->LFArm().text();
         m_strikerItems = static_cast<int>(striker->lvSelected().size());
+        m_strikerCost = CostSheet::zGenVhlCost(*striker).LCostTotal.value();
+        m_strikerCombatValue = CombatStats::zGenVhlStats(*striker).LStatsData.at(6);
 
         auto wasp = design("Wasp", DesignSheet::VTOL, 10);
         m_ui->chooseLocation("Front Side");
@@ -195,6 +201,9 @@ private Q_SLOTS:
         QCOMPARE(striker["armourFront"].toDouble(), m_strikerFrontArmour.toDouble());
         QCOMPARE(striker["items"].toArray().size(), m_strikerItems);
         QCOMPARE(striker["items"].toArray().at(0)["location"].toString(), QString("Turret"));
+        QCOMPARE(striker["costTotal"].toDouble(), m_strikerCost);
+        QCOMPARE(striker["combatValue"].toDouble(), m_strikerCombatValue.toDouble());
+        QVERIFY(striker["damageByRange"].toArray().size() > 0);
 
         const Result text = run({"show", m_db, "wasp"});
         QCOMPARE(text.status, 0);
@@ -227,6 +236,12 @@ private Q_SLOTS:
         QVERIFY(text.contains("Striker"));
         QVERIFY(text.contains("Medium Laser"));
         QVERIFY(text.contains("Machine Gun"));
+
+        const QString bills = inFolder("bills.pdf");
+        QCOMPARE(run({"export", m_db, "Wasp", "--sheet", "cost", "--to", bills, "--one-file"}).status, 0);
+        const QString bill = PdfText::text(bills);
+        QVERIFY2(bill.contains("Construction bill for Wasp") || bill.contains("Wasp"), qPrintable(bill));
+        QVERIFY(bill.contains("Machine Gun"));
     }
 
     void exportsAFilePerDesignAndSkipsBadOnes() {
