@@ -354,8 +354,23 @@ int checkDesigns(const CommandLine& line, std::FILE* out) {
 // The pages of one design's sheet; empty, after the rules told why, when it has none.
 QList<PrintPage> sheetPages(DesignSheet& sheet, CommandLine::Sheet kind) {
     if (kind == CommandLine::Sheet::Record) {
-        const std::optional<RecordSheet> record = zBuildRecordSheet(sheet);
-        if (!record) return {};
+        // The rules' notes on a valid design (the tonnage gift) would bury the real problems of
+        // a long run: what they say is shown only when the design gets no sheet.
+        UserInterface& outer = Program::ui();
+        Recorder recorder(outer);
+        Program::setUserInterface(&recorder);
+        std::optional<RecordSheet> record;
+        try {
+            record = zBuildRecordSheet(sheet);
+        } catch (...) {
+            Program::setUserInterface(&outer);
+            throw;
+        }
+        Program::setUserInterface(&outer);
+        if (!record) {
+            for (const QString& message : std::as_const(recorder.messages)) problem(message);
+            return {};
+        }
         return RecordSheetPages::pages(*record);
     }
     return CostPrintout::pages(CostSheet::zGenVhlCost(sheet));
