@@ -6,14 +6,14 @@ namespace {
 
 using Command = CommandLine::Command;
 
-struct OptionSpec {
+struct OptionRule {
     QString name;
     bool takesValue;
     QList<Command> commands; // where it may appear
 };
 
-const QList<OptionSpec>& optionSpecs() {
-    static const QList<OptionSpec> specs = {
+const QList<OptionRule>& optionRules() {
+    static const QList<OptionRule> rules = {
         {QStringLiteral("--json"), false, {Command::List, Command::Show}},
         {QStringLiteral("--sort"), true, {Command::List}},
         {QStringLiteral("--all"), false, {Command::Export}},
@@ -22,12 +22,12 @@ const QList<OptionSpec>& optionSpecs() {
         {QStringLiteral("--format"), true, {Command::Export}},
         {QStringLiteral("--one-file"), false, {Command::Export}},
     };
-    return specs;
+    return rules;
 }
 
-const OptionSpec* findOption(const QString& name) {
-    for (const OptionSpec& spec : optionSpecs())
-        if (spec.name == name) return &spec;
+const OptionRule* findOption(const QString& name) {
+    for (const OptionRule& rule : optionRules())
+        if (rule.name == name) return &rule;
     return nullptr;
 }
 
@@ -99,15 +99,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             value = argument.mid(eq + 1);
             hasInlineValue = true;
         }
-        const OptionSpec* spec = findOption(name);
-        if (!spec) usage(QStringLiteral("unknown option \"%1\"").arg(name));
-        if (!spec->commands.contains(line.command))
+        const OptionRule* rule = findOption(name);
+        if (!rule) usage(QStringLiteral("unknown option \"%1\"").arg(name));
+        if (!rule->commands.contains(line.command))
             usage(QStringLiteral("%1 is not an option of %2").arg(name, commandWord(line.command)));
         if (seen.contains(name)) usage(QStringLiteral("%1 is given twice").arg(name));
-        if (spec->takesValue && !hasInlineValue) {
+        if (rule->takesValue && !hasInlineValue) {
             if (i + 1 >= arguments.size()) usage(QStringLiteral("%1 needs a value").arg(name));
             value = arguments.at(++i);
-        } else if (!spec->takesValue && hasInlineValue) {
+        } else if (!rule->takesValue && hasInlineValue) {
             usage(QStringLiteral("%1 takes no value").arg(name));
         }
         seen.insert(name, value);
