@@ -3,12 +3,16 @@
 #include "platform/ui/QtPrinter.h"
 #include "reports/ui/RecordSheetPreview.h"
 #include "reports/ui/ReportWindows.h"
+#include "shell/CommandLineRun.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Any argument asks for a run without windows.
+    if (argc > 1) return zCommandLineMain(argc, argv);
+
     // Windows are placed by their saved positions, which Wayland does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);

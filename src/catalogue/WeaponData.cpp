@@ -292,11 +292,11 @@ enum class Verdict { Loaded, NotCertified, Unusable };
 // Reads the file into the catalogue tables, reporting every failing step. Throws Unreadable
 // when the file could not be read at all. The tables may hold part of the file when the verdict
 // is not Loaded.
-Verdict readWeaponData(const QString& binPath) {
+Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
     using namespace WeaponData;
     Database db;
     try {
-        db = Database::open(binPath);
+        db = mode == LoadMode::ReadOnly ? Database::openReadOnly(binPath) : Database::open(binPath);
     } catch (const KError& e) {
         reportStep(e);
         return Verdict::NotCertified;
@@ -373,7 +373,7 @@ void clearTables() {
 
 } // namespace
 
-void WeaponData::zLoadWeaponData() {
+void WeaponData::zLoadWeaponData(LoadMode mode) {
     zSetStatus(QStringLiteral("Setting up weapon data..."));
     zProcessWindowEvents();
     zShowBusyPointer();
@@ -396,7 +396,7 @@ void WeaponData::zLoadWeaponData() {
 
     Verdict verdict = Verdict::Unusable;
     try {
-        verdict = readWeaponData(binPath);
+        verdict = readWeaponData(binPath, mode);
     } catch (const Unreadable& unreadable) {
         clearTables();
         tellUnreadable(binPath, unreadable.error);
@@ -412,12 +412,12 @@ void WeaponData::zLoadWeaponData() {
         clearTables();
         tellCorrupt(
             QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
-            renamedText(renameToBad(binName)));
+            (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
         return;
     case Verdict::Unusable:
         clearTables();
         tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
-                    renamedText(renameToBad(binName)));
+                    (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
         return;
     }
 }

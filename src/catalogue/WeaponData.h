@@ -35,7 +35,10 @@ inline constexpr int kMaxTextLength = 255;
 // tables, telling the user (message box and log) when the file cannot be used: such a file is
 // renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables
 // are either complete or empty. Catches its own failures.
-void zLoadWeaponData();
+// ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps
+// its name; the user is told the same reasons.
+enum class LoadMode { Program, ReadOnly };
+void zLoadWeaponData(LoadMode mode = LoadMode::Program);
 
 // Replaces table by the rows of records from its first row on. A row not in the catalogue's
 // forms (rowFault) fails with KError::TypeMismatch, as does any failure of the record set, and

@@ -9,6 +9,10 @@ Database Database::open(const QString& path) {
     return Database(std::make_shared<DbConnection>(path, false));
 }
 
+Database Database::openReadOnly(const QString& path) {
+    return Database(std::make_shared<DbConnection>(path, false, true));
+}
+
 Database Database::create(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())

@@ -34,6 +34,8 @@ public:
     // a locked file or a file that is not a database fails here. A file of no bytes is not a
     // database, so nothing is ever written into a file that create() did not make.
     static Database open(const QString& path);
+    // The same for reading only: a run that must change nothing opens its files this way.
+    static Database openReadOnly(const QString& path);
 
     // Creates an empty database file. A path that exists already, as any kind of file,
     // fails with KError::DatabaseExists and is left untouched.

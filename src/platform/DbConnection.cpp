@@ -57,8 +57,9 @@ struct Statement {
 
 } // namespace
 
-DbConnection::DbConnection(const QString& path, bool mustCreate) : m_path(path) {
-    const int flags = SQLITE_OPEN_READWRITE | (mustCreate ? SQLITE_OPEN_CREATE : 0);
+DbConnection::DbConnection(const QString& path, bool mustCreate, bool readOnly) : m_path(path) {
+    const int flags = readOnly && !mustCreate ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE | (mustCreate ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {

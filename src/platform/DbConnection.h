@@ -22,8 +22,9 @@ public:
 
     // mustCreate: make a new file (the caller has checked that the path is free); otherwise
     // open an existing file for reading and writing and read its schema, so that a file that
-    // is not a database, an empty one included, fails here (SQLITE_NOTADB).
-    DbConnection(const QString& path, bool mustCreate);
+    // is not a database, an empty one included, fails here (SQLITE_NOTADB). readOnly: open an
+    // existing file for reading only (nothing can be written through this connection).
+    DbConnection(const QString& path, bool mustCreate, bool readOnly = false);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;

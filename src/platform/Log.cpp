@@ -8,7 +8,25 @@
 
 #include <memory>
 
+#include <cstdio>
+
 namespace {
+
+bool g_toStandardError = false;
+QString g_lastConsoleText;
+
+QString consoleText(const QString& text) {
+    QString body = text;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    body.replace(u'\r', u'\n');
+    while (body.contains(QStringLiteral("\n\n\n"))) body.replace(QStringLiteral("\n\n\n"), QStringLiteral("\n\n"));
+    return body.trimmed();
+}
+
+void printLine(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 const QString kLogFileName = QStringLiteral("The Vehicle Kestrum.Log");
 
@@ -60,6 +78,7 @@ QString zLogHeader(const QDate& date) {
 }
 
 bool zStartLog(const QDate& today) {
+    if (g_toStandardError) return true;
     if (strLogPath().isEmpty()) return false;
     const QIODevice::OpenMode mode = mayRewriteLog() ? QIODevice::Truncate : QIODevice::Append;
     return writeLine(QIODevice::WriteOnly | mode, zLogHeader(today));
@@ -75,5 +94,24 @@ void zReleaseLogLock() {
 }
 
 void zWriteLog(const QString& text) {
+    if (g_toStandardError) {
+        const QString body = consoleText(text);
+        if (body != g_lastConsoleText) printLine(body);
+        g_lastConsoleText.clear();
+        return;
+    }
     writeLine(QIODevice::WriteOnly | QIODevice::Append, text);
+}
+
+void zLogToStandardError(bool on) {
+    g_toStandardError = on;
+    g_lastConsoleText.clear();
+}
+
+bool wLogToStandardError() { return g_toStandardError; }
+
+void zConsoleMessage(const QString& title, const QString& text) {
+    const QString body = consoleText(text);
+    printLine(title.isEmpty() ? body : title + QStringLiteral(": ") + body);
+    g_lastConsoleText = body;
 }

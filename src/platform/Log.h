@@ -31,3 +31,10 @@ void zWriteLog(const QString& text);
 QString strLogLockPath();
 // Gives the log's lock up (the program ends, or a test starts over).
 void zReleaseLogLock();
+
+// Runs without windows keep the log file of the windowed program as it is: their log lines
+// go to standard error instead, as do their messages (zConsoleMessage). A log line that only
+// repeats the message printed just before it is left out.
+void zLogToStandardError(bool on);
+bool wLogToStandardError();
+void zConsoleMessage(const QString& title, const QString& text);

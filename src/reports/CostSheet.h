@@ -46,6 +46,6 @@ public:
     // The part names before any computation.
     CostSheet();
 
-    // Part 7's name: "Rotors" for a VTOL, "Lift Equipment" otherwise.
+    // The name of the last standard part: "Rotors" for a VTOL, "Lift Equipment" otherwise.
     static QString liftName(bool vtol);
 };

@@ -417,6 +417,10 @@ void zRefreshOpenDialog(bool reopen) {
     });
 }
 
+void zFillSheet(DesignSheet& sheet, const StoredDesign& design) {
+    fillSheet(sheet, design);
+}
+
 DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode) {
     DbQuery query(StoredDesign::table());
     query.contains(QStringLiteral("Name"), name)

@@ -10,6 +10,7 @@
 #include <QString>
 
 class DesignSheet;
+struct StoredDesign;
 class DesignWindows;
 class VehicleList;
 
@@ -61,6 +62,10 @@ void zDeleteVhl();
 // Builds a new design window from the first row of the selection (preferring the row whose
 // name without surrounding blanks equals name); name, tons and base are for the messages.
 void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons, const QString& base);
+
+// Fills a sheet from a checked stored row as retrieval does, without a window: the command
+// line reads designs this way. KError when the row does not fit the catalogue's lists.
+void zFillSheet(DesignSheet& sheet, const StoredDesign& design);
 
 // Saving a validated design: the lookup by name and base, the overwrite question and the
 // write. True when a row was stored; the design is then marked saved.

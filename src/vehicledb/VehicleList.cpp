@@ -12,7 +12,9 @@ QString fitted(const QString& text, int columns) {
     return text.left(columns).leftJustified(columns, QLatin1Char(' '));
 }
 
-QString typeText(const QString& type) {
+} // namespace
+
+QString VehicleList::typeText(const QString& type) {
     static const QString texts[] = {QStringLiteral("Tracked"), QStringLiteral("Wheeled"),
                                     QStringLiteral("Hover"), QStringLiteral("VTOL")};
     bool ok = false;
@@ -21,8 +23,6 @@ QString typeText(const QString& type) {
     if (!ok || index < 0 || index > 3 || type != QString::number(index)) return QString();
     return texts[index];
 }
-
-} // namespace
 
 void VehicleList::clear() {
     if (m_lines.isEmpty()) return;

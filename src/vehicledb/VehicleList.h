@@ -17,6 +17,8 @@ public:
 
     // The line of one stored design: the name in 50 columns, a blank, the tonnage in 4, the
     // type text in 8, then "IS" or "Clan". Longer values are cut to their columns.
+    // "Tracked", "Wheeled", "Hover" or "VTOL" for a stored Type.
+    static QString typeText(const QString& type);
     static QString line(const QString& name, const QString& tons, const QString& type, const QString& base);
 
     // A chosen line taken apart again by its columns, each value without surrounding blanks.

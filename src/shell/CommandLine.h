@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line of a run without windows: what the user asked for, checked whole before
+// anything is read. A run with no arguments at all is the windowed program.
+struct CommandLine {
+    enum class Command { Windows, Help, Version, List, Show, Check, Export };
+    enum class Sort { Type, Name, Tons };
+    enum class Sheet { Record, Cost };
+    enum class Format { Pdf, Png };
+
+    Command command = Command::Windows;
+    QString file;      // the vehicle database
+    QStringList names; // show: exactly one; check and export: none means every design
+    bool all = false;  // export --all
+    bool json = false;
+    Sort sort = Sort::Type;
+    QString out;
+    Sheet sheet = Sheet::Record;
+    Format format = Format::Pdf;
+    bool oneFile = false;
+
+    // Reads the arguments after the program's own name. Throws UsageError.
+    static CommandLine parse(const QStringList& arguments);
+
+    static QString helpText();
+    static QString versionText();
+};
+
+// A command line that asks for something impossible; the text says what and why, in one line.
+struct UsageError {
+    QString text;
+};
+
+// How a run without windows ends.
+namespace ExitCode {
+inline constexpr int Success = 0;
+inline constexpr int CheckFailed = 1;
+inline constexpr int Usage = 2; // a usage error, or a file that cannot be read or written
+inline constexpr int Interrupted = 130; // Ctrl-C, as shells report it
+} // namespace ExitCode

@@ -1,0 +1,17 @@
+#include "shell/ConsoleUserInterface.h"
+
+#include "platform/Log.h"
+
+MsgAnswer ConsoleUserInterface::messageBox(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) {
+    ++m_messages;
+    zConsoleMessage(title, text);
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
+void ConsoleUserInterface::showFileDialog(FileDialogKind, FileDialogState&) {}
+
+QString ConsoleUserInterface::askLocation(const QString&, const QStringList&) { return QStringLiteral("NONE"); }
+
+QString ConsoleUserInterface::askAmount(const QString&, const QString&, const std::optional<QString>&) {
+    return QString();
+}

@@ -1,0 +1,139 @@
+#include "shell/DesignFile.h"
+
+#include "design/DesignSheet.h"
+#include "library/KError.h"
+#include "library/NumValue.h"
+#include "platform/Database.h"
+#include "platform/RecordSet.h"
+#include "platform/TextFold.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Short, printable stand-ins for the identifying texts of a row that failed its checks.
+QString shortText(const QString& text, int length) {
+    QString out = text.left(length);
+    for (QChar& c : out)
+        if (c.unicode() < 0x20) c = u' ';
+    return out.trimmed();
+}
+
+double tonsNumber(const DesignFile::Entry& entry) {
+    const std::optional<NumValue> n = NumValue::parse(entry.design.tons);
+    return n ? n->value() : 0.0;
+}
+
+int byName(const DesignFile::Entry& a, const DesignFile::Entry& b) {
+    if (const int c = TextFold::compare(a.design.name.trimmed(), b.design.name.trimmed())) return c;
+    return QString::compare(a.design.base, b.design.base);
+}
+
+// Names of the stored list of a Wpns or Ammo text: the first field of each element.
+QStringList storedNames(const QString& stored) {
+    QStringList names;
+    if (stored.isEmpty()) return names;
+    for (const QString& element : stored.trimmed().split(u',')) names.append(element.section(u';', 0, 0));
+    return names;
+}
+
+} // namespace
+
+QString DesignFile::Entry::baseText() const {
+    return design.base == QLatin1String("0") ? QStringLiteral("IS") : QStringLiteral("Clan");
+}
+
+QString DesignFile::Entry::typeText() const { return VehicleList::typeText(design.type); }
+
+QString DesignFile::Entry::label() const {
+    return QStringLiteral("%1 (%2 t, %3)").arg(design.name.trimmed(), design.tons, baseText());
+}
+
+DesignFile DesignFile::read(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw FileProblem{QStringLiteral("%1: no such file").arg(shownPath(path))};
+    if (!info.isFile()) throw FileProblem{QStringLiteral("%1: not a file").arg(shownPath(path))};
+
+    DesignFile file;
+    file.m_path = path;
+    try {
+        Database db = Database::openReadOnly(path);
+        RecordSet rs = db.openRecordSet(StoredDesign::table());
+        db.close();
+        int row = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ++row;
+            Entry entry;
+            try {
+                entry.design = StoredDesign::fromRecord(rs);
+            } catch (const KError& error) {
+                entry.fault = error.text();
+                // What is left to name the row by, cut short: the fault may be in these too.
+                entry.design.name = shortText(rs.text(QStringLiteral("Name")), 50);
+                if (entry.design.name.isEmpty()) entry.design.name = QStringLiteral("row %1").arg(row);
+                entry.design.tons = shortText(rs.text(QStringLiteral("Ton")), 8);
+                entry.design.base = shortText(rs.text(QStringLiteral("Base")), 2);
+            }
+            file.m_entries.append(std::move(entry));
+        }
+    } catch (const KError& error) {
+        if (error.number() == KError::UnknownTable || error.number() == KError::UnknownField)
+            throw FileProblem{QStringLiteral("%1: not a vehicle database (%2)").arg(shownPath(path), error.text())};
+        throw FileProblem{QStringLiteral("%1: cannot be read (%2)").arg(shownPath(path), error.text())};
+    }
+    return file;
+}
+
+QList<const DesignFile::Entry*> DesignFile::sorted(CommandLine::Sort sort) const {
+    QList<const Entry*> list;
+    for (const Entry& entry : m_entries) list.append(&entry);
+    std::stable_sort(list.begin(), list.end(), [sort](const Entry* a, const Entry* b) {
+        switch (sort) {
+        case CommandLine::Sort::Type:
+            if (a->design.type != b->design.type) return a->design.type < b->design.type;
+            if (tonsNumber(*a) != tonsNumber(*b)) return tonsNumber(*a) < tonsNumber(*b);
+            break;
+        case CommandLine::Sort::Tons:
+            if (tonsNumber(*a) != tonsNumber(*b)) return tonsNumber(*a) < tonsNumber(*b);
+            break;
+        case CommandLine::Sort::Name: break;
+        }
+        return byName(*a, *b) < 0;
+    });
+    return list;
+}
+
+QList<const DesignFile::Entry*> DesignFile::matching(const QString& name) const {
+    QList<const Entry*> list;
+    const QString wanted = name.trimmed();
+    for (const Entry& entry : m_entries)
+        if (TextFold::compare(entry.design.name.trimmed(), wanted) == 0) list.append(&entry);
+    return list;
+}
+
+void DesignFile::fill(DesignSheet& sheet, const Entry& entry) {
+    if (!entry.fault.isEmpty()) throw KError(KError::TypeMismatch, entry.fault);
+    VehicleDb::zFillSheet(sheet, entry.design);
+}
+
+QStringList DesignFile::droppedItems(const DesignSheet& sheet, const Entry& entry) {
+    QHash<QString, int> carried;
+    for (const ListRow& row : sheet.lvSelected()) ++carried[row.name()];
+    QStringList dropped;
+    for (const QString& name : storedNames(entry.design.weapons) + storedNames(entry.design.ammo)) {
+        int& count = carried[name];
+        if (count > 0)
+            --count;
+        else
+            dropped.append(name);
+    }
+    return dropped;
+}
