@@ -7,6 +7,7 @@
 
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "platform/SettingsStore.h"
 #include "vehicledb/VehicleDb.h"
 #include "platform/ui/LoadedWindows.h"
 
@@ -21,8 +22,11 @@
 namespace gui {
 
 // Makes folder the program's folder, with a copy of the weapon data file the build made.
+// Each program folder comes with settings of its own, so no test sees what another stored
+// (window positions, the last database).
 inline bool useProgramFolder(const QString& folder) {
     Program::setFolder(folder);
+    SettingsStore::setFilePath(QDir(folder).filePath(QStringLiteral("settings.ini")));
     return QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
                        QDir(folder).filePath(QStringLiteral("WeapData.Bin")));
 }

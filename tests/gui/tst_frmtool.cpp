@@ -73,7 +73,7 @@ private Q_SLOTS:
     void shutdownFailureIsReported();
     void startUpFailureEndsTheProgramAfterItsReport();
     void aboutWindow();
-    void commandsNotBuiltAreDisabled();
+    void everyCommandIsEnabledWithItsKey();
     void newVehicleKeyWaitsForStartUp();
     void editMenuActsOnTheLastDesignWindow();
 
@@ -468,12 +468,11 @@ void tst_frmTool::aboutWindow() {
     QVERIFY(!about.isVisible());
 }
 
-void tst_frmTool::commandsNotBuiltAreDisabled() {
+void tst_frmTool::everyCommandIsEnabledWithItsKey() {
     QVERIFY(m_tool->zStartUp());
-    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt",
-                             "mnuFileNewDB", "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt"})
-        QVERIFY2(!m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
-    for (const char* name : {"tButNewVhl", "mnuFileNewVhl", "mnuFileExit", "mnuAboutVhl"})
+    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt", "mnuFileNewDB",
+                             "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt", "tButNewVhl", "mnuFileNewVhl",
+                             "mnuFileExit", "mnuAboutVhl"})
         QVERIFY2(m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
     QCOMPARE(m_tool->findChild<QAction*>(QStringLiteral("mnuFileNewVhl"))->shortcut(),
              QKeySequence(QKeySequence::New));

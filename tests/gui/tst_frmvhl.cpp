@@ -59,7 +59,7 @@ private Q_SLOTS:
     void realSaveQuestion();
 
     void keysStepTheReadouts();
-    void commandsNotBuiltAreDisabled();
+    void everyCommandIsEnabledWithItsKey();
     void listKeysDeleteAndAdd();
     void undoAndRedoKeys();
     void closeKey();
@@ -668,14 +668,13 @@ void tst_frmVHL::keysStepTheReadouts() {
     w->sheet().setWSaved(true);
 }
 
-void tst_frmVHL::commandsNotBuiltAreDisabled() {
+void tst_frmVHL::everyCommandIsEnabledWithItsKey() {
     frmVHL* w = newVehicle();
-    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats"})
-        QVERIFY2(!child<QPushButton>(w, name)->isEnabled(), name);
-    for (const char* name : {"PButReset", "PButAddATon", "PButAdd", "PButDelete", "PButAddAmmo"})
+    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats", "PButReset", "PButAddATon", "PButAdd",
+                             "PButDelete", "PButAddAmmo"})
         QVERIFY2(child<QPushButton>(w, name)->isEnabled(), name);
-    QVERIFY(!child<QAction>(w, "actSave")->isEnabled());
-    QVERIFY(!child<QAction>(w, "actPrint")->isEnabled());
+    QVERIFY(child<QAction>(w, "actSave")->isEnabled());
+    QVERIFY(child<QAction>(w, "actPrint")->isEnabled());
     QCOMPARE(child<QAction>(w, "actSave")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(child<QAction>(w, "actPrint")->shortcut(), QKeySequence(QKeySequence::Print));
 }

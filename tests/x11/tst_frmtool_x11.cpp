@@ -257,10 +257,12 @@ void tst_frmTool_X11::clicksHeldBackDuringStartUpAreIgnored() {
 // fills its available list for a new tech level opens a new window as soon as the list is done,
 // without waiting for the next mouse move.
 void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
-    // Away from where the other test clicked, so that this click is no double-click.
-    m_tool->move(300, 200);
     QVERIFY(m_tool->zStartUp());
+    // Away from where the other test clicked, so that this click is no double-click; after the
+    // start-up, which puts the main window where the settings say.
+    m_tool->move(300, 200);
     QVERIFY(QTest::qWaitForWindowExposed(m_tool.get()));
+    QTRY_COMPARE(m_tool->pos(), QPoint(300, 200));
     // Opened below the main window, clear of its toolbar.
     m_tool->zToolbarClick(QStringLiteral("tButNewVhl"));
     QCOMPARE(gui::designWindows().size(), 1);
