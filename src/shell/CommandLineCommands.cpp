@@ -275,10 +275,14 @@ int showDesign(const CommandLine& line, std::FILE* out) {
 
 // ---- check ---------------------------------------------------------------------------------
 
-// Collects what the rules tell the user about one design instead of showing it.
+// Collects what the rules tell the user about one design instead of showing it: the interface
+// of the program while it lives, the one before it again afterwards (also when a rule throws).
 class Recorder final : public UserInterface {
 public:
-    explicit Recorder(UserInterface& outer) : m_outer(outer) {}
+    Recorder() : m_outer(Program::ui()) { Program::setUserInterface(this); }
+    ~Recorder() override { Program::setUserInterface(&m_outer); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) override {
         QString body = text;
         body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -311,18 +315,8 @@ QStringList faultsOf(DesignSheet& sheet, const DesignFile::Entry& entry) {
     if (items > sheet.wMaxItems())
         faults.append(QStringLiteral("too many items: %1, at most %2").arg(items).arg(sheet.wMaxItems()));
 
-    UserInterface& outer = Program::ui();
-    Recorder recorder(outer);
-    Program::setUserInterface(&recorder);
-    bool valid = false;
-    try {
-        valid = sheet.zValidateVhl();
-    } catch (...) {
-        Program::setUserInterface(&outer);
-        throw;
-    }
-    Program::setUserInterface(&outer);
-    if (!valid) faults.append(recorder.messages);
+    Recorder recorder;
+    if (!sheet.zValidateVhl()) faults.append(recorder.messages);
     return faults;
 }
 
@@ -356,17 +350,8 @@ QList<PrintPage> sheetPages(DesignSheet& sheet, CommandLine::Sheet kind) {
     if (kind == CommandLine::Sheet::Record) {
         // The rules' notes on a valid design (the tonnage gift) would bury the real problems of
         // a long run: what they say is shown only when the design gets no sheet.
-        UserInterface& outer = Program::ui();
-        Recorder recorder(outer);
-        Program::setUserInterface(&recorder);
-        std::optional<RecordSheet> record;
-        try {
-            record = zBuildRecordSheet(sheet);
-        } catch (...) {
-            Program::setUserInterface(&outer);
-            throw;
-        }
-        Program::setUserInterface(&outer);
+        Recorder recorder;
+        const std::optional<RecordSheet> record = zBuildRecordSheet(sheet);
         if (!record) {
             for (const QString& message : std::as_const(recorder.messages)) problem(message);
             return {};
