@@ -9,10 +9,11 @@
 // measured in the same run, inserts the same rows into a bare list widget that looks like the
 // window's lvAvail (BareList.h) with no filtering and no rule. Both start from the same list
 // already on show (the list of another level or base) and process pending window events
-// (layout and painting) before the clock stops. Every figure is the best of several rounds, to
-// damp a noisy machine.
+// (layout and painting) before the clock stops. Every figure is the median of several rounds
+// taken in turn with its floor.
 
 #include "BareList.h"
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/AvailableList.h"
@@ -23,7 +24,6 @@
 #include "shell/ui/frmTool.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTabWidget>
@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kSyntheticRows = 40000;
 constexpr int kRounds = 15;
-constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kFillGoal = 1.5;
 
 // Pending window events, including those that processing posts or whose zero timers start (the
@@ -48,42 +47,27 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-double frameShare(double ms) {
-    return 100.0 * ms / kFrameMs;
+using bench::frameShare;
+using bench::Step;
+
+// One run: the mean time of one call of `timed`, in ms, over `reps` calls; `before` runs ahead of
+// every call, off the clock.
+double runOf(int reps, const Step& before, const Step& timed) {
+    double total = 0.0;
+    for (int r = 0; r < reps; ++r)
+        total += bench::runMs(timed, before);
+    return total / reps;
 }
 
-using Step = std::function<void()>;
-
-// The mean time of one call of `timed`, in ms, over `reps` calls; `before` runs ahead of every
-// call, off the clock.
-double meanOf(int reps, const Step& before, const Step& timed) {
-    qint64 total = 0;
-    QElapsedTimer timer;
-    for (int r = 0; r < reps; ++r) {
-        before();
-        timer.start();
-        timed();
-        total += timer.nsecsElapsed();
-    }
-    return total / 1e6 / reps;
-}
-
-struct Best {
-    double measured = 1e100;
-    double floor = 1e100;
-    double ratio() const { return measured / floor; }
-};
-
-// The best of kRounds rounds of the measured operation and of its floor, the two taking turns
-// so that a busy spell of the machine falls on both alike.
-Best bestOf(int reps, const Step& before, const Step& timed, const Step& floorBefore,
-            const Step& floorTimed) {
-    Best best;
+// The medians of kRounds runs of the measured operation and of its floor, the two taking turns.
+bench::Measured medianOf(int reps, const Step& before, const Step& timed, const Step& floorBefore,
+                         const Step& floorTimed) {
+    bench::Runs runs;
     for (int round = 0; round < kRounds; ++round) {
-        best.measured = qMin(best.measured, meanOf(reps, before, timed));
-        best.floor = qMin(best.floor, meanOf(reps, floorBefore, floorTimed));
+        const double measured = runOf(reps, before, timed);
+        runs.add(measured, runOf(reps, floorBefore, floorTimed));
     }
-    return best;
+    return runs.medians();
 }
 
 // ---- The synthetic catalogue ---------------------------------------------------------------
@@ -161,9 +145,9 @@ void benchLoading(const QString& title) {
     const auto nothing = [] {};
     const auto load = [] { WeaponData::zLoadWeaponData(); };
     const auto read = [&path] { readStraight(path); };
-    const Best best = bestOf(1, nothing, load, nothing, read);
-    const double loader = best.measured;
-    const double floor = best.floor;
+    const bench::Measured figures = medianOf(1, nothing, load, nothing, read);
+    const double loader = figures.measured;
+    const double floor = figures.floor;
     std::printf("%s: %d rows loaded%s\n", qPrintable(title), catalogueSize(),
                 WeaponData::wWeapDataFailed ? " (THE LOADER FAILED)" : "");
     std::printf("  start-up's loader                 : %8.3f ms  (%.1f %% of a 60 Hz frame)\n", loader,
@@ -215,7 +199,7 @@ void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
 // Prints one line per base and level with rows; returns the worst ratio.
 double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList) {
     auto* lvAvail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
-    std::printf("%s: available list of one design window, per base and level (best of %d)\n",
+    std::printf("%s: available list of one design window, per base and level (median of %d)\n",
                 qPrintable(title), kRounds);
     std::printf("  %-7s %5s %6s %11s %11s %7s %9s\n", "base", "level", "rows", "fill ms", "floor ms", "ratio",
                 "frame");
@@ -232,9 +216,9 @@ double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList) {
         const auto windowFill = [&] { fillWindow(w, c); };
         const auto floorBefore = [&] { fillFloor(floorList, beforeRows); };
         const auto floorFill = [&] { fillFloor(floorList, rows); };
-        const Best best = bestOf(reps, windowBefore, windowFill, floorBefore, floorFill);
-        const double fill = best.measured;
-        const double floor = best.floor;
+        const bench::Measured figures = medianOf(reps, windowBefore, windowFill, floorBefore, floorFill);
+        const double fill = figures.measured;
+        const double floor = figures.floor;
         if (lvAvail->model()->rowCount() != rows.size() || floorList->topLevelItemCount() != rows.size())
             std::printf("  (a list shows the wrong rows)\n");
         worst = qMax(worst, fill / floor);

@@ -5,6 +5,7 @@
 // and the peak resident memory of the program for 100 and for 1,000 designs: designs are read,
 // painted and released one at a time, so the two should be about the same.
 
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/WeaponData.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +35,8 @@
 extern char** environ;
 
 namespace {
+
+constexpr int kRuns = 3;
 
 const QStringList kItems{"Machine Gun", "Small Laser", "SRM 2", "Medium Laser", "LRM 5", "Flamer", "SRM 4"};
 
@@ -174,11 +178,28 @@ int main(int argc, char* argv[]) {
     fillDatabase(small, kinds, 100);
     fillDatabase(large, kinds, 1000);
 
-    const Run hundred = runProgram({"export", small, "--all", "--one-file", "--to", dir.filePath("hundred.pdf")});
-    const Run thousand = runProgram({"export", large, "--all", "--one-file", "--to", dir.filePath("thousand.pdf")});
-    const double floor = floorSeconds(dir.filePath("floor.pdf"), 1000, texts, lines);
+    // The program and the floor take turns; every figure is the median of its runs, and the exit
+    // status the worst of them.
+    std::vector<double> thousandSeconds, floors, hundredPeaks, thousandPeaks;
+    Run hundred;
+    Run thousand;
+    for (int i = 0; i < kRuns; ++i) {
+        const Run h = runProgram({"export", small, "--all", "--one-file", "--to", dir.filePath("hundred.pdf")});
+        const Run t = runProgram({"export", large, "--all", "--one-file", "--to", dir.filePath("thousand.pdf")});
+        floors.push_back(floorSeconds(dir.filePath("floor.pdf"), 1000, texts, lines));
+        thousandSeconds.push_back(t.seconds);
+        hundredPeaks.push_back(h.peakMb);
+        thousandPeaks.push_back(t.peakMb);
+        if (i == 0 || h.status != 0) hundred.status = h.status;
+        if (i == 0 || t.status != 0) thousand.status = t.status;
+    }
+    hundred.peakMb = bench::median(hundredPeaks);
+    thousand.peakMb = bench::median(thousandPeaks);
+    thousand.seconds = bench::median(thousandSeconds);
+    const double floor = bench::median(floors);
 
-    std::printf("record sheets of 1,000 designs into one PDF file with the command line\n");
+    std::printf("record sheets of 1,000 designs into one PDF file with the command line (median of %d runs)\n",
+                kRuns);
     std::printf("  exit status                     : %d (100 designs: %d)\n", thousand.status, hundred.status);
     std::printf("  per sheet                       : %.2f ms (%.1f s in all; goal: 1,000 sheets within a minute)\n",
                 thousand.seconds, thousand.seconds); // seconds per 1,000 = ms per sheet

@@ -7,6 +7,7 @@
 // Then undo and redo: a run of steps taken back and done again, each with the window showing the
 // sheet again, against the same floor (the label texts each step showed, written without rules).
 
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/WeaponData.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kActions = 1000;
 // Fewer than the history keeps, so that every undo has a step to take back.
 constexpr int kUndoSteps = 150;
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kRounds = 5;
 
 struct Script {
     std::vector<std::function<void()>> actions;
@@ -158,36 +159,36 @@ int main(int argc, char* argv[]) {
 
     const Script script = makeScript(w);
     runActions(script, w, nullptr); // warm-up: fonts, caches, first layouts
-    double best = 1e9;
-    double floor = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    bench::Runs actionRuns;
+    for (int round = 0; round < kRounds; ++round) {
         std::vector<QStringList> shown;
         shown.reserve(kActions);
-        best = qMin(best, runActions(script, w, &shown));
-        floor = qMin(floor, runFloor(shown, w));
+        const double measured = runActions(script, w, &shown);
+        actionRuns.add(measured, runFloor(shown, w));
     }
+    const bench::Measured actions = actionRuns.medians();
 
-    std::printf("design window, %d scripted actions (best of 3 rounds)\n", kActions);
-    std::printf("  one action with its refresh : %.4f ms\n", best);
-    std::printf("  floor (label texts only)    : %.4f ms\n", floor);
-    std::printf("  ratio                       : %.2fx (goal <= 2x)\n", best / floor);
-    std::printf("  share of a 60 Hz frame      : %.1f %%\n", 100.0 * best / kFrameMs);
+    std::printf("design window, %d scripted actions (median of %d rounds)\n", kActions, kRounds);
+    std::printf("  one action with its refresh : %.4f ms\n", actions.measured);
+    std::printf("  floor (label texts only)    : %.4f ms\n", actions.floor);
+    std::printf("  ratio                       : %.2fx (goal <= 2x)\n", actions.ratio());
+    std::printf("  share of a 60 Hz frame      : %.1f %%\n", bench::frameShare(actions.measured));
     std::printf("  messages answered           : %d\n", static_cast<int>(ui.messages.size()));
 
     std::vector<QStringList> warmUp;
     runUndoRedo(w, &warmUp);
-    double undoBest = 1e9;
-    double undoFloor = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    bench::Runs undoRuns;
+    for (int round = 0; round < kRounds; ++round) {
         std::vector<QStringList> shown;
-        undoBest = qMin(undoBest, runUndoRedo(w, &shown));
-        undoFloor = qMin(undoFloor, runFloor(shown, w));
+        const double measured = runUndoRedo(w, &shown);
+        undoRuns.add(measured, runFloor(shown, w));
     }
-    std::printf("undo and redo, %d steps back and forth (best of 3 rounds)\n", kUndoSteps);
-    std::printf("  one undo or redo with refresh: %.4f ms\n", undoBest);
-    std::printf("  floor (label texts only)     : %.4f ms\n", undoFloor);
-    std::printf("  ratio                        : %.2fx\n", undoBest / undoFloor);
-    std::printf("  share of a 60 Hz frame       : %.1f %% (goal < 100 %%)\n", 100.0 * undoBest / kFrameMs);
+    const bench::Measured undo = undoRuns.medians();
+    std::printf("undo and redo, %d steps back and forth (median of %d rounds)\n", kUndoSteps, kRounds);
+    std::printf("  one undo or redo with refresh: %.4f ms\n", undo.measured);
+    std::printf("  floor (label texts only)     : %.4f ms\n", undo.floor);
+    std::printf("  ratio                        : %.2fx\n", undo.ratio());
+    std::printf("  share of a 60 Hz frame       : %.1f %% (goal < 100 %%)\n", bench::frameShare(undo.measured));
 
     w->sheet().setWSaved(true); // leave without the save question
     return 0;

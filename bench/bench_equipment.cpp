@@ -5,9 +5,10 @@
 // changed with no rule: the deleted row taken out of a bare list widget that looks like
 // lvSelected and holds the same rows (BareList.h), the added row's cells put in, and every
 // label's text. Both process pending window events (layout and painting) before the clock
-// stops. Best of several rounds, to damp a noisy machine.
+// stops. Each figure is the median of several rounds.
 
 #include "BareList.h"
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "design/ui/frmVHL.h"
@@ -31,7 +32,6 @@ constexpr int kRows = 25;
 constexpr int kDeleteAt = 12;
 constexpr int kPairs = 40;
 constexpr int kRounds = 7;
-constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kGoal = 2.0;
 
 struct Bench {
@@ -150,7 +150,7 @@ void runPair(Bench& b, Times& t) {
 
 void print(const char* what, double ms, double floor) {
     std::printf("  %-28s: %.4f ms, floor %.4f ms, ratio %.2fx (goal <= %.0fx), %.1f %% of a 60 Hz frame\n",
-                what, ms, floor, ms / floor, kGoal, 100.0 * ms / kFrameMs);
+                what, ms, floor, ms / floor, kGoal, bench::frameShare(ms));
 }
 
 } // namespace
@@ -190,22 +190,23 @@ int main(int argc, char* argv[]) {
     Times warm;
     for (int i = 0; i < 5; ++i)
         runPair(b, warm); // fonts, caches, first layouts
-    double add = 1e100, del = 1e100, addFloor = 1e100, delFloor = 1e100;
+    bench::Runs addRuns;
+    bench::Runs deleteRuns;
     for (int round = 0; round < kRounds; ++round) {
         Times t;
         for (int i = 0; i < kPairs; ++i)
             runPair(b, t);
-        add = qMin(add, t.addWindow / 1e6 / kPairs);
-        del = qMin(del, t.delWindow / 1e6 / kPairs);
-        addFloor = qMin(addFloor, t.addFloor / 1e6 / kPairs);
-        delFloor = qMin(delFloor, t.delFloor / 1e6 / kPairs);
+        addRuns.add(t.addWindow / 1e6 / kPairs, t.addFloor / 1e6 / kPairs);
+        deleteRuns.add(t.delWindow / 1e6 / kPairs, t.delFloor / 1e6 / kPairs);
     }
+    const bench::Measured add = addRuns.medians();
+    const bench::Measured del = deleteRuns.medians();
 
-    std::printf("equipment of a %d-row design, %d deletions and additions a round (best of %d)\n", kRows,
+    std::printf("equipment of a %d-row design, %d deletions and additions a round (median of %d)\n", kRows,
                 kPairs, kRounds);
-    print("add an item, with refresh", add, addFloor);
-    print("delete an item, with refresh", del, delFloor);
-    const bool met = add / addFloor <= kGoal && del / delFloor <= kGoal;
+    print("add an item, with refresh", add.measured, add.floor);
+    print("delete an item, with refresh", del.measured, del.floor);
+    const bool met = add.ratio() <= kGoal && del.ratio() <= kGoal;
     std::printf("  goal: %s\n", met ? "met" : "MISSED");
     std::printf("  rows at the end: %d (floor %d), questions left unanswered: %d\n", rowCount(b.lvSelected),
                 b.floorList->topLevelItemCount(), ui.unscripted);

@@ -5,6 +5,7 @@
 // sheet rules and no page data. Then 1,000 sheets go into one PDF file and the peak memory of
 // that run is printed.
 
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "design/DesignSheet.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kSheets = 100;
 constexpr int kSheetsInOneFile = 1000;
 constexpr int kRows = 25;
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kRounds = 5;
 
 // A 100-ton tracked vehicle with a turret, armour on every side and 25 rows in its list:
 // weapons, their ammunition and equipment.
@@ -65,12 +66,13 @@ bool makeDesign(DesignSheet& s, ScriptedUi& ui) {
     return s.lvSelected().size() == kRows;
 }
 
+// One run: the mean time of `times` calls of `run`, in ms.
 double meanMs(const std::function<void(int)>& run, int times) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < times; ++i)
-        run(i);
-    return timer.nsecsElapsed() / 1e6 / times;
+    return bench::runMs([&] {
+               for (int i = 0; i < times; ++i)
+                   run(i);
+           }) /
+           times;
 }
 
 // The floor: the finished sheet's texts and lines painted with QPainter calls of their own.
@@ -142,12 +144,12 @@ int main(int argc, char* argv[]) {
 
     sheetRun(0); // warm-up: fonts and caches
     bareRun(0);
-    double best = 1e9;
-    double floor = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        best = qMin(best, meanMs(sheetRun, kSheets));
-        floor = qMin(floor, meanMs(bareRun, kSheets));
+    bench::Runs runs;
+    for (int round = 0; round < kRounds; ++round) {
+        const double measured = meanMs(sheetRun, kSheets);
+        runs.add(measured, meanMs(bareRun, kSheets));
     }
+    const bench::Measured sheets = runs.medians();
 
     const double before = peakMb();
     const bool reset = resetPeak();
@@ -163,11 +165,12 @@ int main(int argc, char* argv[]) {
     const double manyMs = timer.nsecsElapsed() / 1e6;
     const double peak = peakMb();
 
-    std::printf("record sheet of a %d-row design to PDF, %d sheets (best of 3 rounds)\n", kRows, kSheets);
-    std::printf("  one sheet, built and written     : %.2f ms (goal < 50 ms)\n", best);
-    std::printf("  floor (placed texts, bare writer): %.2f ms\n", floor);
-    std::printf("  ratio                            : %.2fx\n", best / floor);
-    std::printf("  share of a 60 Hz frame           : %.1f %%\n", 100.0 * best / kFrameMs);
+    std::printf("record sheet of a %d-row design to PDF, %d sheets (median of %d rounds)\n", kRows, kSheets,
+                kRounds);
+    std::printf("  one sheet, built and written     : %.2f ms (goal < 50 ms)\n", sheets.measured);
+    std::printf("  floor (placed texts, bare writer): %.2f ms\n", sheets.floor);
+    std::printf("  ratio                            : %.2fx\n", sheets.ratio());
+    std::printf("  share of a 60 Hz frame           : %.1f %%\n", bench::frameShare(sheets.measured));
     std::printf("%d sheets into one PDF file       : %.0f ms, %s, %.1f MB file\n", kSheetsInOneFile, manyMs,
                 reason.isEmpty() ? "written" : qPrintable(reason), QFile(many).size() / 1048576.0);
     if (reset)

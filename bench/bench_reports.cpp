@@ -4,6 +4,7 @@
 // run: the same label texts and bar values written into bare widgets that are shown and hidden
 // the same way, with no rule. Also times printing the cost sheet to a PDF file, per page.
 
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "design/ui/frmVHL.h"
@@ -22,7 +23,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -35,17 +35,14 @@ namespace {
 
 constexpr int kOpenings = 200;
 constexpr int kPdfRuns = 50;
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kRounds = 5;
 
-double meanMs(int runs, const std::function<void()>& run) {
-    QElapsedTimer timer;
-    qint64 total = 0;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        run();
-        total += timer.nsecsElapsed();
-    }
-    return total / 1e6 / runs;
+// One run: the mean time of `times` calls of `run`, in ms.
+double meanMs(int times, const std::function<void()>& run) {
+    double total = 0.0;
+    for (int i = 0; i < times; ++i)
+        total += bench::runMs(run);
+    return total / times;
 }
 
 void showOnce(QWidget* window) {
@@ -84,7 +81,7 @@ void report(const char* what, double measured, double floor) {
     std::printf("  one opening               : %.4f ms\n", measured);
     std::printf("  floor (bare widgets)      : %.4f ms\n", floor);
     std::printf("  ratio                     : %.2fx (goal <= 1.5x)\n", measured / floor);
-    std::printf("  share of a 60 Hz frame    : %.1f %%\n", 100.0 * measured / kFrameMs);
+    std::printf("  share of a 60 Hz frame    : %.1f %%\n", bench::frameShare(measured));
 }
 
 } // namespace
@@ -145,30 +142,34 @@ int main(int argc, char* argv[]) {
     for (const CombatStats::Point& p : stats.graphPoints())
         values << p.damage;
 
-    double costBest = 1e9, costFloor = 1e9, statsBest = 1e9, statsFloor = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        costBest = std::min(costBest, meanMs(kOpenings, openCost));
-        costFloor = std::min(costFloor, meanMs(kOpenings, [&] {
-                                 bareCost.set(costTexts);
-                                 showOnce(bareCost.window.get());
-                             }));
-        statsBest = std::min(statsBest, meanMs(kOpenings, openStats));
-        statsFloor = std::min(statsFloor, meanMs(kOpenings, [&] {
-                                  bareStats.set(statsTexts);
-                                  set->remove(0, set->count());
-                                  set->append(values);
-                                  showOnce(bareStats.window.get());
-                              }));
+    bench::Runs costRuns;
+    bench::Runs statsRuns;
+    for (int round = 0; round < kRounds; ++round) {
+        const double cost = meanMs(kOpenings, openCost);
+        costRuns.add(cost, meanMs(kOpenings, [&] {
+                         bareCost.set(costTexts);
+                         showOnce(bareCost.window.get());
+                     }));
+        const double statistics = meanMs(kOpenings, openStats);
+        statsRuns.add(statistics, meanMs(kOpenings, [&] {
+                          bareStats.set(statsTexts);
+                          set->remove(0, set->count());
+                          set->append(values);
+                          showOnce(bareStats.window.get());
+                      }));
     }
-    report("cost window, 200 openings (best of 3 rounds)", costBest, costFloor);
-    report("statistics window with its chart, 200 openings (best of 3 rounds)", statsBest, statsFloor);
+    const bench::Measured costFigures = costRuns.medians();
+    const bench::Measured statsFigures = statsRuns.medians();
+    std::printf("(each figure the median of %d rounds of %d openings)\n", kRounds, kOpenings);
+    report("cost window", costFigures.measured, costFigures.floor);
+    report("statistics window with its chart", statsFigures.measured, statsFigures.floor);
 
     QTemporaryDir dir;
     const CostSheet bill = CostSheet::zGenVhlCost(sheet);
     const QList<PrintPage> pages = CostPrintout::pages(bill);
     const QString path = dir.filePath(QStringLiteral("bill.pdf"));
-    const double pdf = meanMs(kPdfRuns, [&] { PagePainter::writePdf(path, pages, bill.caption); });
-    std::printf("cost sheet to PDF, %d runs\n", kPdfRuns);
+    const double pdf = bench::medianMs(kPdfRuns, [&] { PagePainter::writePdf(path, pages, bill.caption); });
+    std::printf("cost sheet to PDF, median of %d runs\n", kPdfRuns);
     std::printf("  one page                  : %.2f ms (goal < 50 ms)\n",
                 pdf / static_cast<double>(pages.size()));
 

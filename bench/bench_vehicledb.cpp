@@ -4,6 +4,7 @@
 // as text, no record set, no order, no list lines). Each operation is the whole command as the
 // user starts it, with the list refilled afterwards where the command does that.
 
+#include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/WeaponData.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -33,23 +33,9 @@ namespace {
 
 constexpr int kDesigns = 10000;
 constexpr int kRepeats = 15;
-constexpr double kFrameMs = 1000.0 / 60.0;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double timeIt(const std::function<void()>& body, const std::function<void()>& between = {}) {
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (int i = 0; i < kRepeats; ++i) {
-        if (between) between();
-        timer.start();
-        body();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(ms);
+// The median time of kRepeats runs of `body`, in ms; `between` runs ahead of each, off the clock.
+double timeIt(const bench::Step& body, const bench::Step& between = {}) {
+    return bench::medianMs(kRepeats, body, between);
 }
 
 // The floor: every field of every row read through SQLite's own calls into texts.
@@ -159,7 +145,7 @@ int main(int argc, char* argv[]) {
     std::printf("  floor: bare SQLite read of every row : %8.3f ms\n", floor);
     auto line_ = [&](const char* what, double ms, const char* goal) {
         std::printf("  %-36s: %8.3f ms  %6.2fx floor  %6.1f %% of a 60 Hz frame  (%s)\n", what, ms, ms / floor,
-                    100.0 * ms / kFrameMs, goal);
+                    bench::frameShare(ms), goal);
     };
     line_("refresh the vehicle list", refresh, "goal <= 2x floor");
     line_("save a new design", saveNew, "goal < 1 frame");
