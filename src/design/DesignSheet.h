@@ -193,6 +193,9 @@ public:
     // click on the same header reverses.
     void lvAvail_ColumnClick(int column);
     void lvSelected_ColumnClick(int column);
+    // The selected list in ascending order of its Name column, however it was sorted before:
+    // the order of the record sheet, which the design window shows from then on.
+    void sortSelectedByName();
     void PButSave_Click() { zDoSave(); }
 
     // ---- Operations (other windows call them by name) -----------------------------------------

@@ -262,3 +262,7 @@ void DesignSheet::lvAvail_ColumnClick(int column) {
 void DesignSheet::lvSelected_ColumnClick(int column) {
     m_equipment.sortBy(column);
 }
+
+void DesignSheet::sortSelectedByName() {
+    m_equipment.sortBy(0, ListOrder::Direction::Ascending);
+}
