@@ -31,7 +31,7 @@ void zStoreOnShutdown(const Position& mainWindow);
 
 // The options window's controls.
 struct Options {
-    int firstKey = 0;  // 0 Name, 1 Tonnage, 2 Type
+    int firstKey = 0; // 0 Name, 1 Tonnage, 2 Type
     int secondKey = 0;
     bool firstAscending = true;
     bool secondAscending = true;
@@ -42,7 +42,7 @@ struct Options {
 // without an entry) and the controls loaded from the store over their current state.
 Position zOptionsPosition(const Position& mainWindow);
 Options zReadOptions(Options current);
-// OK: writes the Sort, SavePositions and Openlast entries, takes SavePositions at once,
+// OK: writes the Sort, SavePositions and OpenLast entries, takes SavePositions at once,
 // rebuilds the sort order and the vehicle list.
 void zApplyOptions(const Options& options);
 // The options window unloads: its position when positions are kept.

@@ -25,8 +25,37 @@ private Q_SLOTS:
     void shutdownStoresWhatTheOptionsSay();
     void optionsReadAndWritten();
     void openLastReadWithoutRegardToCase();
+    void handWrittenFileReadAndWrittenBack_data();
+    void handWrittenFileReadAndWrittenBack();
 
 private:
+    QString iniPath() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
+    void writeIni(const QByteArray& text) {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    // Every entry of the file as "Section/Key=value", quotes taken off, in the file's order.
+    QStringList entries() const {
+        QFile file(iniPath());
+        if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<no file>")};
+        QStringList out;
+        QString section;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                section = line.mid(1, line.size() - 2);
+            } else if (line.contains(QLatin1Char('='))) {
+                QString value = line.section(QLatin1Char('='), 1);
+                if (value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                    value = value.mid(1, value.size() - 2);
+                out << section + QLatin1Char('/') + line.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') +
+                           value;
+            }
+        }
+        return out;
+    }
+
     void write(const char* section, const char* key, const QString& value) {
         SettingsStore::write(QLatin1String(section), QLatin1String(key), value);
     }
@@ -172,6 +201,50 @@ void tst_Settings::openLastReadWithoutRegardToCase() {
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("1"));
     Settings::zReadINI();
     QCOMPARE(Settings::wOpenLast(), 1);
+}
+
+void tst_Settings::handWrittenFileReadAndWrittenBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("the program's spellings")
+        << QByteArray("[Boot]\nLastDB=/home/a user/Tanks.Vhl\n\n"
+                      "[Settings]\nSavePositions=0\nOpenLast=1\nSort=2,1,True,False\n\n"
+                      "[Windows]\nTool=300,200\nSettings=450,350\n");
+    QTest::newRow("other spellings") << QByteArray(
+        "[BOOT]\nlastdb=/home/a user/Tanks.Vhl\n\n"
+        "[settings]\nsavePositions=0\nOpenlast=1\nSORT=2,1,True,False\n\n"
+        "[windows]\ntool=300,200\nsettings=450,350\n");
+}
+
+void tst_Settings::handWrittenFileReadAndWrittenBack() {
+    QFETCH(QByteArray, file);
+    writeIni(file);
+    const Settings::Position p = Settings::zReadINI();
+    QCOMPARE(p.top, 300);
+    QCOMPARE(p.left, 200);
+    QCOMPARE(Settings::wSavePositions(), 0);
+    QCOMPARE(Settings::wOpenLast(), 1);
+    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
+    QCOMPARE(VehicleDb::strLastDB(), QStringLiteral("/home/a user/Tanks.Vhl"));
+    const Settings::Position options = Settings::zOptionsPosition({10, 10});
+    QCOMPARE(options.top, 450);
+    QCOMPARE(options.left, 350);
+    Settings::Options o = Settings::zReadOptions({});
+    QCOMPARE(o.firstKey, 2);
+    QCOMPARE(o.secondKey, 1);
+    QVERIFY(o.firstAscending && !o.secondAscending && o.openLast && !o.savePositions);
+
+    // OK, the options window's unload and shutdown write every entry back in place, once.
+    o.savePositions = true;
+    o.secondAscending = true;
+    Settings::zApplyOptions(o);
+    Settings::zStoreOptionsPosition({600, 700});
+    VehicleDb::setStrLastDB(QStringLiteral("/data/Other.Vhl"));
+    Settings::zStoreOnShutdown({1500, 2400});
+    QStringList written = entries();
+    written.sort();
+    QCOMPARE(written, (QStringList{"Boot/LastDB=/data/Other.Vhl", "Settings/OpenLast=1",
+                                   "Settings/SavePositions=1", "Settings/Sort=2,1,True,True",
+                                   "Windows/Settings=600,700", "Windows/Tool=1500,2400"}));
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
