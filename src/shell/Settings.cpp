@@ -92,7 +92,12 @@ void zUpdateSort() {
 void zStoreOnShutdown(const Position& mainWindow) {
     if (g_savePositions == 1)
         SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
-    if (g_openLast == 1) SettingsStore::write(kBoot, kLastDb, VehicleDb::strLastDB());
+    // Start-up opens whatever database the entry names, so with the option off the entry goes:
+    // a path kept from an earlier run would otherwise go on opening after the box was cleared.
+    if (g_openLast == 1)
+        SettingsStore::write(kBoot, kLastDb, VehicleDb::strLastDB());
+    else
+        SettingsStore::remove(kBoot, kLastDb);
 }
 
 Position zOptionsPosition(const Position& mainWindow) {
@@ -129,7 +134,9 @@ void zApplyOptions(const Options& options) {
                          options.savePositions ? QStringLiteral("1") : QStringLiteral("0"));
     SettingsStore::write(kSettings, QStringLiteral("OpenLast"),
                          options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
+    // Both options hold from this moment: this run's shutdown already follows them.
     g_savePositions = options.savePositions ? 1 : 0;
+    g_openLast = options.openLast ? 1 : 0;
     zUpdateSort();
     VehicleDb::zRefreshOpenDialog();
     zSetStatus(QString());

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void openLastReadWithoutRegardToCase();
     void handWrittenFileReadAndWrittenBack_data();
     void handWrittenFileReadAndWrittenBack();
+    void openLastTakesEffectWhenApplied_data();
+    void openLastTakesEffectWhenApplied();
 
 private:
     QString iniPath() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
@@ -179,9 +181,9 @@ void tst_Settings::optionsReadAndWritten() {
     QCOMPARE(read("Settings", "SavePositions"), QStringLiteral("0"));
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("0"));
     QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
-    // Positions are kept no more from now on; the last database only from the next start.
+    // Both options hold from now on.
     QCOMPARE(Settings::wSavePositions(), 0);
-    QCOMPARE(Settings::wOpenLast(), 1);
+    QCOMPARE(Settings::wOpenLast(), 0);
     QCOMPARE(m_ui->statusTexts.first(), QStringLiteral("Updating settings..."));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 
@@ -245,6 +247,36 @@ void tst_Settings::handWrittenFileReadAndWrittenBack() {
     QCOMPARE(written, (QStringList{"Boot/LastDB=/data/Other.Vhl", "Settings/OpenLast=1",
                                    "Settings/SavePositions=1", "Settings/Sort=2,1,True,True",
                                    "Windows/Settings=600,700", "Windows/Tool=1500,2400"}));
+}
+
+void tst_Settings::openLastTakesEffectWhenApplied_data() {
+    QTest::addColumn<bool>("onBefore");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("stored");
+    // clang-format off
+    QTest::newRow("ticked on a first run") << false << true  << "/data/Now.Vhl";
+    QTest::newRow("cleared after a run")   << true  << false << "";
+    QTest::newRow("kept on")               << true  << true  << "/data/Now.Vhl";
+    // clang-format on
+}
+
+void tst_Settings::openLastTakesEffectWhenApplied() {
+    QFETCH(bool, onBefore);
+    QFETCH(bool, ticked);
+    QFETCH(QString, stored);
+    if (onBefore) writeIni("[Settings]\nOpenLast=1\n\n[Boot]\nLastDB=/data/Then.Vhl\n");
+    Settings::zReadINI();
+    Settings::Options o = Settings::zReadOptions({});
+    QCOMPARE(o.openLast, onBefore);
+    o.openLast = ticked;
+    Settings::zApplyOptions(o);
+    QCOMPARE(Settings::wOpenLast(), ticked ? 1 : 0);
+    // The user opens another database, then quits; the next start reads what was stored.
+    VehicleDb::setStrLastDB(QStringLiteral("/data/Now.Vhl"));
+    Settings::zStoreOnShutdown({10, 10});
+    VehicleDb::reset();
+    Settings::zReadINI();
+    QCOMPARE(VehicleDb::strLastDB(), stored);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
