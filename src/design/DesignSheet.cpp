@@ -444,6 +444,7 @@ void DesignSheet::scrlTons(Spin step) {
         m_tons = NumValue(t - 5);
     m_tonnage = m_tons.toInt();
     m_maxItems = static_cast<int>(zWholePart(m_tonnage / 5.0)) + 5;
+    raiseCombatValues();
     zReCalcWeapons();
     zReCalcGlobalTonnages();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class DesignSnapshot;
 
@@ -193,6 +194,9 @@ public:
     // click on the same header reverses.
     void lvAvail_ColumnClick(int column);
     void lvSelected_ColumnClick(int column);
+    // The selected list in ascending order of its Name column, however it was sorted before:
+    // the order of the record sheet, which the design window shows from then on.
+    void sortSelectedByName();
     void PButSave_Click() { zDoSave(); }
 
     // ---- Operations (other windows call them by name) -----------------------------------------
@@ -277,6 +281,12 @@ private:
     // An available row as the selected list holds it once mounted at location: the combat value
     // of a weapon that is neither energy nor equipment is raised by the tonnage times its heat.
     ListRow mountedRow(const ListRow& avail, const QString& location) const;
+    // The raised combat value of an available row at the current tonnage; none for a row whose
+    // combat value is not raised (energy, equipment, no number).
+    std::optional<NumValue> raisedCombatValue(const ListRow& avail) const;
+    // Brings the raised combat values of the selected list to the current tonnage, as a stored
+    // design gets them when it is opened.
+    void raiseCombatValues();
     static ListRow cargoRow(const NumValue& tons);
     AmmoEnd addAmmo(const QString& name, const ListCell& shotsPerTon);
     void addCargo();

@@ -129,18 +129,38 @@ ListRow DesignSheet::mountedRow(const ListRow& avail, const QString& location) c
     for (int k = ListCol::Type; k <= ListCol::Shots; ++k)
         row.setSub(k, avail.cell(k));
     row.setSub(ListCol::Location, location);
+    if (const std::optional<NumValue> raised = raisedCombatValue(avail))
+        row.setSub(ListCol::SelCV, *raised);
+    else
+        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
+    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
+    return row;
+}
+
+std::optional<NumValue> DesignSheet::raisedCombatValue(const ListRow& avail) const {
     // Missiles, ballistic weapons and any other type but energy and equipment are worth more on
     // a heavier vehicle: W + T x H, in whole numbers, no heat counting as 0.
     const QString type = avail.sub(ListCol::Type);
     const std::optional<double> cv = avail.number(ListCol::AvailCV);
-    if (cv && type != QLatin1String("Energy") && type != QLatin1String("Equipment")) {
-        const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
-        row.setSub(ListCol::SelCV, NumValue(zRoundEven(*cv) + m_tonnage * heat));
-    } else {
-        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
+    if (!cv || type == QLatin1String("Energy") || type == QLatin1String("Equipment")) return std::nullopt;
+    const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
+    return NumValue(zRoundEven(*cv) + m_tonnage * heat);
+}
+
+void DesignSheet::raiseCombatValues() {
+    for (int i = 0; i < m_equipment.size(); ++i) {
+        const ListRow& row = m_equipment.at(i);
+        if (row.sub(ListCol::Type) == QLatin1String("Ammo")) continue;
+        // From the available row of the same name, as opening a stored design takes it; the
+        // rows of the selected list no longer hold the catalogue's own value.
+        const QString name = row.name().trimmed();
+        for (const ListRow& avail : m_avail.rows()) {
+            if (avail.name().trimmed() != name) continue;
+            if (const std::optional<NumValue> raised = raisedCombatValue(avail))
+                m_equipment.setSub(i, ListCol::SelCV, *raised);
+            break;
+        }
     }
-    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
-    return row;
 }
 
 ListRow DesignSheet::cargoRow(const NumValue& tons) {
@@ -261,4 +281,8 @@ void DesignSheet::lvAvail_ColumnClick(int column) {
 
 void DesignSheet::lvSelected_ColumnClick(int column) {
     m_equipment.sortBy(column);
+}
+
+void DesignSheet::sortSelectedByName() {
+    m_equipment.sortBy(0, ListOrder::Direction::Ascending);
 }

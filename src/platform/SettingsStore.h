@@ -4,10 +4,12 @@
 
 // The per-user settings store: texts addressed by section and key under the application name
 // "Vehicle Kestrum", kept as an INI file in the user's configuration folder. Section and key
-// names match without regard to letter case (an entry written as "Openlast" reads back as
-// "OpenLast"), so both are folded to lower case before they reach the file. A missing entry
-// reads as the empty text. The store is read and written at the moment of each call, so two
-// windows (or two running copies) never hold stale copies of an entry for long.
+// names match without regard to letter case, whoever wrote the file (an entry written as
+// "Openlast" reads back as "OpenLast"). A write keeps one entry per key and one section per
+// name, spelled as the caller spells them: any other spelling of the same entry goes, and the
+// entries of another spelling of the section move into it. A missing entry reads as the empty
+// text. The store is read and written at the moment of each call, so two windows (or two
+// running copies) never hold stale copies of an entry for long.
 namespace SettingsStore {
 
 inline constexpr const char* applicationName = "Vehicle Kestrum";

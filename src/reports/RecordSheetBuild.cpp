@@ -111,8 +111,8 @@ void zPrintArmor(const DesignSheet& design, RecordSheet& sheet, const QString& f
 }
 
 void zPrintWeapons(DesignSheet& design, RecordSheet& sheet) {
-    // As the list control sorts: by the Name column, ascending; the design window shows it so.
-    design.lvSelected_ColumnClick(0);
+    // Ascending every time: a header click would reverse a list already sorted by name.
+    design.sortSelectedByName();
     fillWeaponsBlock(sheet, design.lvSelected());
 }
 

@@ -18,6 +18,8 @@ constexpr int kToolDefault = 10;
 
 const QString kWindows = QStringLiteral("Windows");
 const QString kSettings = QStringLiteral("Settings");
+const QString kBoot = QStringLiteral("Boot");
+const QString kLastDb = QStringLiteral("LastDB");
 
 // A whole number as the store holds it; none for anything else, the empty text included.
 std::optional<int> wholeNumber(const QString& text) {
@@ -72,7 +74,7 @@ int wOpenLast() {
 
 Position zReadINI() {
     const QString tool = SettingsStore::read(kWindows, QStringLiteral("Tool"));
-    VehicleDb::setStrLastDB(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")));
+    VehicleDb::setStrLastDB(SettingsStore::read(kBoot, kLastDb));
     Position p = position(tool).value_or(Position{kToolDefault, kToolDefault});
     if (p.top > kFarOff) p.top = kToolDefault;
     if (p.left > kFarOff) p.left = kToolDefault;
@@ -83,12 +85,19 @@ Position zReadINI() {
 }
 
 void zUpdateSort() {
-    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(SettingsStore::read(kSettings, QStringLiteral("Sort"))));
+    VehicleDb::setStrSortOrder(
+        VehicleSort::sortOrderFromEntry(SettingsStore::read(kSettings, QStringLiteral("Sort"))));
 }
 
 void zStoreOnShutdown(const Position& mainWindow) {
-    if (g_savePositions == 1) SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
-    if (g_openLast == 1) SettingsStore::write(QStringLiteral("Boot"), QStringLiteral("LastDB"), VehicleDb::strLastDB());
+    if (g_savePositions == 1)
+        SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
+    // Start-up opens whatever database the entry names, so with the option off the entry goes:
+    // a path kept from an earlier run would otherwise go on opening after the box was cleared.
+    if (g_openLast == 1)
+        SettingsStore::write(kBoot, kLastDb, VehicleDb::strLastDB());
+    else
+        SettingsStore::remove(kBoot, kLastDb);
 }
 
 Position zOptionsPosition(const Position& mainWindow) {
@@ -116,15 +125,18 @@ Options zReadOptions(Options current) {
 void zApplyOptions(const Options& options) {
     zSetStatus(QStringLiteral("Updating settings..."));
     SettingsStore::write(kSettings, QStringLiteral("Sort"),
-                         QString::number(options.firstKey) + QLatin1Char(',') + QString::number(options.secondKey) +
-                             QLatin1Char(',') + trueFalse(options.firstAscending) + QLatin1Char(',') +
+                         QString::number(options.firstKey) + QLatin1Char(',') +
+                             QString::number(options.secondKey) + QLatin1Char(',') +
+                             trueFalse(options.firstAscending) + QLatin1Char(',') +
                              trueFalse(options.secondAscending));
     // The design window reads this entry for its own size, so it is written on every OK.
     SettingsStore::write(kSettings, QStringLiteral("SavePositions"),
                          options.savePositions ? QStringLiteral("1") : QStringLiteral("0"));
-    SettingsStore::write(kSettings, QStringLiteral("Openlast"),
+    SettingsStore::write(kSettings, QStringLiteral("OpenLast"),
                          options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
+    // Both options hold from this moment: this run's shutdown already follows them.
     g_savePositions = options.savePositions ? 1 : 0;
+    g_openLast = options.openLast ? 1 : 0;
     zUpdateSort();
     VehicleDb::zRefreshOpenDialog();
     zSetStatus(QString());

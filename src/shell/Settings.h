@@ -11,7 +11,7 @@ namespace Settings {
 // "1" keep window positions; set at start-up and by the options window's OK.
 int wSavePositions();
 void setWSavePositions(int value);
-// "1" record the last database at shutdown; read at start-up only.
+// "1" record the last database at shutdown; set at start-up and by the options window's OK.
 int wOpenLast();
 
 // A window position in twips (x = left, y = top).
@@ -25,13 +25,13 @@ struct Position {
 Position zReadINI();
 // Rebuilds the sort order of the list from the Sort entry.
 void zUpdateSort();
-// Shutdown: the main window's position when positions are kept, the last database when the
-// option says so.
+// Shutdown: the main window's position when positions are kept; the last database when the
+// option says so, and otherwise no last database, so that the next start opens the default.
 void zStoreOnShutdown(const Position& mainWindow);
 
 // The options window's controls.
 struct Options {
-    int firstKey = 0;  // 0 Name, 1 Tonnage, 2 Type
+    int firstKey = 0; // 0 Name, 1 Tonnage, 2 Type
     int secondKey = 0;
     bool firstAscending = true;
     bool secondAscending = true;
@@ -42,7 +42,7 @@ struct Options {
 // without an entry) and the controls loaded from the store over their current state.
 Position zOptionsPosition(const Position& mainWindow);
 Options zReadOptions(Options current);
-// OK: writes the Sort, SavePositions and Openlast entries, takes SavePositions at once,
+// OK: writes the Sort, SavePositions and OpenLast entries, takes both options at once,
 // rebuilds the sort order and the vehicle list.
 void zApplyOptions(const Options& options);
 // The options window unloads: its position when positions are kept.

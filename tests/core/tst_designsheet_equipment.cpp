@@ -78,6 +78,7 @@ private Q_SLOTS:
     void locationsOffered();
     void combatValue_data();
     void combatValue();
+    void combatValueFollowsTheTonnage();
     void cancelledLocationAddsNothing();
     void ammunitionGrowsOneRow();
     void ammunitionRounding_data();
@@ -187,6 +188,34 @@ void TestEquipment::combatValue() {
     ui.typeAmount(""); // the machine gun asks for ammunition
     add(*s, name);
     QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), cv);
+}
+
+void TestEquipment::combatValueFollowsTheTonnage() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(2);
+    stepToTons(*s, 20);
+    for (int i = 0; i < 4; ++i)
+        ui.chooseLocation("Front Side");
+    ui.typeAmount("1");
+    for (const char* name : {"Rocket Pod", "Test Laser", "Machine Gun", "Odd Gun", "Searchlight"})
+        add(*s, QLatin1String(name));
+    const auto combatValues = [&s] {
+        QStringList out;
+        for (const ListRow& row : s->lvSelected())
+            out.append(row.name() + QLatin1Char('=') + row.sub(ListCol::SelCV));
+        return out;
+    };
+    // W + T x H at the tonnage of the moment: only the rocket pod's heat of 4 raises it.
+    QCOMPARE(combatValues(), (QStringList{"Rocket Pod=90", "Test Laser=10", "Machine Gun=5",
+                                          "Machine Gun ammo=-", "Odd Gun=1d6", "Searchlight=0"}));
+    stepToTons(*s, 40);
+    QCOMPARE(combatValues().first(), QStringLiteral("Rocket Pod=170"));
+    QCOMPARE(combatValues().mid(1), (QStringList{"Test Laser=10", "Machine Gun=5", "Machine Gun ammo=-",
+                                                 "Odd Gun=1d6", "Searchlight=0"}));
+    QCOMPARE(s->lvSelected().first().number(ListCol::SelCV), 170.0);
+    stepToTons(*s, 5);
+    QCOMPARE(combatValues().first(), QStringLiteral("Rocket Pod=30"));
 }
 
 void TestEquipment::cancelledLocationAddsNothing() {

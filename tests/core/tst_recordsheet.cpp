@@ -128,6 +128,7 @@ private Q_SLOTS:
     void blockRowsAndHeadings_data();
     void blockRowsAndHeadings();
     void previewSortsTheDesignListAndPlacesTheBlock();
+    void everyPreviewListsByNameAscending();
     void vehicleDataAndStructure_data();
     void vehicleDataAndStructure();
     void criticalResults_data();
@@ -356,6 +357,44 @@ void tst_RecordSheet::previewSortsTheDesignListAndPlacesTheBlock() {
     }();
     QVERIFY(vtolSheet);
     QCOMPARE(vtolSheet->height(), 1500 + 10080);
+}
+
+void tst_RecordSheet::everyPreviewListsByNameAscending() {
+    auto s = design(*m_ui, 50, DesignSheet::Tracked, false);
+    add(*s, QStringLiteral("Searchlight"));
+    m_ui->chooseLocation(QStringLiteral("Front"));
+    add(*s, QStringLiteral("Medium Laser"));
+    m_ui->chooseLocation(QStringLiteral("Rear"));
+    m_ui->typeAmount(QStringLiteral("1"));
+    add(*s, QStringLiteral("LRM 10"));
+    m_ui->chooseLocation(QStringLiteral("Left"));
+    m_ui->typeAmount(QString());
+    add(*s, QStringLiteral("AC/20"));
+    const QStringList ascending{"AC/20", "LRM 10", "LRM 10 ammo", "Medium Laser", "Searchlight"};
+    const QStringList block{"AC/20", "LRM 10", "Medium Laser", "Searchlight"};
+
+    // The user sorts the list by name, so that another click on the header would reverse it;
+    // then previews, one more click (descending) and a last preview: every preview lists by
+    // name ascending and leaves the list so.
+    QString stored;
+    for (const char* when : {"after a click on the header", "again", "once more", "after a second click"}) {
+        if (QLatin1String(when).startsWith(QLatin1String("after"))) s->lvSelected_ColumnClick(0);
+        const std::optional<RecordSheet> sheet = zBuildRecordSheet(*s);
+        QVERIFY2(sheet, when);
+        QStringList lines;
+        for (const QString& line : sheet->texts("LPrevWeap"))
+            lines.append(line.left(20).trimmed());
+        QVERIFY2(lines == block, qPrintable(QStringLiteral("%1: %2").arg(when, lines.join(", "))));
+        QStringList order;
+        for (const ListRow& r : s->lvSelected())
+            order.append(r.name());
+        QVERIFY2(order == ascending, qPrintable(QStringLiteral("%1: %2").arg(when, order.join(", "))));
+        QCOMPARE(s->lvSelectedSortColumn(), 0);
+        QCOMPARE(s->lvSelectedSortDirection(), ListOrder::Direction::Ascending);
+        // What a save would store stays in one order too.
+        if (stored.isEmpty()) stored = s->zGetWeaponNames();
+        QCOMPARE(s->zGetWeaponNames(), stored);
+    }
 }
 
 void tst_RecordSheet::vehicleDataAndStructure_data() {

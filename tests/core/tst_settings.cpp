@@ -25,8 +25,39 @@ private Q_SLOTS:
     void shutdownStoresWhatTheOptionsSay();
     void optionsReadAndWritten();
     void openLastReadWithoutRegardToCase();
+    void handWrittenFileReadAndWrittenBack_data();
+    void handWrittenFileReadAndWrittenBack();
+    void openLastTakesEffectWhenApplied_data();
+    void openLastTakesEffectWhenApplied();
 
 private:
+    QString iniPath() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
+    void writeIni(const QByteArray& text) {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    // Every entry of the file as "Section/Key=value", quotes taken off, in the file's order.
+    QStringList entries() const {
+        QFile file(iniPath());
+        if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<no file>")};
+        QStringList out;
+        QString section;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                section = line.mid(1, line.size() - 2);
+            } else if (line.contains(QLatin1Char('='))) {
+                QString value = line.section(QLatin1Char('='), 1);
+                if (value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                    value = value.mid(1, value.size() - 2);
+                out << section + QLatin1Char('/') + line.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') +
+                           value;
+            }
+        }
+        return out;
+    }
+
     void write(const char* section, const char* key, const QString& value) {
         SettingsStore::write(QLatin1String(section), QLatin1String(key), value);
     }
@@ -150,9 +181,9 @@ void tst_Settings::optionsReadAndWritten() {
     QCOMPARE(read("Settings", "SavePositions"), QStringLiteral("0"));
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("0"));
     QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
-    // Positions are kept no more from now on; the last database only from the next start.
+    // Both options hold from now on.
     QCOMPARE(Settings::wSavePositions(), 0);
-    QCOMPARE(Settings::wOpenLast(), 1);
+    QCOMPARE(Settings::wOpenLast(), 0);
     QCOMPARE(m_ui->statusTexts.first(), QStringLiteral("Updating settings..."));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 
@@ -172,6 +203,80 @@ void tst_Settings::openLastReadWithoutRegardToCase() {
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("1"));
     Settings::zReadINI();
     QCOMPARE(Settings::wOpenLast(), 1);
+}
+
+void tst_Settings::handWrittenFileReadAndWrittenBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("the program's spellings")
+        << QByteArray("[Boot]\nLastDB=/home/a user/Tanks.Vhl\n\n"
+                      "[Settings]\nSavePositions=0\nOpenLast=1\nSort=2,1,True,False\n\n"
+                      "[Windows]\nTool=300,200\nSettings=450,350\n");
+    QTest::newRow("other spellings") << QByteArray(
+        "[BOOT]\nlastdb=/home/a user/Tanks.Vhl\n\n"
+        "[settings]\nsavePositions=0\nOpenlast=1\nSORT=2,1,True,False\n\n"
+        "[windows]\ntool=300,200\nsettings=450,350\n");
+}
+
+void tst_Settings::handWrittenFileReadAndWrittenBack() {
+    QFETCH(QByteArray, file);
+    writeIni(file);
+    const Settings::Position p = Settings::zReadINI();
+    QCOMPARE(p.top, 300);
+    QCOMPARE(p.left, 200);
+    QCOMPARE(Settings::wSavePositions(), 0);
+    QCOMPARE(Settings::wOpenLast(), 1);
+    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
+    QCOMPARE(VehicleDb::strLastDB(), QStringLiteral("/home/a user/Tanks.Vhl"));
+    const Settings::Position options = Settings::zOptionsPosition({10, 10});
+    QCOMPARE(options.top, 450);
+    QCOMPARE(options.left, 350);
+    Settings::Options o = Settings::zReadOptions({});
+    QCOMPARE(o.firstKey, 2);
+    QCOMPARE(o.secondKey, 1);
+    QVERIFY(o.firstAscending && !o.secondAscending && o.openLast && !o.savePositions);
+
+    // OK, the options window's unload and shutdown write every entry back in place, once.
+    o.savePositions = true;
+    o.secondAscending = true;
+    Settings::zApplyOptions(o);
+    Settings::zStoreOptionsPosition({600, 700});
+    VehicleDb::setStrLastDB(QStringLiteral("/data/Other.Vhl"));
+    Settings::zStoreOnShutdown({1500, 2400});
+    QStringList written = entries();
+    written.sort();
+    QCOMPARE(written, (QStringList{"Boot/LastDB=/data/Other.Vhl", "Settings/OpenLast=1",
+                                   "Settings/SavePositions=1", "Settings/Sort=2,1,True,True",
+                                   "Windows/Settings=600,700", "Windows/Tool=1500,2400"}));
+}
+
+void tst_Settings::openLastTakesEffectWhenApplied_data() {
+    QTest::addColumn<bool>("onBefore");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("stored");
+    // clang-format off
+    QTest::newRow("ticked on a first run") << false << true  << "/data/Now.Vhl";
+    QTest::newRow("cleared after a run")   << true  << false << "";
+    QTest::newRow("kept on")               << true  << true  << "/data/Now.Vhl";
+    // clang-format on
+}
+
+void tst_Settings::openLastTakesEffectWhenApplied() {
+    QFETCH(bool, onBefore);
+    QFETCH(bool, ticked);
+    QFETCH(QString, stored);
+    if (onBefore) writeIni("[Settings]\nOpenLast=1\n\n[Boot]\nLastDB=/data/Then.Vhl\n");
+    Settings::zReadINI();
+    Settings::Options o = Settings::zReadOptions({});
+    QCOMPARE(o.openLast, onBefore);
+    o.openLast = ticked;
+    Settings::zApplyOptions(o);
+    QCOMPARE(Settings::wOpenLast(), ticked ? 1 : 0);
+    // The user opens another database, then quits; the next start reads what was stored.
+    VehicleDb::setStrLastDB(QStringLiteral("/data/Now.Vhl"));
+    Settings::zStoreOnShutdown({10, 10});
+    VehicleDb::reset();
+    Settings::zReadINI();
+    QCOMPARE(VehicleDb::strLastDB(), stored);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,29 @@ private Q_SLOTS:
         file.write("[settings]\nsort=0,2,False,True\n");
         file.close();
         QCOMPARE(SettingsStore::read("Settings", "Sort"), QString("0,2,False,True"));
+    }
+
+    // A file the user wrote, with duplicates an older copy of the program left beside it in
+    // lower case: the spelling asked for wins while reading; a write leaves one entry per key
+    // and one section per name, spelled as written.
+    void spellingsOfOneEntryBecomeOne() {
+        QFile file(dir.filePath("store.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nOpenLast=1\nSort=2,1,True,False\n\n"
+                   "[settings]\nopenlast=0\nsavepositions=0\n\n"
+                   "[windows]\ntool=10,10\n");
+        file.close();
+        QCOMPARE(SettingsStore::read("Settings", "OpenLast"), QString("1"));
+        QCOMPARE(SettingsStore::read("SETTINGS", "SavePositions"), QString("0"));
+        QCOMPARE(SettingsStore::read("Windows", "Tool"), QString("10,10"));
+        SettingsStore::write("Settings", "OpenLast", "1");
+        SettingsStore::write("Windows", "Tool", "20,30");
+        QSettings written(dir.filePath("store.ini"), QSettings::IniFormat);
+        QCOMPARE(written.childGroups(), (QStringList{"Settings", "Windows"}));
+        QCOMPARE(written.allKeys(), (QStringList{"Settings/OpenLast", "Settings/Sort",
+                                                 "Settings/savepositions", "Windows/Tool"}));
+        QCOMPARE(SettingsStore::read("settings", "savepositions"), QString("0"));
+        QCOMPARE(SettingsStore::read("windows", "TOOL"), QString("20,30"));
     }
 
     void removeForgetsTheEntry() {

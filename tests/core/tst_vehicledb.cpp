@@ -4,6 +4,7 @@
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
+#include "reports/CombatStats.h"
 #include "vehicledb/StoredDesign.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
 
     void roundTrip_data();
     void roundTrip();
+    void combatValueAtTheTonnageSaved();
     void awkwardNamesSavedAndOpened_data();
     void awkwardNamesSavedAndOpened();
     void nameLongerThanTheListColumnIsCut();
@@ -370,6 +372,34 @@ void tst_VehicleDb::roundTrip() {
     QCOMPARE(m_ui->statusTexts.last(), QString());
     // The cargo amount and the combat value raise of the launcher came back.
     QCOMPARE(back.zGetWeaponNames().section(QLatin1Char(','), -1), QStringLiteral("Cargo Space;Body;1.5"));
+}
+
+void tst_VehicleDb::combatValueAtTheTonnageSaved() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    auto s = design(QStringLiteral("Lancer"), DesignSheet::Tracked, 20);
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    m_ui->typeAmount(QStringLiteral("1"));
+    QVERIFY(vdb::add(*s, QStringLiteral("LRM 5")));
+    // The launcher's 45 raised by its heat of 2 for every ton: 45 + 20 x 2.
+    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), QStringLiteral("85"));
+    while (s->wTonnage() < 50)
+        s->scrlTons(DesignSheet::Spin::Up);
+    // 45 + 50 x 2; the statistic of 50 tons tracked, ICE, no armour, no heat sinks:
+    // 50 x 9 + 145 + 5 + 0 + 0 + 50 x 2 + 50 x 8.
+    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), QStringLiteral("145"));
+    QCOMPARE(CombatStats::zGenVhlStats(*s).LStatsData[6], QStringLiteral("1100"));
+
+    QVERIFY(s->zDoSave());
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Lancer")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    const DesignSheet& back = *m_windows.shown.front();
+    QCOMPARE(vdb::picture(back), vdb::picture(*s));
+    const auto stats = [](const DesignSheet& sheet) {
+        const CombatStats c = CombatStats::zGenVhlStats(sheet);
+        return QStringList(c.LStatsData.begin(), c.LStatsData.end());
+    };
+    QCOMPARE(stats(back), stats(*s));
 }
 
 void tst_VehicleDb::awkwardNamesSavedAndOpened_data() {

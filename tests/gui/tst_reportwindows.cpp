@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -155,6 +156,20 @@ private Q_SLOTS:
         QCOMPARE(m_reports->statsWindow().graphPoints().size(), 25);
         for (const CombatStats::Point& p : m_reports->statsWindow().graphPoints())
             QCOMPARE(p.damage, 0);
+    }
+
+    void combatValueFollowsTheTonnageSteppedInTheWindow() {
+        // The launcher's 10, raised by its heat of 3 for every ton: 70 at 20 tons, 160 at 50.
+        frmVHL* w = designWith(QStringLiteral("Striker"), {"SRM 4 (OS)"});
+        gui::step(w, "scrlTons", true, 6);
+        QCOMPARE(gui::text(w, "LTons"), QStringLiteral("50"));
+        const QAbstractItemModel* list = w->findChild<QTreeView*>(QStringLiteral("lvSelected"))->model();
+        QCOMPARE(list->data(list->index(0, ListCol::SelCV)).toString(), QStringLiteral("160"));
+        // 50 x 9 + 160 + 5, no heat sinks, no armour, ICE 50 x 2, tracked 50 x 8.
+        clickWhileShown(w, "PButStats", [](QWidget* window) {
+            QCOMPARE(gui::text(window, "LStatsData6"), QStringLiteral("1115"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
     }
 
 private:

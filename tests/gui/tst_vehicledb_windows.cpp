@@ -71,8 +71,23 @@ private Q_SLOTS:
     void selectionWindowReturnsTheLineAsItStands();
     void optionsWindowWritesAndKeepsItsChoices();
     void shutdownStoresPositionAndLastDatabase();
+    void openLastHoldsFromItsOk();
 
 private:
+    void restart() {
+        m_tool.reset();
+        VehicleDb::reset();
+        m_tool = std::make_unique<frmTool>();
+        QVERIFY(m_tool->zStartUp());
+    }
+    void setOpenLast(bool ticked) {
+        whenShown(QStringLiteral("frmSett"), [ticked](QWidget* w) {
+            w->findChild<QCheckBox*>(QStringLiteral("CBoxOpenLast"))->setChecked(ticked);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
+        });
+        click("tButOpt");
+    }
+
     void click(const char* key) {
         auto* button = m_tool->findChild<QToolButton*>(QLatin1String(key));
         QVERIFY2(button, key);
@@ -235,6 +250,29 @@ void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
     QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());
     QCOMPARE(SettingsStore::read(QStringLiteral("Windows"), QStringLiteral("Tool")),
              QStringLiteral("%1,%2").arg(m_tool->topTwips()).arg(m_tool->leftTwips()));
+}
+
+void tst_VehicleDbWindows::openLastHoldsFromItsOk() {
+    const QString other = m_dir->filePath(QStringLiteral("Other.Vhl"));
+    const QString title = Program::applicationTitle() + QStringLiteral(" - ");
+    // Ticked, then another database: this very run's shutdown records it, and the next start
+    // opens it.
+    setOpenLast(true);
+    m_ui->chooseFile(other);
+    click("tButNewDB");
+    QCOMPARE(m_tool->windowTitle(), title + other);
+    QVERIFY(m_tool->close());
+    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), other);
+    restart();
+    QCOMPARE(m_tool->windowTitle(), title + other);
+
+    // Cleared: the next start opens the default database again.
+    setOpenLast(false);
+    QVERIFY(m_tool->close());
+    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), QString());
+    restart();
+    QCOMPARE(m_tool->windowTitle(), title + VehicleDb::defaultPath());
+    m_ui->messages.clear();
 }
 
 QTEST_MAIN(tst_VehicleDbWindows)
