@@ -203,7 +203,8 @@ RecordSheet RecordSheet::vtol() {
 
     // Turn and elevation log: ten rows of 480 under the heading, the elevation column empty.
     s.addBox(10320, 11280, 3960, 9240);
-    s.addHeading(QStringLiteral("Turn  Elev"), 10320, 4080);
+    // The heading sits just inside the box, clear of its left border.
+    s.addHeading(QStringLiteral("Turn  Elev"), 10380, 4080);
     s.addLine(10320, 4440, 11280, 4440);
     for (int row = 0; row < 10; ++row) {
         s.addLabel(QString::number(row + 1), 10440, 4560 + 480 * row);

@@ -42,6 +42,47 @@ void add(DesignSheet& s, const QString& name) {
     QFAIL(qPrintable(name));
 }
 
+// The room a text of a page takes: its advance and its line, from the top of the line.
+QRectF textBox(const PageText& t) {
+    const QFontMetricsF m = t.font.metrics();
+    return QRectF(t.x, t.y, t.font.width(t.text), m.ascent() + m.descent());
+}
+
+bool crosses(const PageLine& line, const QRectF& box) {
+    const double half = line.penWidth / 2.0;
+    const QRectF r = box.adjusted(-half, -half, half, half);
+    const QLineF l(line.from, line.to);
+    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (l.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// Every text of the page that runs into another text or is crossed by a line.
+QStringList clashes(const PrintPage& page) {
+    QStringList found;
+    const QList<PageText>& texts = page.texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF box = textBox(texts.at(i));
+        for (int j = i + 1; j < texts.size(); ++j)
+            if (box.intersects(textBox(texts.at(j))))
+                found << QStringLiteral("'%1' runs into '%2'").arg(texts.at(i).text, texts.at(j).text);
+        for (const PageLine& line : page.lines())
+            if (crosses(line, box))
+                found << QStringLiteral("'%1' is crossed by the line %2,%3 - %4,%5")
+                             .arg(texts.at(i).text)
+                             .arg(line.from.x())
+                             .arg(line.from.y())
+                             .arg(line.to.x())
+                             .arg(line.to.y());
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_frmPrev : public QObject {
@@ -59,6 +100,8 @@ private Q_SLOTS:
     void printWritesTheSheetAndDiscardsTheWindow();
     void printFailureKeepsThePreview();
     void designWithoutNameGetsNoPreview();
+    void everyTextStaysInsideItsBox_data();
+    void everyTextStaysInsideItsBox();
 
 private:
     // A design window on its design tab holding a named design of 20 tons of the type.
@@ -326,6 +369,69 @@ void tst_frmPrev::designWithoutNameGetsNoPreview() {
     QVERIFY(!shown);
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.first().text, QStringLiteral("You need to enter a name for this vehicle."));
+}
+
+// A design's name as long as the name box takes, ammunition lines as long as the pip rule makes
+// them: on screen and on paper nothing runs into another field or across a line.
+void tst_frmPrev::everyTextStaysInsideItsBox_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("tracked") << int(DesignSheet::Tracked);
+    QTest::newRow("VTOL") << int(DesignSheet::VTOL);
+}
+
+void tst_frmPrev::everyTextStaysInsideItsBox() {
+    QFETCH(int, type);
+    const QString name = QStringLiteral("Wide Rolling Fortress of the Northern Marches MkII");
+    QCOMPARE(name.size(), 50);
+    frmVHL* w = designWindow(name, type);
+    DesignSheet& s = w->sheet();
+    if (type != DesignSheet::VTOL) {
+        // Five tons of 12 shots each make one ammunition line of 89 characters beside the
+        // critical hit table.
+        gui::step(w, "scrlTons", true, 4);
+        m_ui->chooseLocation(QStringLiteral("Front"));
+        m_ui->typeAmount(QStringLiteral("5"));
+        add(s, QStringLiteral("LRM 10"));
+    }
+    m_ui->chooseLocation(QStringLiteral("Front"));
+    add(s, QStringLiteral("Medium Laser"));
+    const std::optional<RecordSheet> sheet = zBuildRecordSheet(s);
+    QVERIFY(sheet);
+
+    QStringList found = clashes(RecordSheetPages::window(*sheet));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("window:\n") + found.join(QLatin1Char('\n'))));
+    const QList<PrintPage> pages = RecordSheetPages::pages(*sheet);
+    for (const PrintPage& page : pages)
+        found << clashes(page);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("paper:\n") + found.join(QLatin1Char('\n'))));
+
+    // Printed on A4, which is narrower than the sheet less its margins: every word stays a
+    // quarter inch inside the paper, and the name, still there to read, ends before "Pilot".
+    const QString path = m_dir.filePath(sheet->formName() + QStringLiteral("-long.pdf"));
+    PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
+    Printer::install(&printer);
+    QVERIFY(PagePainter::print(pages, name));
+    QString error;
+    const QList<PdfText::Word> words = PdfText::words(path, &error);
+    QVERIFY2(!words.isEmpty(), qPrintable(error));
+    QRectF wide, pilot;
+    for (const PdfText::Word& word : words) {
+        const QRectF inside = QRectF(QPointF(0, 0), word.pageSize).adjusted(17.99, 17.99, -17.99, -17.99);
+        QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+        if (word.page == 0 && word.text == QLatin1String("Wide")) wide = word.box;
+        if (word.page == 0 && word.text == QLatin1String("Pilot")) pilot = word.box;
+    }
+    QVERIFY(!wide.isEmpty() && !pilot.isEmpty());
+    double nameEnd = wide.right();
+    for (const PdfText::Word& word : words)
+        if (word.page == 0 && word.box.top() < wide.bottom() && word.box.bottom() > wide.top() &&
+            word.box.left() >= wide.left() && word.box.left() < pilot.left())
+            nameEnd = std::max(nameEnd, word.box.right());
+    QVERIFY2(nameEnd < pilot.left(), qPrintable(QStringLiteral("%1 %2").arg(nameEnd).arg(pilot.left())));
+
+    const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+    if (!grabDir.isEmpty())
+        QFile::copy(path, QDir(grabDir).filePath(sheet->formName() + QStringLiteral("-long.pdf")));
 }
 
 QTEST_MAIN(tst_frmPrev)
