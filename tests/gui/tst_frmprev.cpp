@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/Twips.h"
+#include "reports/ArmourPips.h"
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <queue>
 
 namespace {
 
@@ -83,7 +85,104 @@ QStringList clashes(const PrintPage& page) {
     return found;
 }
 
+// A sheet with every armour pip row filled as far as its location's print limit lets it.
+RecordSheet fullArmour(RecordSheet::Kind kind) {
+    RecordSheet sheet = kind == RecordSheet::Kind::Vtol ? RecordSheet::vtol() : RecordSheet::ground();
+    auto fill = [&sheet](const ArmourPips::Array& array, const QList<int>& runs) {
+        for (int row = 0; row < runs.size(); ++row)
+            sheet.label(array.name, row)->text = QString(runs.at(row), QLatin1Char('o'));
+    };
+    if (kind == RecordSheet::Kind::Vtol) {
+        using V = ArmourPips::Vtol;
+        for (V v : {V::Front, V::Sides, V::Rear})
+            fill(ArmourPips::vtolArray(v), ArmourPips::vtolRows(v, ArmourPips::vtolLimit(v).points));
+        fill(ArmourPips::vtolLeftArray(),
+             ArmourPips::vtolRows(V::Sides, ArmourPips::vtolLimit(V::Sides).points));
+        fill(ArmourPips::vtolArray(V::Rotor), ArmourPips::vtolRows(V::Rotor, 2));
+    } else {
+        using G = ArmourPips::Ground;
+        for (G g : {G::Front, G::Right, G::Left, G::Rear, G::Turret})
+            fill(ArmourPips::groundArray(g), ArmourPips::groundRows(g, ArmourPips::groundLimit(g).points));
+    }
+    return sheet;
+}
+
+// Where the pips of the armour diagram fall among its outlines. The diagram's lines are painted
+// by the page painter at a tenth of a pixel per twip; every pip row (and, on the VTOL sheet,
+// every internal structure run, which belongs to the location of its index) must be clear of
+// ink, in an area closed all round, and share that area with the pips of its own location only.
+QStringList misplacedPips(const RecordSheet& sheet) {
+    QMap<QString, QString> location; // label name and index to the location it counts for
+    for (const ArmourPips::Array& array :
+         sheet.kind() == RecordSheet::Kind::Vtol ? ArmourPips::vtolArrays() : ArmourPips::groundArrays())
+        location.insert(array.name, array.name);
+    const QStringList structureOf = {"LVTOLFArm", "LVTOLRArm", "LVTOLLArm", "LVTOLRotorArm", "LVTOLRearArm"};
+
+    PrintPage lines;
+    for (const SheetLine& l : sheet.lines())
+        if (l.visible) lines.addLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2), RecordSheetPages::penTwips(l));
+    const QImage ink = PagePainter::toImage(lines, QSize(492, 684), 144);
+    QList<int> area(ink.width() * ink.height(), -1);
+    QList<bool> open;
+    QMap<int, QString> owner;
+    QStringList found;
+    for (const SheetLabel& label : sheet.labels()) {
+        QString place = location.value(label.name);
+        if (label.name == QLatin1String("LPVTOLInt")) place = structureOf.value(label.index);
+        if (place.isEmpty() || label.text.isEmpty()) continue;
+        const QString what = QStringLiteral("%1(%2)").arg(label.name).arg(label.index);
+        PageText t;
+        t.x = label.left;
+        t.y = label.top;
+        t.text = label.text;
+        t.font = RecordSheetPages::font(label);
+        const QRect box = textBox(t).toAlignedRect();
+        const QRect pixels(QPoint(box.left() / 10, box.top() / 10),
+                           QPoint(box.right() / 10, box.bottom() / 10));
+        bool clear = true;
+        for (int y = pixels.top(); y <= pixels.bottom() && clear; ++y)
+            for (int x = pixels.left(); x <= pixels.right() && clear; ++x)
+                clear = qGray(ink.pixel(x, y)) > 250;
+        if (!clear) {
+            found << what + QStringLiteral(" lies on a line");
+            continue;
+        }
+        const QPoint seed = pixels.center();
+        int id = area.at(seed.y() * ink.width() + seed.x());
+        if (id < 0) {
+            id = static_cast<int>(open.size());
+            open.append(false);
+            std::queue<QPoint> next;
+            next.push(seed);
+            area[seed.y() * ink.width() + seed.x()] = id;
+            while (!next.empty()) {
+                const QPoint p = next.front();
+                next.pop();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!ink.rect().contains(q)) {
+                        open[id] = true;
+                        continue;
+                    }
+                    int& a = area[q.y() * ink.width() + q.x()];
+                    if (a >= 0 || qGray(ink.pixel(q)) <= 250) continue;
+                    a = id;
+                    next.push(q);
+                }
+            }
+        }
+        if (open.at(id)) found << what + QStringLiteral(" lies outside every outline");
+        if (!owner.contains(id))
+            owner.insert(id, place);
+        else if (owner.value(id) != place)
+            found << what + QStringLiteral(" shares the outline of ") + owner.value(id);
+    }
+    return found;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RecordSheet::Kind)
 
 class tst_frmPrev : public QObject {
     Q_OBJECT
@@ -100,6 +199,8 @@ private Q_SLOTS:
     void printWritesTheSheetAndDiscardsTheWindow();
     void printFailureKeepsThePreview();
     void designWithoutNameGetsNoPreview();
+    void pipsFallInsideTheOutlineOfTheirLocation_data();
+    void pipsFallInsideTheOutlineOfTheirLocation();
     void everyTextStaysInsideItsBox_data();
     void everyTextStaysInsideItsBox();
 
@@ -369,6 +470,23 @@ void tst_frmPrev::designWithoutNameGetsNoPreview() {
     QVERIFY(!shown);
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.first().text, QStringLiteral("You need to enter a name for this vehicle."));
+}
+
+void tst_frmPrev::pipsFallInsideTheOutlineOfTheirLocation_data() {
+    QTest::addColumn<RecordSheet::Kind>("kind");
+    QTest::newRow("ground") << RecordSheet::Kind::Ground;
+    QTest::newRow("VTOL") << RecordSheet::Kind::Vtol;
+}
+
+void tst_frmPrev::pipsFallInsideTheOutlineOfTheirLocation() {
+    QFETCH(RecordSheet::Kind, kind);
+    const RecordSheet sheet = fullArmour(kind);
+    const QStringList misplaced = misplacedPips(sheet);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+    if (!grabDir.isEmpty())
+        PagePainter::toImage(RecordSheetPages::window(sheet), QSize(1150, 1100), 144)
+            .save(QDir(grabDir).filePath(sheet.formName() + QStringLiteral("-full-armour.png")));
 }
 
 // A design's name as long as the name box takes, ammunition lines as long as the pip rule makes
