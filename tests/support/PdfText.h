@@ -50,7 +50,11 @@ struct Word {
 inline QList<Word> words(const QString& pdf, QString* error = nullptr) {
     const QString html = run("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, error);
     static const QRegularExpression tag(QStringLiteral(
-        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        R"re(<page width="([\d.,]+)" height="([\d.,]+)">|<word xMin="([\d.,]+)" yMin="([\d.,]+)" xMax="([\d.,]+)" yMax="([\d.,]+)">([^<]*)</word>)re"));
+    // The extractor writes its figures in the C library's locale, which may use a comma.
+    auto number = [](const QString& figure) {
+        return QString(figure).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
     QList<Word> result;
     int page = -1;
     QSizeF size;
@@ -58,11 +62,11 @@ inline QList<Word> words(const QString& pdf, QString* error = nullptr) {
         const QRegularExpressionMatch m = it.next();
         if (!m.captured(1).isEmpty()) {
             ++page;
-            size = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            size = QSizeF(number(m.captured(1)), number(m.captured(2)));
             continue;
         }
-        const QPointF from(m.captured(3).toDouble(), m.captured(4).toDouble());
-        const QPointF to(m.captured(5).toDouble(), m.captured(6).toDouble());
+        const QPointF from(number(m.captured(3)), number(m.captured(4)));
+        const QPointF to(number(m.captured(5)), number(m.captured(6)));
         result.append({page, m.captured(7), QRectF(from, to), size});
     }
     return result;
