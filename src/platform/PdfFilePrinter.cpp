@@ -29,7 +29,8 @@ QString PdfFilePrinter::writePdf(const QString& path, const QPageSize& pageSize,
     writer.setCreator(QStringLiteral("Vehicle Kestrum"));
     writer.setResolution(1200);
     writer.setPageSize(pageSize);
-    writer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    writer.setPageMargins(QMarginsF(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches),
+                          QPageLayout::Inch);
     QPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("the PDF file could not be started");
     for (int page = 0; page < pageCount; ++page) {

@@ -21,6 +21,10 @@ public:
     // Paints page pageIndex (from 0) in twips.
     using PaintPage = std::function<void(QPainter& painter, int pageIndex)>;
 
+    // The margin of a PDF page in inches: what most printers cannot print into, so that the
+    // file prints whole on any of them.
+    static constexpr double kPdfMarginInches = 0.25;
+
     virtual ~Printer() = default;
 
     // Shows the printer dialog and prints pageCount pages as one document. When the dialog's

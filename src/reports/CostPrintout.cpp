@@ -53,8 +53,14 @@ QList<PrintPage> CostPrintout::pages(const CostSheet& bill, int printableHeight)
     out.font.name = kTextFont;
 
     setStyle(out, 14, true, true);
+    // A long design name is set smaller, so the caption stays whole on the paper.
+    PageText title;
+    title.text = bill.caption;
+    title.font = out.font;
+    title.fit(kPrintableWidth - kTitleLeft, 8);
+    out.font = title.font;
     out.x = kTitleLeft;
-    out.printLine(bill.caption);
+    out.printLine(title.text);
     out.emptyLines(3);
 
     setStyle(out, 12, true, true);

@@ -12,6 +12,8 @@ class CostPrintout {
 public:
     // Letter paper less quarter-inch margins; every line of a bill fits on it.
     static constexpr int kPrintableHeight = 15120;
+    // Letter or A4 less quarter-inch margins: the narrower of the two.
+    static constexpr int kPrintableWidth = 11180;
     static constexpr int kFigureColumn = 4200;
     static constexpr int kTitleLeft = 3000;
 

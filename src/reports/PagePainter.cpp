@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,22 @@ void paintShape(QPainter& painter, const PageShape& shape) {
     }
 }
 
+// Paints a page onto a printer or PDF page whose painter is in twips. A page larger than the
+// printable area (a sheet laid out for Letter on A4) is scaled down evenly to fit it, so nothing
+// of it falls off the paper.
+void paintFitted(QPainter& painter, const PrintPage& page) {
+    painter.save();
+    if (const QPaintDevice* device = painter.device()) {
+        const double width = device->width() * 1440.0 / device->logicalDpiX();
+        const double height = device->height() * 1440.0 / device->logicalDpiY();
+        const double scale =
+            std::min({1.0, width / std::max(1, page.right()), height / std::max(1, page.bottom())});
+        if (scale < 1.0) painter.scale(scale, scale);
+    }
+    PagePainter::paint(painter, page);
+    painter.restore();
+}
+
 } // namespace
 
 void PagePainter::paint(QPainter& painter, const PrintPage& page) {
@@ -78,8 +95,9 @@ void PagePainter::paint(QPainter& painter, const PrintPage& page) {
 bool PagePainter::print(const QList<PrintPage>& pages, const QString& documentName) {
     Printer::Result result{Printer::Outcome::Failed, QStringLiteral("no printer is available")};
     if (Printer* printer = Printer::installed()) {
-        result = printer->print(documentName, static_cast<int>(pages.size()),
-                                [&pages](QPainter& painter, int index) { paint(painter, pages.at(index)); });
+        result =
+            printer->print(documentName, static_cast<int>(pages.size()),
+                           [&pages](QPainter& painter, int index) { paintFitted(painter, pages.at(index)); });
     }
     if (result.outcome == Printer::Outcome::Failed) {
         Program::ui().messageBox(QStringLiteral("Printing failed: ") + result.reason,
@@ -92,7 +110,7 @@ QString PagePainter::writePdf(const QString& path, const QList<PrintPage>& pages
                               const QString& documentName) {
     return PdfFilePrinter::writePdf(
         path, QPageSize(QPageSize::Letter), documentName, static_cast<int>(pages.size()),
-        [&pages](QPainter& painter, int index) { paint(painter, pages.at(index)); });
+        [&pages](QPainter& painter, int index) { paintFitted(painter, pages.at(index)); });
 }
 
 QImage PagePainter::toImage(const PrintPage& page, QSize pixels, int dpi) {

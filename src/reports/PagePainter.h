@@ -16,13 +16,15 @@ public:
     // scaling of the caller's for a zoomed preview). The painter's state is restored after.
     static void paint(QPainter& painter, const PrintPage& page);
 
-    // Prints the pages through the installed printer as one document, after its dialog. A
-    // failure (no printer, or one the printer reports) is shown in a message box titled with
-    // the application title, "Printing failed: " and the printer's reason; nothing else
-    // changes. Returns whether the pages were printed.
+    // Prints the pages through the installed printer as one document, after its dialog. Each
+    // page starts at the corner of the printable area; a page larger than that area is drawn
+    // smaller as a whole, so nothing falls off the paper. A failure (no printer, or one the
+    // printer reports) is shown in a message box titled with the application title, "Printing
+    // failed: " and the printer's reason; nothing else changes. Returns whether it printed.
     static bool print(const QList<PrintPage>& pages, const QString& documentName);
 
-    // Writes the pages into a PDF file on Letter paper; the reason of a failure or an empty text.
+    // Writes the pages into a PDF file on Letter paper with quarter-inch margins, fitted as
+    // print() fits them; the reason of a failure or an empty text.
     static QString writePdf(const QString& path, const QList<PrintPage>& pages, const QString& documentName);
 
     // The page drawn on a white image of the given size in pixels at dpi dots per inch.

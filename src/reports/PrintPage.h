@@ -19,6 +19,10 @@ struct PageText {
     // With a width above 0 the text is aligned inside x .. x + width; otherwise it starts at x.
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
+
+    // Makes the text fit into room twips: its font is set smaller, in quarter points down to
+    // minPoints, and what still does not fit ends in an ellipsis.
+    void fit(double room, double minPoints);
 };
 
 struct PageLine {
@@ -64,6 +68,8 @@ public:
 
     // The lowest point any item reaches, in twips (texts by their line height).
     int bottom() const;
+    // The rightmost point any item reaches, in twips (texts by their width, lines by their pen).
+    int right() const;
 
 private:
     QList<PageText> m_texts;

@@ -49,30 +49,42 @@ void RecordSheet::addWeaponsBlock(int firstAmmoTop) {
     firstAmmo.visible = false;
 }
 
-// A tank seen from above, nose up: hull with bevelled corners, the track lines down both sides,
-// a glacis line under the front armour, an engine deck line over the rear armour and, drawn only
-// for a vehicle with a turret (named so it can be hidden), the turret. Every pip row lies
-// inside the part it belongs to.
+// A tank seen from above, nose up: hull with bevelled corners, the track lines down both sides
+// from the nose to the engine deck, a glacis line under the front armour, the engine deck line
+// over the rear armour and, drawn only for a vehicle with a turret (named so it can be hidden),
+// the turret with a sponson over each track for its two short rows. Every pip row lies inside
+// the outline of its own location, clear of the lines.
 void RecordSheet::addGroundOutline() {
     addOutline(
         {960, 480, 3960, 480, 4680, 960, 4680, 6120, 4200, 6600, 720, 6600, 240, 6120, 240, 960, 960, 480},
         2);
-    addLine(1600, 960, 1600, 5100, 2);
-    addLine(3200, 960, 3200, 5100, 2);
+    addLine(1600, 480, 1600, 5100, 2);
+    addLine(3200, 480, 3200, 5100, 2);
     addLine(1600, 2880, 3200, 2880, 2);
     addLine(240, 5100, 4680, 5100, 2);
+    const QString turret = QStringLiteral("LineTurret");
     addOutline({1800, 2960, 2920, 2960, 3120, 3160, 3120, 4840, 2920, 5040, 1800, 5040, 1680, 4920, 1680,
                 3080, 1800, 2960},
-               2, QStringLiteral("LineTurret"));
+               2, turret);
+    addOutline({620, 4740, 1280, 4740, 1280, 5040, 620, 5040, 620, 4740}, 2, turret);
+    addOutline({3380, 4740, 4040, 4740, 4040, 5040, 3380, 5040, 3380, 4740}, 2, turret);
 }
 
-// A VTOL seen from above, nose up: the fuselage and tail boom in the heaviest pen, the main rotor
-// bar across it with the rotor pips at its two ends, and the tail rotor in the finest pen.
+// A VTOL seen from above, nose up. The fuselage and tail boom are in the heaviest pen; the main
+// rotor bar lies across the fuselage, its two ends holding the rotor pips. Fine lines divide the
+// fuselage into its locations: the nose (front) down to the rotor, a side on each hand, and the
+// tail, which runs up between the sides from the end of the boom to the rotor. Every pip row and
+// internal structure run lies inside its own location, clear of the lines.
 void RecordSheet::addVtolOutline() {
-    addOutline({1920, 480,  2880, 480,  3960, 1560, 3960, 4320, 3360, 4680, 2760, 4680, 2760,
-                6360, 2040, 6360, 2040, 4680, 1440, 4680, 840,  4320, 840,  1560, 1920, 480},
+    addOutline({840, 2490, 840, 1560, 1920, 480, 2880, 480, 3960, 1560, 3960, 2490}, 3);
+    addOutline({3960, 2760, 3960, 4320, 3360, 4680, 2690, 4680, 2690, 6360,
+                2070, 6360, 2070, 4680, 1440, 4680, 840,  4320, 840,  2760},
                3);
     addOutline({240, 2490, 4560, 2490, 4560, 2760, 240, 2760, 240, 2490}, 2);
+    addOutline({840, 1650, 1850, 1650, 1850, 1950, 2070, 1950, 2070, 2490}, 1);
+    addOutline({3960, 1650, 3025, 1650, 3025, 1950, 2690, 1950, 2690, 2490}, 1);
+    addLine(2070, 2760, 2070, 4680, 1);
+    addLine(2690, 2760, 2690, 4680, 1);
     addLine(1680, 6480, 3120, 6480, 1);
     addLine(2400, 6360, 2400, 6480, 1);
 }
@@ -203,7 +215,8 @@ RecordSheet RecordSheet::vtol() {
 
     // Turn and elevation log: ten rows of 480 under the heading, the elevation column empty.
     s.addBox(10320, 11280, 3960, 9240);
-    s.addHeading(QStringLiteral("Turn  Elev"), 10320, 4080);
+    // The heading sits just inside the box, clear of its left border.
+    s.addHeading(QStringLiteral("Turn  Elev"), 10380, 4080);
     s.addLine(10320, 4440, 11280, 4440);
     for (int row = 0; row < 10; ++row) {
         s.addLabel(QString::number(row + 1), 10440, 4560 + 480 * row);

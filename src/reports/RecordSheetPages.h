@@ -8,6 +8,9 @@
 // The record sheet as printed pages: every visible caption and line of the preview window, the
 // weapon and ammunition lines in "Courier New", every other caption in "Arial", all at 8 points
 // with the caption's bold and underline; lines in black with the printer's pen for their border.
+// A caption runs at most up to the next thing on its line (a line of the sheet, the next caption,
+// the sheet's edge): a longer one, such as a long design name, is set smaller down to 6 points
+// and then cut with an ellipsis, so it never prints over another field.
 class RecordSheetPages {
 public:
     // The height of the printable area the sheet is laid out for: Letter with quarter-inch

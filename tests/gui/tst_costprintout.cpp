@@ -2,12 +2,17 @@
 // through the same painting function, read back with a PDF text extractor.
 #include "../core/tst_reports_fixture.h"
 #include "PdfText.h"
+#include "platform/PdfFilePrinter.h"
+#include "platform/ui/QtPrinter.h"
 #include "reports/CostPrintout.h"
 #include "reports/PagePainter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -50,6 +55,15 @@ CostSheet bigBill() {
     for (int i = 1; i <= 25; ++i)
         gadgets << QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0'));
     reports::addItems(ui, *s, gadgets);
+    return CostSheet::zGenVhlCost(*s);
+}
+
+// A bill whose caption is as long as a design's name can make it.
+CostSheet longNameBill() {
+    ScriptedUi ui;
+    auto s = reports::design(DesignSheet::Tracked, 60, DesignSheet::Fusion);
+    s->TName_Change(QStringLiteral("Wide Rolling Fortress of the Northern Marches MkII"));
+    reports::addItems(ui, *s, {"Medium Laser", "Searchlight"});
     return CostSheet::zGenVhlCost(*s);
 }
 
@@ -180,6 +194,71 @@ private Q_SLOTS:
             ends << line.trimmed().size() + line.indexOf(line.trimmed());
         }
         QCOMPARE(ends, QList<qsizetype>(4, ends.first()));
+    }
+
+    // Printed through the printer dialog into a file, or written as PDF directly, on either
+    // common paper: every word stays a quarter inch (18 points) inside every edge of the page.
+    void everyWordKeepsOffThePaperEdge_data() {
+        QTest::addColumn<bool>("throughDialog");
+        QTest::addColumn<int>("paper");
+        // clang-format off
+        QTest::newRow("dialog, Letter") << true  << int(QPageSize::Letter);
+        QTest::newRow("dialog, A4")     << true  << int(QPageSize::A4);
+        QTest::newRow("file, Letter")   << false << int(QPageSize::Letter);
+        QTest::newRow("file, A4")       << false << int(QPageSize::A4);
+        // clang-format on
+    }
+    void everyWordKeepsOffThePaperEdge() {
+        QFETCH(bool, throughDialog);
+        QFETCH(int, paper);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bill.pdf"));
+        const CostSheet bill = longNameBill();
+        const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
+        ScriptedUi ui;
+        QtPrinter dialogPrinter;
+        PdfFilePrinter filePrinter(path, size);
+        if (throughDialog) {
+            dialogPrinter.printer().setOutputFormat(QPrinter::PdfFormat);
+            dialogPrinter.printer().setOutputFileName(path);
+            dialogPrinter.printer().setPageSize(size);
+            QTimer::singleShot(0, this, [] {
+                if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                    dialog->accept();
+            });
+            Printer::install(&dialogPrinter);
+        } else {
+            Printer::install(&filePrinter);
+        }
+        const bool printed = PagePainter::print(CostPrintout::pages(bill), bill.caption);
+        Printer::install(nullptr);
+        QVERIFY2(printed, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.first().text));
+        const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+        if (!grabDir.isEmpty())
+            QFile::copy(path,
+                        QDir(grabDir).filePath(
+                            QStringLiteral("cost-sheet %1.pdf").arg(QLatin1String(QTest::currentDataTag()))));
+
+        QString error;
+        const QList<PdfText::Word> words = PdfText::words(path, &error);
+        QVERIFY2(words.size() > 20, qPrintable(error));
+        QCOMPARE(words.first().pageSize.toSize(), size.size(QPageSize::Point));
+        QStringList all;
+        // The extractor's figures carry a rounding of a few thousandths of a point.
+        const double margin = 18 - 0.01;
+        for (const PdfText::Word& w : words) {
+            all << w.text;
+            const QRectF inside =
+                QRectF(QPointF(0, 0), w.pageSize).adjusted(margin, margin, -margin, -margin);
+            QVERIFY2(inside.contains(w.box), qPrintable(QStringLiteral("%1 at %2, %3 - %4, %5")
+                                                            .arg(w.text)
+                                                            .arg(w.box.left())
+                                                            .arg(w.box.top())
+                                                            .arg(w.box.right())
+                                                            .arg(w.box.bottom())));
+        }
+        // The whole caption is there, the long name included.
+        QVERIFY2(all.join(QLatin1Char(' ')).contains(bill.caption), qPrintable(all.join(QLatin1Char(' '))));
     }
 };
 

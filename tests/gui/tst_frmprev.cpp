@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/Twips.h"
+#include "reports/ArmourPips.h"
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <queue>
 
 namespace {
 
@@ -42,7 +44,145 @@ void add(DesignSheet& s, const QString& name) {
     QFAIL(qPrintable(name));
 }
 
+// The room a text of a page takes: its advance and its line, from the top of the line.
+QRectF textBox(const PageText& t) {
+    const QFontMetricsF m = t.font.metrics();
+    return QRectF(t.x, t.y, t.font.width(t.text), m.ascent() + m.descent());
+}
+
+bool crosses(const PageLine& line, const QRectF& box) {
+    const double half = line.penWidth / 2.0;
+    const QRectF r = box.adjusted(-half, -half, half, half);
+    const QLineF l(line.from, line.to);
+    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (l.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// Every text of the page that runs into another text or is crossed by a line.
+QStringList clashes(const PrintPage& page) {
+    QStringList found;
+    const QList<PageText>& texts = page.texts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF box = textBox(texts.at(i));
+        for (int j = i + 1; j < texts.size(); ++j)
+            if (box.intersects(textBox(texts.at(j))))
+                found << QStringLiteral("'%1' runs into '%2'").arg(texts.at(i).text, texts.at(j).text);
+        for (const PageLine& line : page.lines())
+            if (crosses(line, box))
+                found << QStringLiteral("'%1' is crossed by the line %2,%3 - %4,%5")
+                             .arg(texts.at(i).text)
+                             .arg(line.from.x())
+                             .arg(line.from.y())
+                             .arg(line.to.x())
+                             .arg(line.to.y());
+    }
+    return found;
+}
+
+// A sheet with every armour pip row filled as far as its location's print limit lets it.
+RecordSheet fullArmour(RecordSheet::Kind kind) {
+    RecordSheet sheet = kind == RecordSheet::Kind::Vtol ? RecordSheet::vtol() : RecordSheet::ground();
+    auto fill = [&sheet](const ArmourPips::Array& array, const QList<int>& runs) {
+        for (int row = 0; row < runs.size(); ++row)
+            sheet.label(array.name, row)->text = QString(runs.at(row), QLatin1Char('o'));
+    };
+    if (kind == RecordSheet::Kind::Vtol) {
+        using V = ArmourPips::Vtol;
+        for (V v : {V::Front, V::Sides, V::Rear})
+            fill(ArmourPips::vtolArray(v), ArmourPips::vtolRows(v, ArmourPips::vtolLimit(v).points));
+        fill(ArmourPips::vtolLeftArray(),
+             ArmourPips::vtolRows(V::Sides, ArmourPips::vtolLimit(V::Sides).points));
+        fill(ArmourPips::vtolArray(V::Rotor), ArmourPips::vtolRows(V::Rotor, 2));
+    } else {
+        using G = ArmourPips::Ground;
+        for (G g : {G::Front, G::Right, G::Left, G::Rear, G::Turret})
+            fill(ArmourPips::groundArray(g), ArmourPips::groundRows(g, ArmourPips::groundLimit(g).points));
+    }
+    return sheet;
+}
+
+// Where the pips of the armour diagram fall among its outlines. The diagram's lines are painted
+// by the page painter at a tenth of a pixel per twip; every pip row (and, on the VTOL sheet,
+// every internal structure run, which belongs to the location of its index) must be clear of
+// ink, in an area closed all round, and share that area with the pips of its own location only.
+QStringList misplacedPips(const RecordSheet& sheet) {
+    QMap<QString, QString> location; // label name and index to the location it counts for
+    for (const ArmourPips::Array& array :
+         sheet.kind() == RecordSheet::Kind::Vtol ? ArmourPips::vtolArrays() : ArmourPips::groundArrays())
+        location.insert(array.name, array.name);
+    const QStringList structureOf = {"LVTOLFArm", "LVTOLRArm", "LVTOLLArm", "LVTOLRotorArm", "LVTOLRearArm"};
+
+    PrintPage lines;
+    for (const SheetLine& l : sheet.lines())
+        if (l.visible) lines.addLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2), RecordSheetPages::penTwips(l));
+    const QImage ink = PagePainter::toImage(lines, QSize(492, 684), 144);
+    QList<int> area(ink.width() * ink.height(), -1);
+    QList<bool> open;
+    QMap<int, QString> owner;
+    QStringList found;
+    for (const SheetLabel& label : sheet.labels()) {
+        QString place = location.value(label.name);
+        if (label.name == QLatin1String("LPVTOLInt")) place = structureOf.value(label.index);
+        if (place.isEmpty() || label.text.isEmpty()) continue;
+        const QString what = QStringLiteral("%1(%2)").arg(label.name).arg(label.index);
+        PageText t;
+        t.x = label.left;
+        t.y = label.top;
+        t.text = label.text;
+        t.font = RecordSheetPages::font(label);
+        const QRect box = textBox(t).toAlignedRect();
+        const QRect pixels(QPoint(box.left() / 10, box.top() / 10),
+                           QPoint(box.right() / 10, box.bottom() / 10));
+        bool clear = true;
+        for (int y = pixels.top(); y <= pixels.bottom() && clear; ++y)
+            for (int x = pixels.left(); x <= pixels.right() && clear; ++x)
+                clear = qGray(ink.pixel(x, y)) > 250;
+        if (!clear) {
+            found << what + QStringLiteral(" lies on a line");
+            continue;
+        }
+        const QPoint seed = pixels.center();
+        int id = area.at(seed.y() * ink.width() + seed.x());
+        if (id < 0) {
+            id = static_cast<int>(open.size());
+            open.append(false);
+            std::queue<QPoint> next;
+            next.push(seed);
+            area[seed.y() * ink.width() + seed.x()] = id;
+            while (!next.empty()) {
+                const QPoint p = next.front();
+                next.pop();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!ink.rect().contains(q)) {
+                        open[id] = true;
+                        continue;
+                    }
+                    int& a = area[q.y() * ink.width() + q.x()];
+                    if (a >= 0 || qGray(ink.pixel(q)) <= 250) continue;
+                    a = id;
+                    next.push(q);
+                }
+            }
+        }
+        if (open.at(id)) found << what + QStringLiteral(" lies outside every outline");
+        if (!owner.contains(id))
+            owner.insert(id, place);
+        else if (owner.value(id) != place)
+            found << what + QStringLiteral(" shares the outline of ") + owner.value(id);
+    }
+    return found;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RecordSheet::Kind)
 
 class tst_frmPrev : public QObject {
     Q_OBJECT
@@ -59,6 +199,10 @@ private Q_SLOTS:
     void printWritesTheSheetAndDiscardsTheWindow();
     void printFailureKeepsThePreview();
     void designWithoutNameGetsNoPreview();
+    void pipsFallInsideTheOutlineOfTheirLocation_data();
+    void pipsFallInsideTheOutlineOfTheirLocation();
+    void everyTextStaysInsideItsBox_data();
+    void everyTextStaysInsideItsBox();
 
 private:
     // A design window on its design tab holding a named design of 20 tons of the type.
@@ -326,6 +470,86 @@ void tst_frmPrev::designWithoutNameGetsNoPreview() {
     QVERIFY(!shown);
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.first().text, QStringLiteral("You need to enter a name for this vehicle."));
+}
+
+void tst_frmPrev::pipsFallInsideTheOutlineOfTheirLocation_data() {
+    QTest::addColumn<RecordSheet::Kind>("kind");
+    QTest::newRow("ground") << RecordSheet::Kind::Ground;
+    QTest::newRow("VTOL") << RecordSheet::Kind::Vtol;
+}
+
+void tst_frmPrev::pipsFallInsideTheOutlineOfTheirLocation() {
+    QFETCH(RecordSheet::Kind, kind);
+    const RecordSheet sheet = fullArmour(kind);
+    const QStringList misplaced = misplacedPips(sheet);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+    if (!grabDir.isEmpty())
+        PagePainter::toImage(RecordSheetPages::window(sheet), QSize(1150, 1100), 144)
+            .save(QDir(grabDir).filePath(sheet.formName() + QStringLiteral("-full-armour.png")));
+}
+
+// A design's name as long as the name box takes, ammunition lines as long as the pip rule makes
+// them: on screen and on paper nothing runs into another field or across a line.
+void tst_frmPrev::everyTextStaysInsideItsBox_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("tracked") << int(DesignSheet::Tracked);
+    QTest::newRow("VTOL") << int(DesignSheet::VTOL);
+}
+
+void tst_frmPrev::everyTextStaysInsideItsBox() {
+    QFETCH(int, type);
+    const QString name = QStringLiteral("Wide Rolling Fortress of the Northern Marches MkII");
+    QCOMPARE(name.size(), 50);
+    frmVHL* w = designWindow(name, type);
+    DesignSheet& s = w->sheet();
+    if (type != DesignSheet::VTOL) {
+        // Five tons of 12 shots each make one ammunition line of 89 characters beside the
+        // critical hit table.
+        gui::step(w, "scrlTons", true, 4);
+        m_ui->chooseLocation(QStringLiteral("Front"));
+        m_ui->typeAmount(QStringLiteral("5"));
+        add(s, QStringLiteral("LRM 10"));
+    }
+    m_ui->chooseLocation(QStringLiteral("Front"));
+    add(s, QStringLiteral("Medium Laser"));
+    const std::optional<RecordSheet> sheet = zBuildRecordSheet(s);
+    QVERIFY(sheet);
+
+    QStringList found = clashes(RecordSheetPages::window(*sheet));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("window:\n") + found.join(QLatin1Char('\n'))));
+    const QList<PrintPage> pages = RecordSheetPages::pages(*sheet);
+    for (const PrintPage& page : pages)
+        found << clashes(page);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("paper:\n") + found.join(QLatin1Char('\n'))));
+
+    // Printed on A4, which is narrower than the sheet less its margins: every word stays a
+    // quarter inch inside the paper, and the name, still there to read, ends before "Pilot".
+    const QString path = m_dir.filePath(sheet->formName() + QStringLiteral("-long.pdf"));
+    PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
+    Printer::install(&printer);
+    QVERIFY(PagePainter::print(pages, name));
+    QString error;
+    const QList<PdfText::Word> words = PdfText::words(path, &error);
+    QVERIFY2(!words.isEmpty(), qPrintable(error));
+    QRectF wide, pilot;
+    for (const PdfText::Word& word : words) {
+        const QRectF inside = QRectF(QPointF(0, 0), word.pageSize).adjusted(17.99, 17.99, -17.99, -17.99);
+        QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+        if (word.page == 0 && word.text == QLatin1String("Wide")) wide = word.box;
+        if (word.page == 0 && word.text == QLatin1String("Pilot")) pilot = word.box;
+    }
+    QVERIFY(!wide.isEmpty() && !pilot.isEmpty());
+    double nameEnd = wide.right();
+    for (const PdfText::Word& word : words)
+        if (word.page == 0 && word.box.top() < wide.bottom() && word.box.bottom() > wide.top() &&
+            word.box.left() >= wide.left() && word.box.left() < pilot.left())
+            nameEnd = std::max(nameEnd, word.box.right());
+    QVERIFY2(nameEnd < pilot.left(), qPrintable(QStringLiteral("%1 %2").arg(nameEnd).arg(pilot.left())));
+
+    const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
+    if (!grabDir.isEmpty())
+        QFile::copy(path, QDir(grabDir).filePath(sheet->formName() + QStringLiteral("-long.pdf")));
 }
 
 QTEST_MAIN(tst_frmPrev)

@@ -2,6 +2,7 @@
 // the printer behind its dialog, and the message when printing fails.
 
 #include "PdfText.h"
+#include "platform/PdfFilePrinter.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/QtPrinter.h"
@@ -154,6 +155,31 @@ private Q_SLOTS:
             QCOMPARE(ui.messages.at(0).icon, MsgIcon::Stop);
             QCOMPARE(ui.messages.at(0).buttons, MsgButtons::Ok);
         }
+    }
+
+    // A page wider than the paper's printable area (a sheet laid out for Letter, printed on A4)
+    // is drawn smaller as a whole: its right edge is on the paper, a quarter inch in.
+    void aPageWiderThanThePaperIsScaledToFit() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.pdf"));
+        PrintPage page;
+        page.addRectangle(QRect(0, 0, 11400, 2880), 15);
+        PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
+        ScriptedUi ui;
+        Printer::install(&printer);
+        QVERIFY(PagePainter::print({page}, QStringLiteral("Wide")));
+        QString error;
+        const QImage image = PdfText::firstPage(path, 72, &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        // At 72 dots per inch a dot is a point: the paper is 595 wide, its margin 18.
+        int rightEdge = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) ++dark;
+            if (dark > 100) rightEdge = x;
+        }
+        QVERIFY2(rightEdge >= 560 && rightEdge <= image.width() - 18, qPrintable(QString::number(rightEdge)));
     }
 
     // The real printer dialog, answered once it shows: its file output gets the page as PDF,

@@ -7,7 +7,21 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 QtPrinter::QtPrinter() : m_printer(QPrinter::HighResolution) {}
+
+void QtPrinter::keepOffTheEdges() {
+    // A printer's own margins are its printable area. A PDF file has none of its own, and Qt
+    // gives it 10 points, which most printers cannot print into.
+    m_printer.setFullPage(false);
+    if (m_printer.outputFormat() != QPrinter::PdfFormat) return;
+    const QMarginsF now = m_printer.pageLayout().margins(QPageLayout::Inch);
+    const double least = kPdfMarginInches;
+    m_printer.setPageMargins(QMarginsF(std::max(now.left(), least), std::max(now.top(), least),
+                                       std::max(now.right(), least), std::max(now.bottom(), least)),
+                             QPageLayout::Inch);
+}
 
 Printer::Result QtPrinter::print(const QString& documentName, int pageCount, const PaintPage& paintPage) {
     m_printer.setDocName(documentName);
@@ -26,6 +40,8 @@ Printer::Result QtPrinter::print(const QString& documentName, int pageCount, con
             return {Outcome::Failed, QStringLiteral("the folder %1 does not exist")
                                          .arg(QDir::toNativeSeparators(target.absolutePath()))};
     }
+
+    keepOffTheEdges();
 
     QPainter painter;
     if (!painter.begin(&m_printer)) {

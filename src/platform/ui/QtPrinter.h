@@ -16,5 +16,8 @@ public:
     QPrinter& printer() { return m_printer; }
 
 private:
+    // Puts the page's origin at the corner of the printable area, a PDF page's a quarter inch in.
+    void keepOffTheEdges();
+
     QPrinter m_printer;
 };
