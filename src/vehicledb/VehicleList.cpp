@@ -48,7 +48,12 @@ QString VehicleList::line(const QString& name, const QString& tons, const QStrin
 
 VehicleList::Choice VehicleList::parse(const QString& line) {
     Choice choice;
-    choice.name = line.left(kNameColumns).trimmed();
+    // Blanks before a name show in its column and keep " Hunter" apart from Hunter; blanks after
+    // it cannot be told from the column's filling.
+    QString name = line.left(kNameColumns);
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+    choice.name = name;
     choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
     choice.baseText = line.mid(kBaseStart).trimmed();
     choice.baseCode = choice.baseText == QLatin1String("IS") ? QStringLiteral("0") : QStringLiteral("1");

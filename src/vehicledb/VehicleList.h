@@ -21,7 +21,8 @@ public:
     static QString typeText(const QString& type);
     static QString line(const QString& name, const QString& tons, const QString& type, const QString& base);
 
-    // A chosen line taken apart again by its columns, each value without surrounding blanks.
+    // A chosen line taken apart again by its columns, each value without surrounding blanks,
+    // except the blanks before the name, which are part of it.
     struct Choice {
         QString name;
         QString tons;
