@@ -235,7 +235,11 @@ std::optional<VehicleList::Choice> chooseLine() {
     }
     const QString line = Program::ui().chooseVehicle();
     if (line.trimmed().isEmpty()) return std::nullopt;
-    return VehicleList::parse(line);
+    VehicleList::Choice choice = VehicleList::parse(line);
+    // The row chosen knows its whole name, blanks at its end and letters past the column
+    // included.
+    if (const std::optional<QString> stored = state().list.chosenName(line)) choice.name = *stored;
+    return choice;
 }
 
 // A new file is built beside its place under a name of its own and moved there only when it
@@ -483,14 +487,17 @@ void zRefreshOpenDialog(bool reopen) {
             s.rs = s.rs.sorted(s.sortOrder);
             s.rsSort = s.sortOrder;
         }
-        QStringList lines;
+        QStringList lines, names;
         lines.reserve(s.rs.recordCount());
+        names.reserve(s.rs.recordCount());
         const QString name = QStringLiteral("Name"), ton = QStringLiteral("Ton"), type = QStringLiteral("Type"),
                       base = QStringLiteral("Base");
-        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext())
+        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext()) {
             lines.append(VehicleList::line(s.rs.text(name), s.rs.text(ton), s.rs.text(type), s.rs.text(base)));
+            names.append(s.rs.text(name));
+        }
         s.rs.moveFirst();
-        s.list.setLines(std::move(lines));
+        s.list.setLines(std::move(lines), std::move(names));
         zSetStatus(QString());
         zShowArrowPointer();
     });

@@ -25,14 +25,24 @@ QString VehicleList::typeText(const QString& type) {
 }
 
 void VehicleList::clear() {
+    m_chosenRow = -1;
     if (m_lines.isEmpty()) return;
     m_lines.clear();
+    m_names.clear();
     Q_EMIT changed();
 }
 
-void VehicleList::setLines(QStringList lines) {
+void VehicleList::setLines(QStringList lines, QStringList names) {
     m_lines = std::move(lines);
+    m_names = names.size() == m_lines.size() ? std::move(names) : QStringList();
+    m_chosenRow = -1;
     Q_EMIT changed();
+}
+
+std::optional<QString> VehicleList::chosenName(const QString& line) const {
+    if (m_chosenRow < 0 || m_chosenRow >= m_names.size() || m_lines.at(m_chosenRow) != line)
+        return std::nullopt;
+    return m_names.at(m_chosenRow);
 }
 
 QString VehicleList::line(const QString& name, const QString& tons, const QString& type, const QString& base) {

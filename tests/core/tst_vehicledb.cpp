@@ -653,6 +653,26 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named   Hunter?"));
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
+
+    // Blanks at the end of a name do not show: the lines read the same, and the row chosen in the
+    // selection window tells them apart.
+    m_windows.shown.clear(); // their windows were closed
+    insertRow(path, plainRow(QStringLiteral("Hunter "), QStringLiteral("20")));
+    VehicleDb::zRefreshOpenDialog(true);
+    QCOMPARE(VehicleDb::list().lines(), (QStringList{plain, plain}));
+    QStringList opened;
+    for (int row = 0; row < 2; ++row) {
+        m_ui->chooseVehicleLine(plain);
+        VehicleDb::list().setChosenRow(row);
+        VehicleDb::zOpenVhl();
+        opened << m_windows.shown.back()->TName();
+    }
+    QCOMPARE(m_windows.shown.size(), size_t(2));
+    m_ui->chooseVehicleLine(plain);
+    VehicleDb::list().setChosenRow(static_cast<int>(opened.indexOf(QStringLiteral("Hunter "))));
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
 }
 
 void tst_VehicleDb::openDesignIsNotOpenedTwice() {

@@ -182,12 +182,14 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
     });
     QCOMPARE(window.zChoose(), list.lines().at(1)); // trailing blanks of the name column kept
+    QCOMPARE(list.chosenRow(), 1);
     QVERIFY(window.isHidden());
 
     whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) {
         QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
     QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(list.chosenRow(), -1);
     whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(window.zChoose(), QString());
 }
