@@ -9,6 +9,8 @@
 #include "platform/Program.h"
 #include "platform/UserInterface.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The cruising speed is a 16-bit integer: a loop that would push it beyond that range (a stored
@@ -34,7 +36,13 @@ void DesignSheet::showArmourDiagram(bool vtol) {
 }
 
 QString DesignSheet::caption() const {
-    return m_name.trimmed().isEmpty() ? QStringLiteral("Untitled") : m_name;
+    const QString name = m_name.trimmed().isEmpty() ? QStringLiteral("Untitled") : m_name;
+    // A design from another file must say so: its save would otherwise seem to go back where it
+    // came from.
+    const DesignSaver* saver = DesignSaver::installed();
+    if (m_storedPlace.database.isEmpty() || !saver || saver->isOpenDatabase(m_storedPlace.database))
+        return name;
+    return name + QStringLiteral(" - ") + QFileInfo(m_storedPlace.database).fileName();
 }
 
 bool DesignSheet::takeNameFocusRequest() {

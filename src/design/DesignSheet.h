@@ -116,8 +116,19 @@ public:
     const Selector& CmboArm() const { return m_arm; }
     bool CBoxTurret() const { return m_turret; }
     const QString& TName() const { return m_name; }
-    // The window title: the name as typed, "Untitled" while it is blank.
+    // The window title: the name as typed, "Untitled" while it is blank, followed by the file
+    // name of the vehicle database the design is stored in when that is not the open one.
     QString caption() const;
+
+    // Where the design is stored: the vehicle database file it was opened from or last saved
+    // into, and its name and base there. Empty for a design never stored. Undo leaves it alone.
+    struct StoredPlace {
+        QString database;
+        QString name;
+        QString base;
+    };
+    const StoredPlace& storedPlace() const { return m_storedPlace; }
+    void setStoredPlace(StoredPlace place) { m_storedPlace = std::move(place); }
     int tabVhl() const { return m_tab; }
 
     // Visibility of the parts of the window that the rules show and hide.
@@ -340,6 +351,7 @@ private:
     Selector m_arm;
     bool m_turret = false;
     QString m_name;
+    StoredPlace m_storedPlace;
     int m_tab = TabEquipment;
 
     bool m_turretVisible = true;

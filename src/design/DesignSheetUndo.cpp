@@ -39,6 +39,7 @@ void DesignSheet::restore(const DesignSnapshot& snapshot) {
     const bool belowTabButtons = m_belowTabButtonsVisible;
     const bool saved = m_saved;
     const bool noUnload = m_noUnload;
+    StoredPlace place = std::move(m_storedPlace);
     RowList avail = std::move(m_avail);
     const bool sameCatalogue = m_availLevel == from.m_availLevel && m_availBase == from.m_availBase;
 
@@ -47,6 +48,7 @@ void DesignSheet::restore(const DesignSnapshot& snapshot) {
     m_belowTabButtonsVisible = belowTabButtons;
     m_saved = saved;
     m_noUnload = noUnload;
+    m_storedPlace = std::move(place);
     m_nameFocusRequested = false;
     m_rebuildingLists = false;
 

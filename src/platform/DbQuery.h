@@ -10,7 +10,7 @@
 //
 //   DbQuery("tblVehicles").equals("Name", name).equals("Base", "0").sortBy("Type Asc,Ton Desc")
 //
-// Comparisons follow the files' text order (TextFold): case and accents do not count.
+// Comparisons follow the files' text order (TextFold): letter case does not count, accents do.
 class DbQuery {
 public:
     enum class Op { Equals, Contains };

@@ -11,7 +11,7 @@ namespace {
 class SilentUserInterface final : public UserInterface {
 public:
     MsgAnswer messageBox(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
     void showFileDialog(FileDialogKind, FileDialogState&) override {}
     QString askLocation(const QString&, const QStringList&) override { return QStringLiteral("NONE"); }

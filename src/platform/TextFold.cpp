@@ -1,5 +1,7 @@
 #include "platform/TextFold.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isAscii(QStringView text) {
@@ -12,15 +14,16 @@ char16_t lowerAscii(char16_t c) {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-} // namespace
+QString lowerAscii(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = QChar(lowerAscii(text[i].unicode()));
+    return out;
+}
 
-QString TextFold::fold(QStringView text) {
-    if (isAscii(text)) {
-        QString out(text.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = QChar(lowerAscii(text[i].unicode()));
-        return out;
-    }
+// Only where two texts sort: compatibility-decomposed, combining marks removed, case-folded.
+// It never decides that two names are the same.
+QString baseLetters(QStringView text) {
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString bare;
     bare.reserve(decomposed.size());
@@ -34,6 +37,17 @@ QString TextFold::fold(QStringView text) {
     return bare.toCaseFolded();
 }
 
+int sign(int r) {
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+} // namespace
+
+QString TextFold::fold(QStringView text) {
+    if (isAscii(text)) return lowerAscii(text);
+    return text.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
 int TextFold::compare(QStringView a, QStringView b) {
     if (isAscii(a) && isAscii(b)) {
         const qsizetype n = std::min(a.size(), b.size());
@@ -44,8 +58,12 @@ int TextFold::compare(QStringView a, QStringView b) {
         }
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
-    const int r = QStringView(fold(a)).compare(QStringView(fold(b)), Qt::CaseSensitive);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    // Base letters first, so that accented names sort beside their plain ones; the folded form
+    // then decides, so that only names equal but for letter case compare equal. For ASCII
+    // texts both keys are the lower-case text, which keeps this order the fast path's.
+    if (const int r = QStringView(baseLetters(a)).compare(QStringView(baseLetters(b)), Qt::CaseSensitive))
+        return sign(r);
+    return sign(QStringView(fold(a)).compare(QStringView(fold(b)), Qt::CaseSensitive));
 }
 
 bool TextFold::contains(QStringView haystack, QStringView needle) {

@@ -9,7 +9,9 @@
 // its own model. The application installs the implementation made of real windows; tests install
 // a scripted one that answers from a queue and records everything shown.
 enum class MsgIcon { None, Stop, Question, Exclamation, Information };
-enum class MsgButtons { Ok, YesNo };
+// YesNo has Yes as its default button (Enter presses it); YesNoDefaultNo has No, for every
+// question whose Yes destroys something, so that Enter never deletes or replaces a design.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 // Dismissed: the box was closed by Escape or its close button without a button being chosen.
 // Callers test for Yes, so a dismissed question counts as "not Yes" unless the caller must
 // tell it apart (closing an unsaved design cancels instead of discarding it).

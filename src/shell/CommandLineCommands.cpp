@@ -287,7 +287,7 @@ public:
         QString body = text;
         body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         messages.append(title.isEmpty() ? body.trimmed() : title + QStringLiteral(": ") + body.trimmed());
-        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override { m_outer.showFileDialog(kind, state); }
     QString askLocation(const QString& item, const QStringList& locations) override {

@@ -5,7 +5,7 @@
 MsgAnswer ConsoleUserInterface::messageBox(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) {
     ++m_messages;
     zConsoleMessage(title, text);
-    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
 
 void ConsoleUserInterface::showFileDialog(FileDialogKind, FileDialogState&) {}

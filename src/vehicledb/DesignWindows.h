@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class DesignSheet;
 
 // How retrieval gets a design window to fill: the windows live above the core, so the
@@ -14,4 +16,13 @@ public:
     virtual void zShowWindow(DesignSheet& sheet) = 0;
     // Takes away the window of a sheet whose filling failed, so no half-built design stays.
     virtual void zDiscardWindow(DesignSheet& sheet) = 0;
+
+    // The sheets of the design windows the user has, oldest first: a stored design that one of
+    // them shows already is not opened a second time.
+    virtual QList<DesignSheet*> zOpenSheets() = 0;
+    // Brings the window of a sheet to the front, restored when it was minimised.
+    virtual void zBringToFront(DesignSheet& sheet) = 0;
+    // Every design window shows its title again: the open database changed, and a title names
+    // the file of a design that is not stored in the open one.
+    virtual void zRetitleWindows() = 0;
 };

@@ -68,7 +68,8 @@ StoredDesign StoredDesign::fromSheet(const DesignSheet& sheet) {
     d.base = QString::number(sheet.CmboBase().index());
     d.level = QString::number(sheet.CmboLevel().index());
     d.type = QString::number(sheet.CmboType().index());
-    d.name = sheet.TName();
+    // Blanks around a name make no other design: " Hunter" is stored as Hunter.
+    d.name = sheet.TName().trimmed();
     d.tons = sheet.LTons().text();
     d.speed = sheet.LCruise().text();
     d.engine = QString::number(sheet.CmboEng().index());

@@ -21,7 +21,7 @@ struct StoredDesign {
     static QList<FieldDef> fields();
     static const QString& table();
 
-    // The design on a sheet, as a save writes it.
+    // The design on a sheet, as a save writes it: the name without surrounding blanks.
     static StoredDesign fromSheet(const DesignSheet& sheet);
     // The current row of a record set over tblVehicles, checked; KError::TypeMismatch (or the
     // record set's own failure) names the field that is wrong.

@@ -5,6 +5,7 @@
 #include "design/LoadingScope.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
+#include "library/Paths.h"
 #include "library/Rounding.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
@@ -20,10 +21,12 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,13 +34,24 @@ const QString kFilter = QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*
 const QString kCertificationTable = QStringLiteral("tblCertification");
 const QString kDefaultSort = QStringLiteral("Type,Ton");
 
+// Two texts that name one file: the same path, or paths that lead to the same file.
+bool samePath(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo fa(a), fb(b);
+    if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
+    const QString ca = fa.canonicalFilePath();
+    return !ca.isEmpty() && ca == fb.canonicalFilePath();
+}
+
 class VehicleDbSaver final : public DesignSaver {
 public:
     bool saveDesign(DesignSheet& sheet) override { return VehicleDb::zDoSave(sheet); }
+    bool isOpenDatabase(const QString& path) const override;
 };
 
 struct State {
     Database db;
+    QString dbPath; // the file db was opened from
     RecordSet rs;
     QString rsSort; // the sort text rs was read in
     QString lastDb;
@@ -54,8 +68,17 @@ State& state() {
     return s;
 }
 
+bool VehicleDbSaver::isOpenDatabase(const QString& path) const {
+    return samePath(path, state().dbPath);
+}
+
 MsgAnswer ask(const QString& text, const QString& title, MsgIcon icon) {
     return Program::ui().messageBox(text, title, icon, MsgButtons::YesNo);
+}
+
+// A question whose Yes deletes or replaces something: Enter answers No.
+MsgAnswer askBeforeLoss(const QString& text, const QString& title, MsgIcon icon) {
+    return Program::ui().messageBox(text, title, icon, MsgButtons::YesNoDefaultNo);
 }
 
 void tell(const QString& text, const QString& title, MsgIcon icon) {
@@ -136,14 +159,66 @@ QString noMatchText(const QString& name, const QString& tons, const QString& bas
            QStringLiteral("\tTech Base : ") + base;
 }
 
-// The row whose name, without surrounding blanks, is the chosen name in the files' text order;
-// false when none is (the current row is then the first).
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+// The row a name stands for, in the files' text order: the name as stored; else the name
+// without the blanks at its end, which the list's name column cannot show; else the name
+// without blanks at either end. So rows that differ only by blanks are each found as
+// themselves, and a row that another program stored with blanks is still found by its name.
+// False when none is (the current row is then the first).
 bool moveToNamed(RecordSet& rs, const QString& name) {
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (TextFold::compare(rs.text(QStringLiteral("Name")).trimmed(), name) == 0) return true;
+    using Same = bool (*)(const QString&, const QString&);
+    const Same tiers[] = {
+        [](const QString& a, const QString& b) { return TextFold::compare(a, b) == 0; },
+        [](const QString& a, const QString& b) {
+            return TextFold::compare(withoutTrailingBlanks(a), withoutTrailingBlanks(b)) == 0;
+        },
+        [](const QString& a, const QString& b) { return TextFold::compare(a.trimmed(), b.trimmed()) == 0; },
+    };
+    const QString field = QStringLiteral("Name");
+    for (const Same same : tiers) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (same(rs.text(field), name)) return true;
+        }
     }
     rs.moveFirst();
     return false;
+}
+
+// The design window that shows the stored design already, if one does.
+DesignSheet* windowShowing(const StoredDesign& design) {
+    State& s = state();
+    if (!s.windows) return nullptr;
+    for (DesignSheet* sheet : s.windows->zOpenSheets()) {
+        const DesignSheet::StoredPlace& place = sheet->storedPlace();
+        if (samePath(place.database, s.dbPath) && place.base == design.base &&
+            TextFold::compare(place.name, design.name) == 0)
+            return sheet;
+    }
+    return nullptr;
+}
+
+// A new file is built beside its place as ".<name>.<8 hex digits>.new" (buildNewFile). A crash
+// while it was built leaves that file and SQLite's journal beside it; both are removed the next
+// time a database is made or opened in the folder. Only names of exactly that form are ours,
+// and only once they are old enough that no other copy of the program can still be building
+// the file.
+void removeStaleTempFiles(const QString& folder) {
+    static const QRegularExpression own(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.new(-journal|-wal|-shm)?$"));
+    constexpr int kStaleAfterSeconds = 600;
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !own.match(entry.fileName()).hasMatch()) continue;
+        if (entry.lastModified().toUTC() > staleBefore) continue;
+        // A file that cannot be removed now is tried again next time; it harms nothing meanwhile.
+        QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 // The one place where a design becomes saved: after its row reached the file, or after it was
@@ -160,7 +235,11 @@ std::optional<VehicleList::Choice> chooseLine() {
     }
     const QString line = Program::ui().chooseVehicle();
     if (line.trimmed().isEmpty()) return std::nullopt;
-    return VehicleList::parse(line);
+    VehicleList::Choice choice = VehicleList::parse(line);
+    // The row chosen knows its whole name, blanks at its end and letters past the column
+    // included.
+    if (const std::optional<QString> stored = state().list.chosenName(line)) choice.name = *stored;
+    return choice;
 }
 
 // A new file is built beside its place under a name of its own and moved there only when it
@@ -301,6 +380,7 @@ void installSaver() {
 void reset() {
     State& s = state();
     s.db = Database();
+    s.dbPath.clear();
     s.rs = RecordSet();
     s.rsSort.clear();
     s.lastDb.clear();
@@ -337,10 +417,13 @@ void zOpenDB(const std::optional<QString>& dbType) {
         s.rs = listing(db, s.sortOrder);
         s.rsSort = s.sortOrder;
         s.db = db;
+        s.dbPath = path;
+        removeStaleTempFiles(QFileInfo(path).absolutePath());
         zShowArrowPointer();
         zRefreshOpenDialog();
         s.lastDb = path;
         if (s.caption) s.caption(Program::applicationTitle() + QStringLiteral(" - ") + path);
+        if (s.windows) s.windows->zRetitleWindows();
         zSetStatus(QString());
     });
 }
@@ -352,28 +435,28 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
                              : zGetOpenFile(s.dialog, QStringLiteral("New Database"), kFilter, 2, QString(),
                                             Program::folder());
         if (path.isEmpty()) return;
-        bool replacing = false;
-        if (const std::optional<QString> found = existingFile(path)) {
-            if (ask(path + QStringLiteral(" already exists, would you like to overwrite it?"),
-                    QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
-                return;
-            path = *found;
-            replacing = true;
-        }
-        if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".Vhl");
+        // The extension comes first, so that the one question asked is about the file that will
+        // be replaced. The file's own name decides: a folder such as ".local" gives it none.
+        const int dot = static_cast<int>(zGetFileFromPath(path).lastIndexOf(QLatin1Char('.')));
+        const bool extended = dot <= 0;
+        if (extended) path += QStringLiteral(".Vhl");
+        const std::optional<QString> found = existingFile(path);
+        if (found && !extended &&
+            askBeforeLoss(path + QStringLiteral(" already exists, would you like to overwrite it?"),
+                          QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
+            return;
         zShowBusyPointer();
         zSetStatus(QStringLiteral("Making new database ") + path + QStringLiteral("..."));
-        if (!replacing) {
-            if (const std::optional<QString> found = existingFile(path)) {
-                if (ask(QStringLiteral("That database already exists, would you like to overwrite it?"),
-                        QStringLiteral("Database already exists"), MsgIcon::Information) != MsgAnswer::Yes) {
-                    zShowArrowPointer();
-                    zSetStatus(QString());
-                    return;
-                }
-                path = *found;
-            }
+        if (found && extended &&
+            askBeforeLoss(QStringLiteral("That database already exists, would you like to overwrite it?"),
+                          QStringLiteral("Database already exists"),
+                          MsgIcon::Information) != MsgAnswer::Yes) {
+            zShowArrowPointer();
+            zSetStatus(QString());
+            return;
         }
+        if (found) path = *found;
+        removeStaleTempFiles(QFileInfo(path).absolutePath());
         // The file it replaces stays whole until the new one is complete.
         moveIntoPlace(buildNewFile(path), path);
         s.lastDb = path;
@@ -404,14 +487,17 @@ void zRefreshOpenDialog(bool reopen) {
             s.rs = s.rs.sorted(s.sortOrder);
             s.rsSort = s.sortOrder;
         }
-        QStringList lines;
+        QStringList lines, names;
         lines.reserve(s.rs.recordCount());
+        names.reserve(s.rs.recordCount());
         const QString name = QStringLiteral("Name"), ton = QStringLiteral("Ton"), type = QStringLiteral("Type"),
                       base = QStringLiteral("Base");
-        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext())
+        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext()) {
             lines.append(VehicleList::line(s.rs.text(name), s.rs.text(ton), s.rs.text(type), s.rs.text(base)));
+            names.append(s.rs.text(name));
+        }
         s.rs.moveFirst();
-        s.list.setLines(std::move(lines));
+        s.list.setLines(std::move(lines), std::move(names));
         zSetStatus(QString());
         zShowArrowPointer();
     });
@@ -457,8 +543,16 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             const StoredDesign design = StoredDesign::fromRecord(rs);
             if (!s.windows)
                 throw KError(KError::ObjectNotSet, QStringLiteral("There is no place to open a design window."));
+            // A second window on one design would let each save over the other's changes.
+            if (DesignSheet* open = windowShowing(design)) {
+                s.windows->zBringToFront(*open);
+                zSetStatus(QString());
+                zShowArrowPointer();
+                return;
+            }
             sheet = &s.windows->zNewHiddenWindow();
             fillSheet(*sheet, design);
+            sheet->setStoredPlace({s.dbPath, design.name, design.base});
             s.windows->zShowWindow(*sheet);
             sheet = nullptr;
             zSetStatus(QString());
@@ -479,12 +573,12 @@ void zDeleteVhl() {
         State& s = state();
         const std::optional<VehicleList::Choice> c = chooseLine();
         if (!c) return;
-        if (ask(QStringLiteral("Are you sure you want to delete the ") + c->tons + QStringLiteral(" ton ") +
-                    c->baseText + QStringLiteral(" vehicle named ") + c->name + QStringLiteral("?"),
-                QStringLiteral("Delete?"), MsgIcon::Question) != MsgAnswer::Yes)
+        if (askBeforeLoss(QStringLiteral("Are you sure you want to delete the ") + c->tons +
+                              QStringLiteral(" ton ") + c->baseText + QStringLiteral(" vehicle named ") +
+                              c->name + QStringLiteral("?"),
+                          QStringLiteral("Delete?"), MsgIcon::Question) != MsgAnswer::Yes)
             return;
-        // Names that contain the chosen one, narrowed to the one whose name without surrounding
-        // blanks is the chosen name, so a name saved with a blank at either end is found too.
+        // Names that contain the chosen one, narrowed to the one the chosen name stands for.
         const DbQuery selection = zOpenSelection(c->name, c->tons, c->baseCode);
         zShowBusyPointer();
         zSetStatus(QStringLiteral("Delete record..."));
@@ -511,9 +605,23 @@ bool zDoSave(DesignSheet& sheet) {
     runReported(QStringLiteral("zDoSave"), [&] {
         State& s = state();
         zShowBusyPointer();
+        // The name is stored without surrounding blanks, so " Hunter" is the design Hunter.
         const StoredDesign design = StoredDesign::fromSheet(sheet);
+        // A design from another file is written into the open one only when the user says so:
+        // the copy would otherwise appear there while the original stays as it was.
+        const QString from = sheet.storedPlace().database;
+        if (!from.isEmpty() && !samePath(from, s.dbPath)) {
+            zShowArrowPointer();
+            const QString text =
+                QStringLiteral("%1 was opened from %2. Save it into %3?")
+                    .arg(design.name, QFileInfo(from).fileName(), QFileInfo(s.dbPath).fileName());
+            if (ask(text, QStringLiteral("Other database"), MsgIcon::Question) != MsgAnswer::Yes) return;
+            zShowBusyPointer();
+        }
+        // Names that contain this one, narrowed to the row it stands for: a stored row that
+        // differs from it only by blanks is the same design.
         DbQuery lookup(StoredDesign::table());
-        lookup.equals(QStringLiteral("Name"), design.name).equals(QStringLiteral("Base"), design.base);
+        lookup.contains(QStringLiteral("Name"), design.name).equals(QStringLiteral("Base"), design.base);
         Database db = s.db;
         // The lookup and the new row are one transaction, so another copy of the program cannot
         // store the same name in between.
@@ -521,7 +629,7 @@ bool zDoSave(DesignSheet& sheet) {
         db.transaction(
             [&] {
                 RecordSet rs = db.openRecordSet(lookup, RecordSet::Updatable);
-                if (rs.recordCount() > 0) return;
+                if (moveToNamed(rs, design.name)) return;
                 zChangeDBRecord(rs, QStringLiteral("New"), sheet);
                 added = true;
             },
@@ -531,19 +639,22 @@ bool zDoSave(DesignSheet& sheet) {
             const QString text = QStringLiteral("There is already ") +
                                  (design.base == QLatin1String("0") ? QStringLiteral("an Inner Sphere ")
                                                                     : QStringLiteral("a Clan ")) +
-                                 QStringLiteral("vehicle named ") + sheet.TName() +
+                                 QStringLiteral("vehicle named ") + design.name +
                                  QStringLiteral(" in the database, would you like to overwrite it?");
-            if (ask(text, QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes) return;
+            if (askBeforeLoss(text, QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
+                return;
             // The file is not held while the question is open; the row is looked up again.
             db.transaction(
                 [&] {
                     RecordSet rs = db.openRecordSet(lookup, RecordSet::Updatable);
-                    zChangeDBRecord(rs, rs.recordCount() > 0 ? QStringLiteral("Update") : QStringLiteral("New"),
-                                    sheet);
+                    zChangeDBRecord(
+                        rs, moveToNamed(rs, design.name) ? QStringLiteral("Update") : QStringLiteral("New"),
+                        sheet);
                 },
                 Database::TransactionStart::Immediate);
         }
         markSaved(sheet);
+        sheet.setStoredPlace({s.dbPath, design.name, design.base});
         zRefreshOpenDialog(true);
         saved = true;
         zShowArrowPointer();

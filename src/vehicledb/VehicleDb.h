@@ -59,16 +59,18 @@ void zMakeNewVhlDB(const std::optional<QString>& path = std::nullopt);
 void zRefreshOpenDialog(bool reopen = false);
 void zOpenVhl();
 void zDeleteVhl();
-// Builds a new design window from the first row of the selection (preferring the row whose
-// name without surrounding blanks equals name); name, tons and base are for the messages.
+// Builds a new design window from the row of the selection that name stands for (the first row
+// when none does); name, tons and base are also for the messages. A design that a window shows
+// already brings that window to the front instead.
 void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons, const QString& base);
 
 // Fills a sheet from a checked stored row as retrieval does, without a window: the command
 // line reads designs this way. KError when the row does not fit the catalogue's lists.
 void zFillSheet(DesignSheet& sheet, const StoredDesign& design);
 
-// Saving a validated design: the lookup by name and base, the overwrite question and the
-// write. True when a row was stored; the design is then marked saved.
+// Saving a validated design: the question before a design from another file is written into
+// the open one, the lookup by name and base, the overwrite question and the write. True when a
+// row was stored; the design is then marked saved and stored in the open database.
 bool zDoSave(DesignSheet& sheet);
 // Writes the design into the record set: "New" adds a row, any other text rewrites the
 // current one. The caller marks the design saved once the write has reached the file.

@@ -25,14 +25,24 @@ QString VehicleList::typeText(const QString& type) {
 }
 
 void VehicleList::clear() {
+    m_chosenRow = -1;
     if (m_lines.isEmpty()) return;
     m_lines.clear();
+    m_names.clear();
     Q_EMIT changed();
 }
 
-void VehicleList::setLines(QStringList lines) {
+void VehicleList::setLines(QStringList lines, QStringList names) {
     m_lines = std::move(lines);
+    m_names = names.size() == m_lines.size() ? std::move(names) : QStringList();
+    m_chosenRow = -1;
     Q_EMIT changed();
+}
+
+std::optional<QString> VehicleList::chosenName(const QString& line) const {
+    if (m_chosenRow < 0 || m_chosenRow >= m_names.size() || m_lines.at(m_chosenRow) != line)
+        return std::nullopt;
+    return m_names.at(m_chosenRow);
 }
 
 QString VehicleList::line(const QString& name, const QString& tons, const QString& type, const QString& base) {
@@ -48,7 +58,12 @@ QString VehicleList::line(const QString& name, const QString& tons, const QStrin
 
 VehicleList::Choice VehicleList::parse(const QString& line) {
     Choice choice;
-    choice.name = line.left(kNameColumns).trimmed();
+    // Blanks before a name show in its column and keep " Hunter" apart from Hunter; blanks after
+    // it cannot be told from the column's filling.
+    QString name = line.left(kNameColumns);
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+    choice.name = name;
     choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
     choice.baseText = line.mid(kBaseStart).trimmed();
     choice.baseCode = choice.baseText == QLatin1String("IS") ? QStringLiteral("0") : QStringLiteral("1");

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 // The lines of the vehicle list (LBoxVhls of the selection window): one fixed-column line per
 // stored design of the open vehicle database, in the sort order. Filled ahead of time whenever
 // the database, its rows or the order change; the selection window is a view over it.
@@ -13,7 +15,16 @@ public:
     int count() const { return static_cast<int>(m_lines.size()); }
 
     void clear();
-    void setLines(QStringList lines);
+    // The lines with the names of their rows as stored (no names: the lines stand alone).
+    void setLines(QStringList lines, QStringList names = {});
+
+    // The row of the line last chosen in the selection window, -1 when none; forgotten when the
+    // lines change. Names that differ only by blanks at their end give lines that read the same,
+    // and only the row chosen tells them apart.
+    void setChosenRow(int row) { m_chosenRow = row; }
+    int chosenRow() const { return m_chosenRow; }
+    // The stored name of the chosen row when line is that row's line.
+    std::optional<QString> chosenName(const QString& line) const;
 
     // The line of one stored design: the name in 50 columns, a blank, the tonnage in 4, the
     // type text in 8, then "IS" or "Clan". Longer values are cut to their columns.
@@ -21,7 +32,8 @@ public:
     static QString typeText(const QString& type);
     static QString line(const QString& name, const QString& tons, const QString& type, const QString& base);
 
-    // A chosen line taken apart again by its columns, each value without surrounding blanks.
+    // A chosen line taken apart again by its columns, each value without surrounding blanks,
+    // except the blanks before the name, which are part of it.
     struct Choice {
         QString name;
         QString tons;
@@ -35,4 +47,6 @@ Q_SIGNALS:
 
 private:
     QStringList m_lines;
+    QStringList m_names;
+    int m_chosenRow = -1;
 };

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void awkwardNamesStoredAndFound();
     void percentSignsInTableAndFieldNames();
     void containmentIsLiteral();
-    void equalityIgnoresCaseAndAccents();
+    void equalityIgnoresCaseOnly();
     void sortOrder_data();
     void sortOrder();
     void badSortText_data();
@@ -248,7 +248,7 @@ void TestDatabase::containmentIsLiteral() {
     QCOMPARE(column(rs, QStringLiteral("Name")), QStringList{QStringLiteral("Hunter II")});
 }
 
-void TestDatabase::equalityIgnoresCaseAndAccents() {
+void TestDatabase::equalityIgnoresCaseOnly() {
     Database db =
         makeVehicles({QStringLiteral("école"), QStringLiteral("Cargo Space"), QStringLiteral("Ecolé 2")});
     auto equal = [&](const QString& text) {
@@ -256,10 +256,11 @@ void TestDatabase::equalityIgnoresCaseAndAccents() {
             db.openRecordSet(DbQuery(QStringLiteral("tblVehicles")).equals(QStringLiteral("name"), text)),
             QStringLiteral("NAME"));
     };
-    QCOMPARE(equal(QStringLiteral("ECOLE")), QStringList{QStringLiteral("école")});
-    QCOMPARE(equal(QStringLiteral("Ecole")), QStringList{QStringLiteral("école")});
+    QCOMPARE(equal(QStringLiteral("ÉCOLE")), QStringList{QStringLiteral("école")});
+    QVERIFY(equal(QStringLiteral("Ecole")).isEmpty()); // an accent makes another name
     QCOMPARE(equal(QStringLiteral("cargo SPACE")), QStringList{QStringLiteral("Cargo Space")});
-    QCOMPARE(equal(QStringLiteral("ecole 2")), QStringList{QStringLiteral("Ecolé 2")});
+    QCOMPARE(equal(QStringLiteral("ecolÉ 2")), QStringList{QStringLiteral("Ecolé 2")});
+    QVERIFY(equal(QStringLiteral("ecole 2")).isEmpty());
     QVERIFY(equal(QStringLiteral("Cargo")).isEmpty());
     QVERIFY(equal(QStringLiteral("ecoles")).isEmpty());
 }
@@ -269,7 +270,7 @@ void TestDatabase::sortOrder_data() {
     QTest::addColumn<QStringList>("expected"); // names in the sorted order
     // Rows as sortOrder() stores them (type = row % 2), ties kept in file order.
     QTest::newRow("name") << "Name"
-                          << QStringList{"apple", "Cargo Space", "CASE", "école", "ECOLE", "Ecolf", "zebra"};
+                          << QStringList{"apple", "Cargo Space", "CASE", "ECOLE", "école", "Ecolf", "zebra"};
     QTest::newRow("name desc, blanks")
         << "  Name   DESC "
         << QStringList{"zebra", "Ecolf", "école", "ECOLE", "CASE", "Cargo Space", "apple"};
@@ -480,9 +481,17 @@ void TestDatabase::closedDatabase() {
 void TestDatabase::foldHelpers() {
     QCOMPARE(TextFold::compare(u"Cargo Space", u"CASE"), -1);
     QCOMPARE(TextFold::compare(u"Straße", u"STRASSE") != 0, true); // simple folding: ß stays itself
-    QCOMPARE(TextFold::compare(u"Ångström", u"angstrom"), 0);
-    QCOMPARE(TextFold::compare(u"ﬁre", u"FIRE"), 0);
-    QVERIFY(TextFold::contains(u"Das Über-Gerät", u"uber-ger"));
+    // Letter case alone makes no other name; accents and compatibility forms do, though a sort
+    // keeps them beside their base letters.
+    QCOMPARE(TextFold::compare(u"Ångström", u"åNGSTRÖM"), 0);
+    QCOMPARE(TextFold::compare(u"Ångström", u"Ångstro\u0308m"), 0); // the same letter composed or not
+    QCOMPARE(TextFold::compare(u"angstrom", u"Ångström"), -1);
+    QCOMPARE(TextFold::compare(u"Ångström", u"angstromx"), -1);
+    QCOMPARE(TextFold::compare(u"Jäger", u"Jager"), 1);
+    QCOMPARE(TextFold::compare(u"ﬁre", u"FIRE"), 1);
+    QCOMPARE(TextFold::compare(u"Café", u"Cafe"), 1);
+    QVERIFY(TextFold::contains(u"Das Über-Gerät", u"über-GER"));
+    QVERIFY(!TextFold::contains(u"Das Über-Gerät", u"uber-ger"));
     QVERIFY(!TextFold::contains(u"100", u"10%"));
 }
 

@@ -10,6 +10,7 @@
 #include "vehicledb/VehicleList.h"
 #include "vehicledb/VehicleSort.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -74,7 +75,9 @@ private Q_SLOTS:
     void firstStartCreatesTheDefaultDatabase();
     void missingRecordedDatabaseGivesWayToTheDefault();
     void newDatabaseQuestions();
+    void newDatabaseNameTakesItsExtensionFirst();
     void failedCreationLeavesNoFileBehind();
+    void staleTemporaryFilesAreRemoved();
     void badFilesAreRefusedWhole_data();
     void badFilesAreRefusedWhole();
 
@@ -87,6 +90,11 @@ private Q_SLOTS:
     void overwriteAsksAndRewritesTheSameRow();
     void otherBaseIsAnotherDesign();
     void openPrefersTheExactNameDeleteTakesOnlyIt();
+    void namesMatchByLetterCaseOnly_data();
+    void namesMatchByLetterCaseOnly();
+    void namesDifferingOnlyByBlanks();
+    void openDesignIsNotOpenedTwice();
+    void saveIntoAnotherDatabaseAsksFirst();
     void emptyDatabaseAndCancel();
     void listLinesAndSortOrders_data();
     void listLinesAndSortOrders();
@@ -214,6 +222,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
+    QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNoDefaultNo);
     QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))), QStringList{QStringLiteral("Keep me")});
     QVERIFY(!QFile::exists(dbPath(QStringLiteral("Tanks"))));
 
@@ -225,6 +234,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
     QCOMPARE(m_ui->messages.at(0).text, dbPath(QStringLiteral("Tanks.Vhl")) +
                                             QStringLiteral(" already exists, would you like to overwrite it?"));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
+    QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNoDefaultNo);
     QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))).size(), 1);
 
     // Yes replaces it with an empty database, without asking again.
@@ -243,6 +253,43 @@ void tst_VehicleDb::newDatabaseQuestions() {
     QCOMPARE(m_ui->fileDialogs.last().title, QStringLiteral("New Database"));
 }
 
+void tst_VehicleDb::newDatabaseNameTakesItsExtensionFirst() {
+    // A database with designs, and a plain file of the name typed without the extension.
+    openNew(QStringLiteral("Tanks.Vhl"));
+    insertRow(dbPath(QStringLiteral("Tanks.Vhl")), plainRow(QStringLiteral("Keep me")));
+    QFile plain(dbPath(QStringLiteral("Tanks")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("not a database");
+    plain.close();
+
+    // The one question is about the file that would be replaced, Tanks.Vhl.
+    m_ui->answer(MsgAnswer::No);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
+    QCOMPARE(m_ui->statusTexts.at(m_ui->statusTexts.size() - 2),
+             QStringLiteral("Making new database %1...").arg(dbPath(QStringLiteral("Tanks.Vhl"))));
+    QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))), QStringList{QStringLiteral("Keep me")});
+
+    m_ui->messages.clear();
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
+    QVERIFY(names(dbPath(QStringLiteral("Tanks.Vhl"))).isEmpty());
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), QByteArray("not a database"));
+    plain.close();
+
+    // A dot in a folder's name is no extension of the file.
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral(".local/share.d")));
+    m_ui->messages.clear();
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral(".local/share.d/Tanks")));
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral(".local/share.d/Tanks.Vhl")));
+    QVERIFY(!QFile::exists(dbPath(QStringLiteral(".local/share.d/Tanks"))));
+    QCOMPARE(m_ui->messages.size(), 1);
+}
+
 void tst_VehicleDb::failedCreationLeavesNoFileBehind() {
     openNew(QStringLiteral("Kestrum.Vhl"));
     // A folder holds the name: the new file is complete but cannot be put in its place.
@@ -253,6 +300,43 @@ void tst_VehicleDb::failedCreationLeavesNoFileBehind() {
              QStringList{QStringLiteral("Kestrum.Vhl")});
     QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
     QCOMPARE(m_ui->statusTexts.last(), QString());
+}
+
+void tst_VehicleDb::staleTemporaryFilesAreRemoved() {
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    auto place = [](const QString& path, const QDateTime& modified) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        QVERIFY(f.flush()); // a later write would make the file new again
+        if (modified.isValid()) QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    // What a crash while a database was built leaves, and names that only look like it.
+    const QStringList stale = {QStringLiteral(".Kestrum.Vhl.0badf00d.new"),
+                               QStringLiteral(".Kestrum.Vhl.0badf00d.new-journal")};
+    const QStringList kept = {QStringLiteral(".Kestrum.Vhl.new"), QStringLiteral("Kestrum.Vhl.0badf00d.new"),
+                              QStringLiteral(".Kestrum.Vhl.0BADF00D.new"),
+                              QStringLiteral(".Kestrum.Vhl.0badf00d.new.bak"),
+                              QStringLiteral(".Kestrum.Vhl.badf00d.new")};
+    const QString fresh = QStringLiteral(".Other.Vhl.12345678.new"); // another copy may be building it now
+
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    for (const QString& name : stale + kept)
+        place(dbPath(name), anHourAgo);
+    place(dbPath(fresh), QDateTime());
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
+    for (const QString& name : stale)
+        QVERIFY2(!QFile::exists(dbPath(name)), qPrintable(name));
+    for (const QString& name : kept + QStringList{fresh})
+        QVERIFY2(QFile::exists(dbPath(name)), qPrintable(name));
+
+    // Making a database in another folder clears that folder too.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    place(dbPath(QStringLiteral("sub/.Tanks.Vhl.00c0ffee.new")), anHourAgo);
+    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("sub/New.Vhl")));
+    QCOMPARE(QDir(dbPath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("New.Vhl")});
 }
 
 enum class BadFile { TextFile, NoVehicleTable, MissingField, Truncated };
@@ -462,6 +546,7 @@ void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
                             "overwrite it?"));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
+    QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNoDefaultNo);
 
     m_ui->answer(MsgAnswer::Yes);
     QVERIFY(second->zDoSave());
@@ -509,6 +594,7 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     VehicleDb::zDeleteVhl();
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named Hunter?"));
+    QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
 
     // Nothing named so: the name, tonnage and base are shown.
@@ -526,6 +612,165 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     m_ui->answer(MsgAnswer::No);
     VehicleDb::zDeleteVhl();
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
+}
+
+void tst_VehicleDb::namesMatchByLetterCaseOnly_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("sameDesign");
+    // clang-format off
+    QTest::newRow("accent")        << QStringLiteral("Cafe")   << QStringLiteral("Café")   << false;
+    QTest::newRow("umlaut")        << QStringLiteral("Jäger")  << QStringLiteral("Jager")  << false;
+    QTest::newRow("ligature")      << QStringLiteral("fire")   << QStringLiteral("ﬁre")    << false;
+    QTest::newRow("letter case")   << QStringLiteral("Hunter") << QStringLiteral("HUNTER") << true;
+    QTest::newRow("accented case") << QStringLiteral("Jäger")  << QStringLiteral("JÄGER")  << true;
+    QTest::newRow("composed or not") << QStringLiteral("Café") << QStringLiteral("Cafe\u0301") << true;
+    // clang-format on
+}
+
+void tst_VehicleDb::namesMatchByLetterCaseOnly() {
+    QFETCH(QString, stored);
+    QFETCH(QString, saved);
+    QFETCH(bool, sameDesign);
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    QVERIFY(design(stored, DesignSheet::Tracked, 20)->zDoSave());
+    if (sameDesign) m_ui->answer(MsgAnswer::No);
+    QCOMPARE(design(saved, DesignSheet::Tracked, 25)->zDoSave(), !sameDesign);
+    QCOMPARE(m_ui->messages.size(), sameDesign ? 1 : 0);
+    QCOMPARE(names(VehicleDb::strLastDB()).size(), sameDesign ? 1 : 2);
+    if (sameDesign) return;
+
+    // Each line opens and deletes its own design.
+    for (const QString& name : {saved, stored}) {
+        m_ui->chooseVehicleLine(lineOf(name));
+        VehicleDb::zOpenVhl();
+        QCOMPARE(m_windows.shown.back()->TName(), name);
+    }
+    m_ui->chooseVehicleLine(lineOf(saved));
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{stored});
+}
+
+void tst_VehicleDb::namesDifferingOnlyByBlanks() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    const QString path = VehicleDb::strLastDB();
+    // A name is saved without its surrounding blanks, and is then the same design.
+    QVERIFY(design(QStringLiteral(" Hunter "), DesignSheet::Tracked, 20)->zDoSave());
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(!design(QStringLiteral("Hunter  "), DesignSheet::Tracked, 25)->zDoSave());
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Overwrite?"));
+
+    // Rows that differ only by blanks already (another program wrote them): each line opens and
+    // deletes its own row.
+    insertRow(path, plainRow(QStringLiteral("  Hunter"), QStringLiteral("20")));
+    VehicleDb::zRefreshOpenDialog(true);
+    const QString padded = VehicleList::line(QStringLiteral("  Hunter"), QStringLiteral("20"),
+                                             QStringLiteral("0"), QStringLiteral("0"));
+    const QString plain = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
+                                            QStringLiteral("0"), QStringLiteral("0"));
+    QVERIFY(VehicleDb::list().lines().contains(padded) && VehicleDb::list().lines().contains(plain));
+    for (const auto& [line, name] :
+         {std::pair{padded, QStringLiteral("  Hunter")}, std::pair{plain, QStringLiteral("Hunter")}}) {
+        m_ui->chooseVehicleLine(line);
+        VehicleDb::zOpenVhl();
+        QCOMPARE(m_windows.shown.back()->TName(), name);
+    }
+    m_ui->chooseVehicleLine(padded);
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named   Hunter?"));
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
+
+    // Blanks at the end of a name do not show: the lines read the same, and the row chosen in the
+    // selection window tells them apart.
+    m_windows.shown.clear(); // their windows were closed
+    insertRow(path, plainRow(QStringLiteral("Hunter "), QStringLiteral("20")));
+    VehicleDb::zRefreshOpenDialog(true);
+    QCOMPARE(VehicleDb::list().lines(), (QStringList{plain, plain}));
+    QStringList opened;
+    for (int row = 0; row < 2; ++row) {
+        m_ui->chooseVehicleLine(plain);
+        VehicleDb::list().setChosenRow(row);
+        VehicleDb::zOpenVhl();
+        opened << m_windows.shown.back()->TName();
+    }
+    QCOMPARE(m_windows.shown.size(), size_t(2));
+    m_ui->chooseVehicleLine(plain);
+    VehicleDb::list().setChosenRow(static_cast<int>(opened.indexOf(QStringLiteral("Hunter "))));
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
+}
+
+void tst_VehicleDb::openDesignIsNotOpenedTwice() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    DesignSheet* first = m_windows.shown.front().get();
+
+    // Open again: the window that shows it comes to the front, and no second copy is made.
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(1));
+    QCOMPARE(m_windows.fronted, QList<DesignSheet*>{first});
+    QVERIFY(m_windows.hidden.empty());
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+
+    // A design saved from a window is the one that window shows.
+    auto saved = std::make_unique<DesignSheet>();
+    saved->loadNewDesign();
+    saved->TName_Change(QStringLiteral("Raider"));
+    QVERIFY(saved->zDoSave());
+    m_windows.shown.push_back(std::move(saved));
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Raider")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(2));
+    QCOMPARE(m_windows.fronted.last(), m_windows.shown.back().get());
+
+    // The same name in another database is another design.
+    openNew(QStringLiteral("Other.Vhl"));
+    QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
+    VehicleDb::zOpenVhl();
+    QCOMPARE(m_windows.shown.size(), size_t(3));
+}
+
+void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
+    openNew(QStringLiteral("Second.Vhl"));
+    const QString second = VehicleDb::strLastDB();
+    QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
+    m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
+    VehicleDb::zOpenVhl();
+    DesignSheet& scout = *m_windows.shown.front();
+    QCOMPARE(scout.caption(), QStringLiteral("Scout"));
+
+    const int retitled = m_windows.retitled;
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    QCOMPARE(m_windows.retitled, retitled + 1);
+    QCOMPARE(scout.caption(), QStringLiteral("Scout - Second.Vhl"));
+    scout.scrlTons(DesignSheet::Spin::Up);
+
+    m_ui->answer(MsgAnswer::No);
+    QVERIFY(!scout.zDoSave());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("Scout was opened from Second.Vhl. Save it into Kestrum.Vhl?"));
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
+    QVERIFY(names(VehicleDb::strLastDB()).isEmpty());
+    QVERIFY(!scout.wSaved());
+
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(scout.zDoSave());
+    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QStringLiteral("Scout")});
+    QCOMPARE(scout.caption(), QStringLiteral("Scout"));
+    // The original stays as it was.
+    RecordSet original = Database::open(second).openRecordSet(kTable);
+    QCOMPARE(original.text(QStringLiteral("Ton")), QStringLiteral("20"));
 }
 
 void tst_VehicleDb::emptyDatabaseAndCancel() {

@@ -46,6 +46,16 @@ public:
         take(sheet);
         ++discarded;
     }
+    QList<DesignSheet*> zOpenSheets() override {
+        QList<DesignSheet*> sheets;
+        for (const auto& s : shown)
+            sheets.append(s.get());
+        return sheets;
+    }
+    void zBringToFront(DesignSheet& sheet) override { fronted.append(&sheet); }
+    void zRetitleWindows() override { ++retitled; }
+    QList<DesignSheet*> fronted;
+    int retitled = 0;
 
 private:
     std::unique_ptr<DesignSheet> take(DesignSheet& sheet) {

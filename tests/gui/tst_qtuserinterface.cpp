@@ -8,9 +8,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(MsgButtons)
+Q_DECLARE_METATYPE(MsgAnswer)
 
 // The real windows behind the user interface, driven without their modal loop: a test never
 // waits on a dialog.
@@ -27,6 +32,8 @@ private Q_SLOTS:
     void fileFiltersMatchAnyLetterCase();
     void pointerIsReplacedNotStacked();
     void statusTextGoesToTheStatusLine();
+    void enterPressesTheDefaultButton_data();
+    void enterPressesTheDefaultButton();
 };
 
 void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame() {
@@ -183,6 +190,42 @@ void tst_QtUserInterface::statusTextGoesToTheStatusLine() {
     QCOMPARE(line.text(), QStringLiteral("Loading cost sheet..."));
     ui.setStatusText(QString());
     QCOMPARE(line.text(), QString());
+}
+
+void tst_QtUserInterface::enterPressesTheDefaultButton_data() {
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<MsgAnswer>("expected");
+    // clang-format off
+    QTest::newRow("question")       << MsgButtons::YesNo          << MsgAnswer::Yes;
+    QTest::newRow("yes loses data") << MsgButtons::YesNoDefaultNo << MsgAnswer::No;
+    // clang-format on
+}
+
+void tst_QtUserInterface::enterPressesTheDefaultButton() {
+    QFETCH(MsgButtons, buttons);
+    QFETCH(MsgAnswer, expected);
+    QtUserInterface ui;
+    bool stuck = false;
+    QTimer press;
+    press.setInterval(0);
+    connect(&press, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        press.stop();
+        gui::grab(box, QStringLiteral("question-%1").arg(QTest::currentDataTag()));
+        QTest::keyClick(box, Qt::Key_Return);
+        // A box that stayed up would hold the test for ever.
+        if (box->isVisible()) {
+            stuck = true;
+            box->done(QMessageBox::Cancel);
+        }
+    });
+    press.start();
+    const MsgAnswer answer =
+        ui.messageBox(QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named Hunter?"),
+                      QStringLiteral("Delete?"), MsgIcon::Question, buttons);
+    QVERIFY(!stuck);
+    QCOMPARE(answer, expected);
 }
 
 QTEST_MAIN(tst_QtUserInterface)

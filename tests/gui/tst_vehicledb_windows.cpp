@@ -8,14 +8,16 @@
 #include "shell/StartUp.h"
 #include "shell/ui/frmSett.h"
 #include "shell/ui/frmTool.h"
+#include "shell/ui/QtUserInterface.h"
+#include "vehicledb/ui/frmOpen.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
-#include "vehicledb/ui/frmOpen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void optionsWindowWritesAndKeepsItsChoices();
     void shutdownStoresPositionAndLastDatabase();
     void openLastHoldsFromItsOk();
+    void openingAnOpenDesignBringsItsWindowToFront();
+    void enterAtDeleteKeepsTheDesign();
 
 private:
     void restart() {
@@ -153,16 +157,21 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     QVERIFY(w->sheet().wSaved());
     QCOMPARE(VehicleDb::list().count(), 1);
 
+    // Closed first: a design open in a window is not opened a second time.
+    const QStringList saved = labelTexts(w);
+    const QPoint firstAt = w->pos();
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_ui->chooseVehicleLine(VehicleDb::list().lines().first());
     click("tButOpenVhl");
-    QCOMPARE(gui::designWindows().size(), 2);
+    QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* back = gui::designWindows().last();
     QVERIFY(back->isVisible());
     back->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
-    QCOMPARE(labelTexts(back), labelTexts(w));
+    QCOMPARE(labelTexts(back), saved);
     QCOMPARE(back->windowTitle(), QStringLiteral("Road Runner"));
     // Opened at the next cascade step, right of and below the first.
-    const QPoint step = back->pos() - w->pos() - QPoint(Twips::toPixels(100), Twips::toPixels(100));
+    const QPoint step = back->pos() - firstAt - QPoint(Twips::toPixels(100), Twips::toPixels(100));
     QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1, "not one cascade step apart"); // twips round to pixels
     gui::grab(back, QStringLiteral("frmVHL-reopened"));
     // A freshly opened design closes without a question.
@@ -188,12 +197,14 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
     });
     QCOMPARE(window.zChoose(), list.lines().at(1)); // trailing blanks of the name column kept
+    QCOMPARE(list.chosenRow(), 1);
     QVERIFY(window.isHidden());
 
     whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) {
         QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
     QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(list.chosenRow(), -1);
     whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(window.zChoose(), QString());
 }
@@ -273,6 +284,81 @@ void tst_VehicleDbWindows::openLastHoldsFromItsOk() {
     restart();
     QCOMPARE(m_tool->windowTitle(), title + VehicleDb::defaultPath());
     m_ui->messages.clear();
+}
+
+void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
+    click("tButNewVhl");
+    frmVHL* w = gui::designWindows().first();
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Scout"));
+    w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+    QVERIFY(w->sheet().wSaved());
+    w->showMinimized();
+
+    m_ui->chooseVehicleLine(VehicleDb::list().lines().first());
+    click("tButOpenVhl");
+    QCOMPARE(gui::designWindows().size(), 1);
+    QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    QVERIFY(m_ui->messages.isEmpty());
+
+    // Another database opened: the window says where its design is stored, and a save asks.
+    VehicleDb::zMakeNewVhlDB(m_dir->filePath(QStringLiteral("Second.Vhl")));
+    m_ui->messages.clear();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Scout - Kestrum.Vhl"));
+    w->showNormal();
+    gui::grab(w, QStringLiteral("frmVHL-other-database"));
+    m_ui->answer(MsgAnswer::No);
+    w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text,
+             QStringLiteral("Scout was opened from Kestrum.Vhl. Save it into Second.Vhl?"));
+    QCOMPARE(VehicleDb::list().count(), 0);
+}
+
+void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
+    click("tButNewVhl");
+    frmVHL* w = gui::designWindows().first();
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keeper"));
+    w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+    QCOMPARE(VehicleDb::list().count(), 1);
+
+    // The real selection window and the real question: a line is chosen, then Enter is pressed.
+    QtUserInterface real;
+    Program::setUserInterface(&real);
+    QString asked;
+    bool stuck = false;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (modal->objectName() == QLatin1String("frmOpen")) {
+            auto* box = modal->findChild<QListView*>(QStringLiteral("LBoxVhls"));
+            const QPoint at = box->visualRect(box->model()->index(0, 0)).center();
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            user.stop();
+            asked = question->windowTitle();
+            QTest::keyClick(question, Qt::Key_Return);
+            if (question->isVisible()) {
+                stuck = true;
+                question->done(QMessageBox::Cancel);
+            }
+        }
+    });
+    user.start();
+    click("tButDelVhl");
+    user.stop();
+    Program::setUserInterface(m_ui.get());
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+
+    QVERIFY(!stuck);
+    QCOMPARE(asked, QStringLiteral("Delete?"));
+    QCOMPARE(VehicleDb::list().count(), 1);
+    QVERIFY(VehicleDb::list().lines().first().startsWith(QStringLiteral("Keeper ")));
 }
 
 QTEST_MAIN(tst_VehicleDbWindows)

@@ -96,7 +96,7 @@ MsgAnswer QtUserInterface::messageBox(const QString& text, const QString& title,
     }
     QAbstractButton* yes = box.addButton(QMessageBox::Yes);
     QAbstractButton* no = box.addButton(QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(buttons == MsgButtons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
     box.exec();
     if (box.clickedButton() == yes) return MsgAnswer::Yes;
     if (box.clickedButton() == no) return MsgAnswer::No;

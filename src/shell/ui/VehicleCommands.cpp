@@ -46,6 +46,26 @@ public:
         }
     }
     void zDiscardWindow(DesignSheet& sheet) override { delete windowOf(sheet); }
+    QList<DesignSheet*> zOpenSheets() override {
+        QList<DesignSheet*> sheets;
+        for (QWidget* w : LoadedWindows::newestFirst()) {
+            auto* design = qobject_cast<frmVHL*>(w);
+            if (design && design->isVisible()) sheets.prepend(&design->sheet());
+        }
+        return sheets;
+    }
+    void zBringToFront(DesignSheet& sheet) override {
+        if (frmVHL* window = windowOf(sheet)) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    void zRetitleWindows() override {
+        for (QWidget* w : LoadedWindows::newestFirst()) {
+            if (auto* design = qobject_cast<frmVHL*>(w)) design->zRefresh();
+        }
+    }
 
 private:
     QPointer<frmTool> m_tool;

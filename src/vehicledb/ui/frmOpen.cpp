@@ -2,6 +2,7 @@
 
 #include "platform/ui/Twips.h"
 #include "vehicledb/ui/VehicleListModel.h"
+#include "vehicledb/VehicleList.h"
 
 #include <QFont>
 #include <QListView>
@@ -9,7 +10,8 @@
 
 frmOpen::frmOpen(VehicleList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_list(&list) {
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(QStringLiteral("Select Vehicle"));
     setFont(Twips::formFont());
@@ -46,11 +48,13 @@ QString frmOpen::zChoose() {
 void frmOpen::choose() {
     const QModelIndex current = LBoxVhls->currentIndex();
     m_strVhl = current.isValid() ? current.data().toString() : QString();
+    m_list->setChosenRow(current.isValid() ? current.row() : -1);
     accept();
 }
 
 void frmOpen::reject() {
     // Cancel, Escape and the close box choose nothing.
     m_strVhl.clear();
+    m_list->setChosenRow(-1);
     QDialog::reject();
 }

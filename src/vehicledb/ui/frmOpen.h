@@ -28,5 +28,6 @@ private:
 
     QListView* LBoxVhls;
     QPushButton* PButCancel;
+    VehicleList* m_list;
     QString m_strVhl;
 };
