@@ -24,6 +24,12 @@ QString VehicleList::typeText(const QString& type) {
     return texts[index];
 }
 
+QString VehicleList::baseText(const QString& base) {
+    if (base == QLatin1String("0")) return QStringLiteral("IS");
+    if (base == QLatin1String("1")) return QStringLiteral("Clan");
+    return base;
+}
+
 void VehicleList::clear() {
     if (m_lines.isEmpty()) return;
     m_lines.clear();
@@ -42,7 +48,7 @@ QString VehicleList::line(const QString& name, const QString& tons, const QStrin
     text += QLatin1Char(' ');
     text += fitted(tons, kTonsColumns);
     text += fitted(typeText(type), kTypeColumns);
-    text += base == QLatin1String("0") ? QStringLiteral("IS") : QStringLiteral("Clan");
+    text += baseText(base);
     return text;
 }
 
@@ -51,6 +57,12 @@ VehicleList::Choice VehicleList::parse(const QString& line) {
     choice.name = line.left(kNameColumns).trimmed();
     choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
     choice.baseText = line.mid(kBaseStart).trimmed();
-    choice.baseCode = choice.baseText == QLatin1String("IS") ? QStringLiteral("0") : QStringLiteral("1");
+    // A code other than the two bases is listed as stored, so that it finds its row again.
+    if (choice.baseText == QLatin1String("IS"))
+        choice.baseCode = QStringLiteral("0");
+    else if (choice.baseText == QLatin1String("Clan"))
+        choice.baseCode = QStringLiteral("1");
+    else
+        choice.baseCode = choice.baseText;
     return choice;
 }
