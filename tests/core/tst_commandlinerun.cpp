@@ -195,6 +195,18 @@ private Q_SLOTS:
         QVERIFY2(result.err.startsWith("kestrum: "), qPrintable(result.err));
     }
 
+    void missingWeaponDataIsNamed() {
+        QTemporaryDir bare;
+        const QString program = QDir(bare.path()).filePath("kestrum");
+        QVERIFY(QFile::copy(m_program, program));
+        QProcess process;
+        process.start(program, {"list", m_db});
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY2(err.startsWith("kestrum: ") && err.contains("WeapData.Bin is missing"), qPrintable(err));
+    }
+
     void listsInTheOrderAsked() {
         const Result text = run({"list", m_db, "--sort", "tons"});
         QCOMPARE(text.status, 0);
