@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     ReportWindows reports;
     RecordSheetPreview::install();
 
-    int result = 0;
+    // A start-up that ended the program (no weapon data, or a failure) is a failed run.
+    int result = 1;
     {
         frmTool tool;
         ui.setStatusLine(tool.statusLine());

@@ -38,8 +38,14 @@ QStringList elementsOf(const QString& text, const QString& list) {
 ListCell storedNumber(const QString& text, double upper, bool zeroAllowed, const QString& list,
                       const QString& element) {
     const std::optional<NumValue> n = NumValue::parse(text);
-    if (!n || n->value() > upper || n->value() < 0 || (!zeroAllowed && n->value() == 0))
+    if (!n)
         throw notStored(list, QStringLiteral("'%1' holds '%2' where a number belongs").arg(element, text));
+    if (n->value() > upper || n->value() < 0 || (!zeroAllowed && n->value() == 0))
+        throw notStored(list,
+                        QStringLiteral("'%1' holds %2, which is out of range: a number %3 %4 belongs")
+                            .arg(element, text,
+                                 zeroAllowed ? QStringLiteral("from 0 to") : QStringLiteral("above 0, up to"),
+                                 NumValue(upper).text()));
     return ListCell{text, n->value()};
 }
 

@@ -205,12 +205,14 @@ QString CommandLine::helpText() {
         "stored for both bases or several tonnages takes every match, and each is listed on standard\n"
         "error. An argument after \"--\" is a name even when it begins with \"-\".\n"
         "Long runs show their progress on standard error. Ctrl-C stops at once and leaves only\n"
-        "complete files behind.\n"
+        "complete files behind. Export never writes over the file it reads, the weapon data file,\n"
+        "a symbolic link or a file that is not a sheet of the chosen format.\n"
         "\n"
         "Options of every command:\n"
         "  -h, --help   this text\n"
         "  --version    the program's version\n"
         "\n"
-        "Exit status: 0 success, 1 a design failed its check or could not be read, 2 a usage error or\n"
-        "a file that cannot be read or written, 130 stopped by Ctrl-C.\n");
+        "Exit status: 0 success, 1 a design failed its check or could not be read or exported, 2 a\n"
+        "usage error, a file that cannot be read or written, or output that cannot be written,\n"
+        "130 stopped by Ctrl-C, 143 stopped by SIGTERM.\n");
 }

@@ -39,5 +39,5 @@ namespace ExitCode {
 inline constexpr int Success = 0;
 inline constexpr int CheckFailed = 1;
 inline constexpr int Usage = 2; // a usage error, or a file that cannot be read or written
-inline constexpr int Interrupted = 130; // Ctrl-C, as shells report it
+// A run stopped by a signal ends with 128 and the signal's number (Interrupt::exitStatus).
 } // namespace ExitCode

@@ -7,33 +7,58 @@
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/UserInterface.h"
+#include "reports/ArmourPips.h"
 #include "reports/CombatStats.h"
 #include "reports/CostPrintout.h"
 #include "reports/CostSheet.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
+#include "shell/CommandLineText.h"
 #include "shell/DesignFile.h"
 #include "shell/ExportNames.h"
 #include "shell/Interrupt.h"
 #include "shell/Progress.h"
 #include "shell/SheetFiles.h"
-#include "vehicledb/VehicleList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QTemporaryFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
+using CommandLineText::escaped;
+
+// The reason of the first failed write: a failure shows in the stream's error flag, which the
+// run checks once at its end.
+int g_writeError = 0;
+
 void write(std::FILE* out, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out) !=
+            static_cast<size_t>(bytes.size()) &&
+        g_writeError == 0)
+        g_writeError = errno;
 }
 
-void problem(const QString& text) { zConsoleMessage(QString(), text); }
+// One line on standard error, named as usage errors are; anything from a file in it is escaped.
+void problem(const QString& text) {
+    zConsoleMessage(QString(), QStringLiteral("kestrum: ") + escaped(text));
+}
+
+QString labelOf(const DesignFile::Entry& entry) {
+    return escaped(entry.label());
+}
 
 // The designs a command works on: the named ones (each name may match several, all taken and
 // listed), or every design. A name that matches nothing is a usage problem of the whole run.
@@ -46,14 +71,19 @@ QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList
         if (matches.isEmpty()) unknown.append(name.trimmed());
         if (matches.size() > 1) {
             QStringList labels;
-            for (const DesignFile::Entry* entry : matches) labels.append(entry->label());
-            problem(QStringLiteral("\"%1\" matches %2 designs: %3").arg(name.trimmed()).arg(matches.size()).arg(labels.join(QStringLiteral("; "))));
+            for (const DesignFile::Entry* entry : matches)
+                labels.append(entry->label());
+            problem(QStringLiteral("\"%1\" matches %2 designs: %3")
+                        .arg(name.trimmed())
+                        .arg(matches.size())
+                        .arg(labels.join(QStringLiteral("; "))));
         }
         for (const DesignFile::Entry* entry : matches)
             if (!list.contains(entry)) list.append(entry);
     }
     if (!unknown.isEmpty())
-        throw FileProblem{QStringLiteral("%1: no design named \"%2\"").arg(file.path(), unknown.join(QStringLiteral("\", \"")))};
+        throw FileProblem{QStringLiteral("%1: no design named \"%2\"")
+                              .arg(file.path(), unknown.join(QStringLiteral("\", \"")))};
     return list;
 }
 
@@ -69,16 +99,19 @@ int listDesigns(const CommandLine& line, std::FILE* out) {
                                {"tons", entry->design.tons},
                                {"type", entry->typeText()},
                                {"base", entry->baseText()}};
-            if (const std::optional<NumValue> tons = NumValue::parse(entry->design.tons)) object["tons"] = tons->value();
+            if (const std::optional<NumValue> tons = NumValue::parse(entry->design.tons))
+                object["tons"] = tons->value();
             if (!entry->fault.isEmpty()) object["fault"] = entry->fault;
             array.append(object);
         }
         write(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return ExitCode::Success;
     }
+    // The columns of the vehicle list, counted as the terminal shows them.
+    using CommandLineText::fitted;
     for (const DesignFile::Entry* entry : entries)
-        write(out, VehicleList::line(entry->design.name, entry->design.tons, entry->design.type, entry->design.base) +
-                       u'\n');
+        write(out, fitted(escaped(entry->design.name), 50) + u' ' + fitted(escaped(entry->design.tons), 4) +
+                       fitted(entry->typeText(), 8) + escaped(entry->baseText()) + u'\n');
     return ExitCode::Success;
 }
 
@@ -94,7 +127,9 @@ struct Figure {
 Figure figure(const QString& key, const QString& label, const NumValue& value) {
     return {key, label, value.text(), value.value()};
 }
-Figure figure(const QString& key, const QString& label, const QString& text) { return {key, label, text, {}}; }
+Figure figure(const QString& key, const QString& label, const QString& text) {
+    return {key, label, text, {}};
+}
 
 QList<Figure> sheetFigures(const DesignSheet& sheet) {
     QList<Figure> list = {
@@ -104,8 +139,9 @@ QList<Figure> sheetFigures(const DesignSheet& sheet) {
         figure("level", "Level", sheet.CmboLevel().text()),
         figure("engine", "Engine", sheet.CmboEng().text()),
         figure("armourType", "Armour type", sheet.CmboArm().text()),
-        figure("turret", "Turret", sheet.CmboType().index() != DesignSheet::VTOL && sheet.CBoxTurret()
-                                       ? QStringLiteral("yes") : QStringLiteral("no")),
+        figure("turret", "Turret",
+               sheet.CmboType().index() != DesignSheet::VTOL && sheet.CBoxTurret() ? QStringLiteral("yes")
+                                                                                   : QStringLiteral("no")),
         figure("tons", "Tons", sheet.LTons()),
         figure("cruise", "Cruise speed", sheet.LCruise()),
         figure("flank", "Flank speed", sheet.LFlank()),
@@ -130,9 +166,10 @@ QList<Figure> sheetFigures(const DesignSheet& sheet) {
                                sheet.LArmVTOL(i)));
         const char* inner[] = {"Front", "Sides", "Rotor", "Rear"};
         for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
-            list.append(figure(QStringLiteral("internal%1").arg(QLatin1String(inner[i])),
-                               QStringLiteral("Internal structure %1").arg(QLatin1String(inner[i]).toString().toLower()),
-                               sheet.LIntVTOL(i)));
+            list.append(figure(
+                QStringLiteral("internal%1").arg(QLatin1String(inner[i])),
+                QStringLiteral("Internal structure %1").arg(QLatin1String(inner[i]).toString().toLower()),
+                sheet.LIntVTOL(i)));
     } else {
         list.append(figure("armourFront", "Armour front", sheet.LFArm()));
         list.append(figure("armourRight", "Armour right", sheet.LRArm()));
@@ -143,7 +180,8 @@ QList<Figure> sheetFigures(const DesignSheet& sheet) {
         list.append(figure("internalRight", "Internal structure right", sheet.LRInt()));
         list.append(figure("internalLeft", "Internal structure left", sheet.LLint()));
         list.append(figure("internalRear", "Internal structure rear", sheet.LRearInt()));
-        if (sheet.CBoxTurret()) list.append(figure("internalTurret", "Internal structure turret", sheet.LTInt()));
+        if (sheet.CBoxTurret())
+            list.append(figure("internalTurret", "Internal structure turret", sheet.LTInt()));
     }
     return list;
 }
@@ -173,7 +211,8 @@ QList<int> damageByRange(const DesignSheet& sheet) {
     QList<int> damage;
     const CombatStats stats = CombatStats::zGenVhlStats(sheet);
     if (stats.graphCleared) return damage;
-    for (const CombatStats::Point& point : stats.points) damage.append(point.damage);
+    for (const CombatStats::Point& point : stats.points)
+        damage.append(point.damage);
     return damage;
 }
 
@@ -203,17 +242,20 @@ QString itemsText(const DesignSheet& sheet) {
     const QStringList captions = selectedCaptions();
     QList<QStringList> rows{captions};
     for (const ListRow& row : sheet.lvSelected()) {
-        QStringList cells{row.name()};
-        for (int column = 1; column < captions.size(); ++column) cells.append(row.cell(column).text);
+        QStringList cells{escaped(row.name())};
+        for (int column = 1; column < captions.size(); ++column)
+            cells.append(escaped(row.cell(column).text));
         rows.append(cells);
     }
-    QList<qsizetype> widths(captions.size(), 0);
+    QList<int> widths(captions.size(), 0);
     for (const QStringList& cells : rows)
-        for (qsizetype c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], cells.at(c).size());
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], CommandLineText::columns(cells.at(c)));
     QString text;
     for (const QStringList& cells : rows) {
         QString line;
-        for (qsizetype c = 0; c < cells.size(); ++c) line += cells.at(c).leftJustified(widths[c] + 2);
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            line += CommandLineText::fitted(cells.at(c), widths[c] + 2);
         text += line.trimmed() + u'\n';
     }
     return text;
@@ -221,9 +263,11 @@ QString itemsText(const DesignSheet& sheet) {
 
 QString figuresText(const QList<Figure>& figures) {
     qsizetype width = 0;
-    for (const Figure& f : figures) width = std::max(width, f.label.size());
+    for (const Figure& f : figures)
+        width = std::max(width, f.label.size());
     QString text;
-    for (const Figure& f : figures) text += (f.label + u':').leftJustified(width + 3) + f.text + u'\n';
+    for (const Figure& f : figures)
+        text += (f.label + u':').leftJustified(width + 3) + escaped(f.text) + u'\n';
     return text;
 }
 
@@ -247,27 +291,32 @@ int showDesign(const CommandLine& line, std::FILE* out) {
         const QList<int> damage = damageByRange(sheet);
         if (line.json) {
             QJsonObject object;
-            for (const Figure& f : figures + reports) object[f.key] = jsonOf(f);
+            for (const Figure& f : figures + reports)
+                object[f.key] = jsonOf(f);
             object["items"] = itemsJson(sheet);
             QJsonArray ranges;
-            for (const int d : damage) ranges.append(d);
+            for (const int d : damage)
+                ranges.append(d);
             object["damageByRange"] = ranges;
             array.append(object);
         } else {
             if (!first) write(out, QStringLiteral("\n"));
             first = false;
             QStringList ranges;
-            for (const int d : damage) ranges.append(QString::number(d));
+            for (const int d : damage)
+                ranges.append(QString::number(d));
             write(out, figuresText(figures + reports +
-                                   QList<Figure>{figure("damageByRange", "Damage at range 1, 2, ...",
-                                                        ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '))}));
+                                   QList<Figure>{
+                                       figure("damageByRange", "Damage at range 1, 2, ...",
+                                              ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '))}));
             write(out, QStringLiteral("\n"));
             write(out, itemsText(sheet));
         }
     }
     if (line.json) {
         // One design gives one object; a name that matched several gives an array of them.
-        const QJsonDocument doc = array.size() == 1 ? QJsonDocument(array.first().toObject()) : QJsonDocument(array);
+        const QJsonDocument doc =
+            array.size() == 1 ? QJsonDocument(array.first().toObject()) : QJsonDocument(array);
         write(out, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
     }
     return status;
@@ -287,20 +336,25 @@ public:
         QString body = text;
         body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         messages.append(title.isEmpty() ? body.trimmed() : title + QStringLiteral(": ") + body.trimmed());
+        texts.append(text);
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     }
-    void showFileDialog(FileDialogKind kind, FileDialogState& state) override { m_outer.showFileDialog(kind, state); }
+    void showFileDialog(FileDialogKind kind, FileDialogState& state) override {
+        m_outer.showFileDialog(kind, state);
+    }
     QString askLocation(const QString& item, const QStringList& locations) override {
         return m_outer.askLocation(item, locations);
     }
-    QString askAmount(const QString& caption, const QString& description, const std::optional<QString>& kept) override {
+    QString askAmount(const QString& caption, const QString& description,
+                      const std::optional<QString>& kept) override {
         return m_outer.askAmount(caption, description, kept);
     }
     QString chooseVehicle() override { return QString(); }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 
-    QStringList messages;
+    QStringList messages; // "Title: text", on one line
+    QStringList texts;    // the texts as the rules gave them
 
 private:
     UserInterface& m_outer;
@@ -335,54 +389,169 @@ int checkDesigns(const CommandLine& line, std::FILE* out) {
         }
         if (faults.isEmpty()) continue;
         ++failed;
-        write(out, entry->label() + QStringLiteral(":\n"));
-        for (const QString& fault : faults) write(out, QStringLiteral("  ") + fault + u'\n');
+        write(out, labelOf(*entry) + QStringLiteral(":\n"));
+        for (const QString& fault : faults)
+            write(out, QStringLiteral("  ") + escaped(fault) + u'\n');
     }
     write(out, QStringLiteral("%1 of %2 designs passed.\n").arg(entries.size() - failed).arg(entries.size()));
     return failed > 0 ? ExitCode::CheckFailed : ExitCode::Success;
 }
 
-
 // ---- export --------------------------------------------------------------------------------
 
-// The pages of one design's sheet; empty, after the rules told why, when it has none.
-QList<PrintPage> sheetPages(DesignSheet& sheet, CommandLine::Sheet kind) {
+// The notes that make a sheet differ from the design: armour beyond what the sheet has room for.
+bool changesTheSheet(const QString& text) {
+    using G = ArmourPips::Ground;
+    using V = ArmourPips::Vtol;
+    for (const G location : {G::Front, G::Right, G::Left, G::Rear, G::Turret})
+        if (text == ArmourPips::groundLimit(location).message) return true;
+    for (const V location : {V::Front, V::Sides, V::Rear, V::Rotor})
+        if (text == ArmourPips::vtolLimit(location).message) return true;
+    return false;
+}
+
+// The pages of one design's sheet; empty, after saying why, when it has none.
+QList<PrintPage> sheetPages(DesignSheet& sheet, const DesignFile::Entry& entry, CommandLine::Sheet kind) {
+    // A sheet without some of the stored items would pass for the design: it gets none.
+    const QStringList dropped = DesignFile::droppedItems(sheet, entry);
+    for (const QString& name : dropped)
+        problem(
+            QStringLiteral("%1: the stored item \"%2\" is not in the weapon data").arg(entry.label(), name));
+    if (!dropped.isEmpty()) return {};
     if (kind == CommandLine::Sheet::Record) {
         // The rules' notes on a valid design (the tonnage gift) would bury the real problems of
-        // a long run: what they say is shown only when the design gets no sheet.
+        // a long run: they are shown only when the design gets no sheet. Notes on what the
+        // sheet leaves out are shown always.
         Recorder recorder;
         const std::optional<RecordSheet> record = zBuildRecordSheet(sheet);
-        if (!record) {
-            for (const QString& message : std::as_const(recorder.messages)) problem(message);
-            return {};
-        }
+        for (qsizetype i = 0; i < recorder.messages.size(); ++i)
+            if (!record || changesTheSheet(recorder.texts.at(i)))
+                problem(QStringLiteral("%1: %2").arg(entry.label(), recorder.messages.at(i)));
+        if (!record) return {};
         return RecordSheetPages::pages(*record);
     }
     return CostPrintout::pages(CostSheet::zGenVhlCost(sheet));
 }
 
+[[noreturn]] void refuse(const QString& path, const QString& why) {
+    throw FileProblem{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why)};
+}
+
 void makeFolder(const QString& folder) {
     const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        throw FileProblem{QStringLiteral("%1: not a folder").arg(QDir::toNativeSeparators(folder))};
-    if (!QDir().mkpath(folder))
-        throw FileProblem{QStringLiteral("%1: the folder cannot be made").arg(QDir::toNativeSeparators(folder))};
+    if (info.exists() && !info.isDir()) refuse(folder, QStringLiteral("not a folder"));
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
+    if (error)
+        refuse(folder,
+               QStringLiteral("the folder cannot be made (%1)").arg(QString::fromLocal8Bit(error.message())));
     // Finding out now, before any sheet is drawn, that nothing can be written there.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kestrum-XXXXXX")));
-    if (!probe.open())
-        throw FileProblem{QStringLiteral("%1: cannot be written (%2)").arg(QDir::toNativeSeparators(folder), probe.errorString())};
+    if (!probe.open()) refuse(folder, QStringLiteral("cannot be written (%1)").arg(probe.errorString()));
 }
+
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// The files an export must leave alone whatever it is told: the vehicle database it reads and
+// the program's weapon data. An output file that exists must be a sheet of the chosen format,
+// and is never written through a symbolic link, which would replace the file it points to.
+class OutputGuard {
+public:
+    OutputGuard(const QString& input, CommandLine::Format format) : m_format(format) {
+        if (const std::optional<FileIdentity> id = identityOf(input)) m_input = *id;
+        const QDir folder(Program::folder());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name.compare(QLatin1String("WeapData.Bin"), Qt::CaseInsensitive) == 0)
+                if (const std::optional<FileIdentity> id = identityOf(folder.filePath(name)))
+                    m_weaponData.append(*id);
+    }
+
+    // Throws FileProblem when path may not be written.
+    void check(const QString& path) const {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return; // a new file
+        if (S_ISLNK(st.st_mode))
+            refuse(path, QStringLiteral("is a symbolic link; export does not write through one"));
+        const FileIdentity id{st.st_dev, st.st_ino};
+        if (m_input && id == *m_input) refuse(path, QStringLiteral("is the vehicle database being read"));
+        if (m_weaponData.contains(id)) refuse(path, QStringLiteral("is the program's weapon data file"));
+        if (!S_ISREG(st.st_mode)) refuse(path, QStringLiteral("is not a file"));
+        QFile file(path);
+        const QByteArray pdf("%PDF-");
+        const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+        const QByteArray& signature = m_format == CommandLine::Format::Pdf ? pdf : png;
+        if (!file.open(QIODevice::ReadOnly))
+            refuse(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        if (file.read(signature.size()) != signature)
+            refuse(path,
+                   m_format == CommandLine::Format::Pdf
+                       ? QStringLiteral("exists and is not a PDF file; export writes over sheets only")
+                       : QStringLiteral("exists and is not a PNG image; export writes over sheets only"));
+    }
+
+private:
+    CommandLine::Format m_format;
+    std::optional<FileIdentity> m_input;
+    QList<FileIdentity> m_weaponData;
+};
+
+// The file names of a folder export, each checked before it is written. The names of whole
+// documents and of first pages are all checked before anything is drawn, so that a refused
+// name leaves the folder as it was.
+class OutputNames {
+public:
+    OutputNames(const QDir& folder, const OutputGuard& guard, CommandLine::Format format)
+        : m_folder(folder), m_guard(guard),
+          m_extension(format == CommandLine::Format::Pdf ? QStringLiteral("pdf") : QStringLiteral("png")) {}
+
+    void checkAhead(const QList<const DesignFile::Entry*>& entries) const {
+        ExportNames names;
+        const int page = m_extension == QLatin1String("png") ? 1 : 0;
+        for (const DesignFile::Entry* entry : entries)
+            m_guard.check(m_folder.filePath(
+                names.take(entry->design.name, entry->design.tons, entry->baseText(), m_extension, page)));
+    }
+
+    QString take(const DesignFile::Entry& entry, int page = 0) {
+        const QString path = m_folder.filePath(
+            m_names.take(entry.design.name, entry.design.tons, entry.baseText(), m_extension, page));
+        m_guard.check(path);
+        return path;
+    }
+
+private:
+    QDir m_folder;
+    const OutputGuard& m_guard;
+    QString m_extension;
+    ExportNames m_names;
+};
 
 int exportSheets(const CommandLine& line) {
     const DesignFile file = DesignFile::read(line.file);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.all ? QStringList() : line.names);
-    if (!line.oneFile) makeFolder(line.out);
+    const OutputGuard guard(line.file, line.format);
+    if (line.oneFile)
+        guard.check(line.out);
+    else
+        makeFolder(line.out);
+    OutputNames names(QDir(line.out), guard, line.format);
+    if (!line.oneFile) names.checkAhead(entries);
 
     std::unique_ptr<SheetFiles::PdfDocument> document;
-    if (line.oneFile) document = std::make_unique<SheetFiles::PdfDocument>(line.out, QFileInfo(line.out).completeBaseName());
+    if (line.oneFile)
+        document =
+            std::make_unique<SheetFiles::PdfDocument>(line.out, QFileInfo(line.out).completeBaseName());
 
-    ExportNames names;
-    const QDir folder(line.out);
     Progress progress(entries.size(), stderr, Progress::isTerminal(stderr));
     int failed = 0;
     int exported = 0;
@@ -393,7 +562,7 @@ int exportSheets(const CommandLine& line) {
             DesignSheet sheet;
             try {
                 DesignFile::fill(sheet, *entry);
-                pages = sheetPages(sheet, line.sheet);
+                pages = sheetPages(sheet, *entry, line.sheet);
             } catch (const KError& error) {
                 problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
             }
@@ -405,11 +574,10 @@ int exportSheets(const CommandLine& line) {
             continue;
         }
         if (document) {
-            for (const PrintPage& page : std::as_const(pages)) document->addPage(page);
+            for (const PrintPage& page : std::as_const(pages))
+                document->addPage(page);
         } else if (line.format == CommandLine::Format::Pdf) {
-            SheetFiles::PdfDocument one(folder.filePath(names.take(entry->design.name, entry->design.tons,
-                                                                   entry->baseText(), QStringLiteral("pdf"))),
-                                        entry->design.name.trimmed());
+            SheetFiles::PdfDocument one(names.take(*entry), entry->design.name.trimmed());
             for (const PrintPage& page : std::as_const(pages)) {
                 if (Interrupt::requested()) break;
                 one.addPage(page);
@@ -418,9 +586,7 @@ int exportSheets(const CommandLine& line) {
             one.commit();
         } else {
             for (qsizetype p = 0; p < pages.size() && !Interrupt::requested(); ++p)
-                SheetFiles::writePng(folder.filePath(names.take(entry->design.name, entry->design.tons, entry->baseText(),
-                                                                QStringLiteral("png"), static_cast<int>(p + 1))),
-                                     pages.at(p));
+                SheetFiles::writePng(names.take(*entry, static_cast<int>(p + 1)), pages.at(p));
         }
         ++exported;
         progress.step();
@@ -432,7 +598,7 @@ int exportSheets(const CommandLine& line) {
                     .arg(exported)
                     .arg(entries.size())
                     .arg(line.oneFile ? QStringLiteral(", and no file was written") : QString()));
-        return ExitCode::Interrupted;
+        return Interrupt::exitStatus();
     }
     if (document) document->commit();
     progress.finish();
@@ -442,20 +608,49 @@ int exportSheets(const CommandLine& line) {
 } // namespace
 
 int CommandLineCommands::run(const CommandLine& line, std::FILE* out) {
+    int status = ExitCode::Usage;
     try {
-        int status = ExitCode::Success;
         switch (line.command) {
-        case CommandLine::Command::List: status = listDesigns(line, out); break;
-        case CommandLine::Command::Show: status = showDesign(line, out); break;
-        case CommandLine::Command::Check: status = checkDesigns(line, out); break;
-        case CommandLine::Command::Export: status = exportSheets(line); break;
-        default: break;
+        case CommandLine::Command::List:
+            status = listDesigns(line, out);
+            break;
+        case CommandLine::Command::Show:
+            status = showDesign(line, out);
+            break;
+        case CommandLine::Command::Check:
+            status = checkDesigns(line, out);
+            break;
+        case CommandLine::Command::Export:
+            status = exportSheets(line);
+            break;
+        default:
+            status = ExitCode::Success;
+            break;
         }
-        std::fflush(out);
-        return status;
     } catch (const FileProblem& p) {
-        std::fflush(out);
         problem(p.text);
-        return ExitCode::Usage;
+        status = ExitCode::Usage;
+    } catch (const KError& error) {
+        problem(error.text());
+        status = ExitCode::Usage;
+    } catch (const std::bad_alloc&) {
+        problem(QStringLiteral("%1: there is not enough memory for it").arg(line.file));
+        status = ExitCode::Usage;
+    } catch (const std::exception& error) {
+        problem(QStringLiteral("%1: %2").arg(line.file, QString::fromLocal8Bit(error.what())));
+        status = ExitCode::Usage;
+    } catch (...) {
+        problem(QStringLiteral("%1: the command failed for a reason it cannot name").arg(line.file));
+        status = ExitCode::Usage;
     }
+    // Output that did not reach its place is a failure, however the command itself ended.
+    if (std::fflush(out) != 0 && g_writeError == 0) g_writeError = errno;
+    if (std::ferror(out)) {
+        problem(QStringLiteral("the results cannot be written to standard output (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(g_writeError != 0 ? g_writeError : EIO))));
+        std::clearerr(out);
+        g_writeError = 0;
+        status = ExitCode::Usage;
+    }
+    return status;
 }

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -26,10 +27,6 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
     if (type == QtCriticalMsg || type == QtFatalMsg) print(stderr, text + u'\n');
 }
 
-int runCommand(const CommandLine& line) {
-    return CommandLineCommands::run(line, stdout);
-}
-
 } // namespace
 
 int zCommandLineMain(int argc, char* argv[]) {
@@ -43,30 +40,46 @@ int zCommandLineMain(int argc, char* argv[]) {
         print(stderr, QStringLiteral("kestrum: %1\nTry \"kestrum --help\" for the commands and options.\n").arg(error.text));
         return ExitCode::Usage;
     }
-    if (line.command == CommandLine::Command::Help) {
-        print(stdout, CommandLine::helpText());
-        return ExitCode::Success;
-    }
-    if (line.command == CommandLine::Command::Version) {
-        print(stdout, CommandLine::versionText());
-        return ExitCode::Success;
+    if (line.command == CommandLine::Command::Help || line.command == CommandLine::Command::Version) {
+        print(stdout, line.command == CommandLine::Command::Help ? CommandLine::helpText()
+                                                                 : CommandLine::versionText());
+        return std::ferror(stdout) ? ExitCode::Usage : ExitCode::Success;
     }
 
-    // Pages are painted with fonts, which needs the GUI side of Qt, but never a display.
+    // Pages are painted with fonts, which needs the GUI side of Qt, but never a display. Qt
+    // gets the program's name alone: every argument is the command's own, and one such as
+    // "-platform" must never reach Qt's own option handling.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
-    QGuiApplication app(argc, argv);
-    Program::setFolder(QCoreApplication::applicationDirPath());
-    ConsoleUserInterface ui;
-    Program::setUserInterface(&ui);
-    zLogToStandardError(true);
-    Interrupt::install();
-
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
     int status = ExitCode::Usage;
-    WeaponData::zLoadWeaponData(WeaponData::LoadMode::ReadOnly);
-    if (!WeaponData::wWeapDataFailed) status = runCommand(line);
+    try {
+        QGuiApplication app(qtArgc, qtArgv);
+        Program::setFolder(QCoreApplication::applicationDirPath());
+        ConsoleUserInterface ui;
+        Program::setUserInterface(&ui);
+        zLogToStandardError(true);
+        Interrupt::install();
 
-    Program::setUserInterface(nullptr);
-    zLogToStandardError(false);
+        WeaponData::zLoadWeaponData(WeaponData::LoadMode::ReadOnly);
+        if (!WeaponData::wWeapDataFailed) status = CommandLineCommands::run(line, stdout);
+        if (Interrupt::requested()) status = Interrupt::exitStatus();
+
+        Program::setUserInterface(nullptr);
+        zLogToStandardError(false);
+    } catch (const std::bad_alloc&) {
+        Program::setUserInterface(nullptr);
+        zLogToStandardError(false);
+        print(stderr, QStringLiteral("kestrum: there is not enough memory to start\n"));
+        status = ExitCode::Usage;
+    } catch (...) {
+        Program::setUserInterface(nullptr);
+        zLogToStandardError(false);
+        print(stderr, QStringLiteral("kestrum: the program could not start\n"));
+        status = ExitCode::Usage;
+    }
+    // A message that did not reach standard error is a failure too; nothing is left to say it.
+    if (std::fflush(stderr) != 0 || std::ferror(stderr)) status = ExitCode::Usage;
     return status;
 }

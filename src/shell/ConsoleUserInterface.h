@@ -3,12 +3,12 @@
 #include "platform/UserInterface.h"
 
 // The user interface of a run without windows: every message goes to standard error as one
-// paragraph "Title: text" (zConsoleMessage), every question takes its safe answer (No, Cancel,
+// paragraph "kestrum: Title: text" (zConsoleMessage), every question takes its safe answer (No, Cancel,
 // no location, no amount) and nothing ever waits for the user.
 class ConsoleUserInterface final : public UserInterface {
 public:
-
-    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,

@@ -48,7 +48,7 @@ QStringList storedNames(const QString& stored) {
 } // namespace
 
 QString DesignFile::Entry::baseText() const {
-    return design.base == QLatin1String("0") ? QStringLiteral("IS") : QStringLiteral("Clan");
+    return VehicleList::baseText(design.base);
 }
 
 QString DesignFile::Entry::typeText() const { return VehicleList::typeText(design.type); }

@@ -18,7 +18,7 @@ public:
         QString fault;       // empty for a good row
         // "Hunter (60 t, Clan)": how messages and file names name a design.
         QString label() const;
-        QString baseText() const; // "IS" or "Clan"
+        QString baseText() const; // "IS" or "Clan"; any other stored code as it is
         QString typeText() const;
     };
 

@@ -4,15 +4,15 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_requested = 0;
+volatile std::sig_atomic_t g_signal = 0;
 
 extern "C" void onSignal(int signal) {
-    if (g_requested) {
+    if (g_signal != 0) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    g_requested = 1;
+    g_signal = signal;
 }
 
 } // namespace
@@ -22,6 +22,15 @@ void Interrupt::install() {
     std::signal(SIGTERM, onSignal);
 }
 
-bool Interrupt::requested() { return g_requested != 0; }
-void Interrupt::request() { g_requested = 1; }
-void Interrupt::reset() { g_requested = 0; }
+bool Interrupt::requested() {
+    return g_signal != 0;
+}
+int Interrupt::exitStatus() {
+    return 128 + (g_signal != 0 ? static_cast<int>(g_signal) : SIGINT);
+}
+void Interrupt::request(int signal) {
+    g_signal = signal;
+}
+void Interrupt::reset() {
+    g_signal = 0;
+}

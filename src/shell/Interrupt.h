@@ -1,12 +1,14 @@
 #pragma once
 
-// Ctrl-C (and a polite kill) during a run without windows: the first one is noted and the run
-// stops at the next safe point, discarding the file it was writing; a second one ends the
-// program at once in the usual way.
+// Ctrl-C (SIGINT) and a polite kill (SIGTERM) during a run without windows: the first one is
+// noted and the run stops at the next safe point, discarding the file it was writing; a second
+// one ends the program at once in the usual way.
 namespace Interrupt {
 void install();
 bool requested();
-// For tests: behave as if Ctrl-C had been pressed, or forget that it was.
-void request();
+// The exit status of a run stopped by it, 128 and the signal's number as shells report it.
+int exitStatus();
+// For tests: behave as if the signal had come, or forget that it did.
+void request(int signal);
 void reset();
 } // namespace Interrupt

@@ -3,6 +3,7 @@
 #include "reports/PagePainter.h"
 #include "shell/DesignFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPageLayout>
 
@@ -19,7 +20,8 @@ namespace {
 namespace SheetFiles {
 
 PdfDocument::PdfDocument(const QString& path, const QString& title) : m_path(path), m_file(path) {
-    if (!m_file.open(QIODevice::WriteOnly)) fail(path, QStringLiteral("cannot be written (%1)").arg(m_file.errorString()));
+    if (!m_file.open(QIODevice::WriteOnly))
+        fail(path, QStringLiteral("cannot be written (%1)").arg(m_file.errorString()));
     m_writer = std::make_unique<QPdfWriter>(&m_file);
     m_writer->setTitle(title);
     m_writer->setCreator(QStringLiteral("Vehicle Kestrum"));
@@ -35,7 +37,8 @@ PdfDocument::~PdfDocument() {
 
 void PdfDocument::addPage(const PrintPage& page) {
     if (m_pages == 0) {
-        if (!m_painter.begin(m_writer.get())) fail(m_path, QStringLiteral("the PDF document could not be started"));
+        if (!m_painter.begin(m_writer.get()))
+            fail(m_path, QStringLiteral("the PDF document could not be started"));
     } else if (!m_writer->newPage()) {
         fail(m_path, QStringLiteral("a new page could not be started"));
     }
@@ -68,10 +71,22 @@ QImage pageImage(const PrintPage& page) {
 }
 
 void writePng(const QString& path, const PrintPage& page) {
-    const QImage image = pageImage(page);
+    // Encoded in memory first: the image library reports a failed write on standard error in
+    // its own words, while the file's own error names the cause.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!pageImage(page).save(&buffer, "PNG")) fail(path, QStringLiteral("the image could not be made"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
-    if (!image.save(&file, "PNG")) fail(path, QStringLiteral("the image could not be written"));
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
+    // A write cut short (a full disk, a size limit) reports no error of its own: the rest is
+    // written again, which then fails with the cause.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
+        done += written;
+    }
     if (!file.commit()) fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
 }
 

@@ -157,6 +157,17 @@ StoredDesign StoredDesign::fromRecord(const RecordSet& record) {
     return d;
 }
 
+int StoredDesign::baseOffered(int offered) const {
+    const int index = base.toInt();
+    if (index < 0 || index >= offered)
+        throw KError(
+            KError::InvalidPropertyValue,
+            QStringLiteral("Invalid property value: the stored field Base holds '%1' (%2), a base the "
+                           "design window does not offer")
+                .arg(base.left(40), index == 1 ? QStringLiteral("Clan") : QStringLiteral("unknown")));
+    return index;
+}
+
 int StoredDesign::tonsNumber() const {
     return NumValue::parseOrThrow(tons).toInt();
 }

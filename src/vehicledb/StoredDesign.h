@@ -35,4 +35,7 @@ struct StoredDesign {
     int tonsNumber() const;
     int levelNumber() const { return level.toInt(); }
     int typeNumber() const { return type.toInt(); }
+    // The stored base as a position among the offered bases of a design window; a file may
+    // hold a base that the window does not offer. Throws KError naming the field and value.
+    int baseOffered(int offered) const;
 };

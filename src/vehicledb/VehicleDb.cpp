@@ -285,7 +285,7 @@ void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
     sheet.zSetTypeMaxes(d.typeNumber());
     sheet.zFillWeaponsAvail(level, d.base);
     sheet.TName_Change(d.name);
-    sheet.CmboBase_Click(d.base.toInt());
+    sheet.CmboBase_Click(d.baseOffered(sheet.CmboBase().count()));
     sheet.CmboType_Click(d.typeNumber());
     sheet.CmboLevel_Click(level);
     sheet.setLTons(NumValue::parseOrThrow(d.tons));

@@ -24,6 +24,12 @@ QString VehicleList::typeText(const QString& type) {
     return texts[index];
 }
 
+QString VehicleList::baseText(const QString& base) {
+    if (base == QLatin1String("0")) return QStringLiteral("IS");
+    if (base == QLatin1String("1")) return QStringLiteral("Clan");
+    return base;
+}
+
 void VehicleList::clear() {
     m_chosenRow = -1;
     if (m_lines.isEmpty()) return;
@@ -52,7 +58,7 @@ QString VehicleList::line(const QString& name, const QString& tons, const QStrin
     text += QLatin1Char(' ');
     text += fitted(tons, kTonsColumns);
     text += fitted(typeText(type), kTypeColumns);
-    text += base == QLatin1String("0") ? QStringLiteral("IS") : QStringLiteral("Clan");
+    text += baseText(base);
     return text;
 }
 
@@ -66,6 +72,12 @@ VehicleList::Choice VehicleList::parse(const QString& line) {
     choice.name = name;
     choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
     choice.baseText = line.mid(kBaseStart).trimmed();
-    choice.baseCode = choice.baseText == QLatin1String("IS") ? QStringLiteral("0") : QStringLiteral("1");
+    // A code other than the two bases is listed as stored, so that it finds its row again.
+    if (choice.baseText == QLatin1String("IS"))
+        choice.baseCode = QStringLiteral("0");
+    else if (choice.baseText == QLatin1String("Clan"))
+        choice.baseCode = QStringLiteral("1");
+    else
+        choice.baseCode = choice.baseText;
     return choice;
 }

@@ -26,10 +26,12 @@ public:
     // The stored name of the chosen row when line is that row's line.
     std::optional<QString> chosenName(const QString& line) const;
 
-    // The line of one stored design: the name in 50 columns, a blank, the tonnage in 4, the
-    // type text in 8, then "IS" or "Clan". Longer values are cut to their columns.
     // "Tracked", "Wheeled", "Hover" or "VTOL" for a stored Type.
     static QString typeText(const QString& type);
+    // "IS" for the code 0, "Clan" for 1; any other stored code as it is, never as one of the two.
+    static QString baseText(const QString& base);
+    // The line of one stored design: the name in 50 columns, a blank, the tonnage in 4, the
+    // type text in 8, then the base text. Longer values are cut to their columns.
     static QString line(const QString& name, const QString& tons, const QString& type, const QString& base);
 
     // A chosen line taken apart again by its columns, each value without surrounding blanks,
@@ -37,8 +39,8 @@ public:
     struct Choice {
         QString name;
         QString tons;
-        QString baseText; // "IS" or "Clan"
-        QString baseCode; // "0" for "IS", "1" otherwise
+        QString baseText; // "IS", "Clan", or another code as stored
+        QString baseCode; // "0" for "IS", "1" for "Clan", else the code itself
     };
     static Choice parse(const QString& line);
 

@@ -1,4 +1,5 @@
 #include "shell/CommandLine.h"
+#include "shell/CommandLineText.h"
 #include "shell/ExportNames.h"
 #include "shell/Progress.h"
 
@@ -134,6 +135,40 @@ private Q_SLOTS:
         const QString longName = names.take(QString(300, QChar(0x00DC)), "100", "Clan", "pdf");
         QVERIFY(longName.toUtf8().size() <= 255);
         QVERIFY(longName.endsWith(" (100 t, Clan).pdf"));
+    }
+
+    void textShowsControlCharactersEscaped() {
+        QCOMPARE(
+            CommandLineText::escaped(QString::fromUtf8("Tank\nFake line\t\x1b[31mred\r\x7f \xc2\x9b ok")),
+            QString::fromUtf8("Tank\\nFake line\\t\\x1b[31mred\\r\\x7f \\x9b ok"));
+        QCOMPARE(CommandLineText::escaped(QString::fromUtf8("Über 🚀")), QString::fromUtf8("Über 🚀"));
+    }
+
+    void textColumnsAsATerminalShowsThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");
+        // clang-format off
+        QTest::newRow("plain")                  << QString("Tank")                           << 4;
+        QTest::newRow("emoji outside the BMP")  << QString::fromUtf8("Tank 🚀")              << 7;
+        QTest::newRow("narrow outside the BMP") << QString::fromUtf8("𝐀𝐁")                 << 2;
+        QTest::newRow("wide CJK")               << QString::fromUtf8("戦車")                 << 4;
+        QTest::newRow("combining accent")       << QString::fromUtf8("Pa\u0301nzer")        << 6;
+        QTest::newRow("fullwidth letters")      << QString::fromUtf8("ＡＢ")                 << 4;
+        // clang-format on
+    }
+    void textColumnsAsATerminalShowsThem() {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QCOMPARE(CommandLineText::columns(text), columns);
+        const QString wider = CommandLineText::fitted(text, columns + 3);
+        QCOMPARE(CommandLineText::columns(wider), columns + 3);
+        QVERIFY(wider.startsWith(text));
+    }
+
+    void fittedCutsWithoutSplittingACharacter() {
+        QCOMPARE(CommandLineText::fitted(QString::fromUtf8("戦車戦車"), 5), QString::fromUtf8("戦車 "));
+        QCOMPARE(CommandLineText::fitted(QString::fromUtf8("A🚀🚀"), 4), QString::fromUtf8("A🚀 "));
+        QCOMPARE(CommandLineText::fitted("Hunter", 3), QString("Hun"));
     }
 
     void progressWritesALineEveryHundredWhenNotATerminal() {

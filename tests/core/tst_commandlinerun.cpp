@@ -6,6 +6,7 @@
 #include "reports/CombatStats.h"
 #include "reports/CostSheet.h"
 #include "platform/RecordSet.h"
+#include "shell/CommandLineText.h"
 #include "vehicledb/StoredDesign.h"
 #include "vehicledb/VehicleDb.h"
 
@@ -21,6 +22,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
+
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 // The built program run as a user runs it from a shell: its exit status, standard output and
 // standard error. The program reads its weapon data beside itself, so the runs use a copy of
@@ -46,8 +53,9 @@ class tst_CommandLineRun : public QObject {
     double m_strikerCost = 0;
     QString m_strikerCombatValue;
 
-    Result run(const QStringList& arguments) const {
+    Result run(const QStringList& arguments, const std::function<void(QProcess&)>& setUp = {}) const {
         QProcess process;
+        if (setUp) setUp(process);
         process.start(m_program, arguments);
         if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("did not finish")};
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -64,8 +72,8 @@ class tst_CommandLineRun : public QObject {
     }
 
     // A row written straight into the file, as another program or an older copy could have.
-    void insert(const StoredDesign& d) {
-        Database db = Database::open(m_db);
+    void insert(const StoredDesign& d, const QString& file = QString()) {
+        Database db = Database::open(file.isEmpty() ? m_db : file);
         RecordSet rs = db.openRecordSet(StoredDesign::table(), RecordSet::Updatable);
         rs.addNew();
         d.writeTo(rs);
@@ -73,6 +81,27 @@ class tst_CommandLineRun : public QObject {
     }
 
     QString inFolder(const QString& name) const { return m_dir.filePath(name); }
+
+    // A vehicle database of its own holding the given rows.
+    QString database(const QString& name, const QList<StoredDesign>& designs) {
+        const QString path = inFolder(name);
+        VehicleDb::zMakeNewVhlDB(path);
+        VehicleDb::reset();
+        for (const StoredDesign& d : designs)
+            insert(d, path);
+        return path;
+    }
+
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -163,6 +192,19 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(says), qPrintable(result.err));
         // A usage error adds where to find help; everything else is one line.
         QCOMPARE(result.err.count(u'\n'), says.startsWith("unknown option") ? 2 : 1);
+        QVERIFY2(result.err.startsWith("kestrum: "), qPrintable(result.err));
+    }
+
+    void missingWeaponDataIsNamed() {
+        QTemporaryDir bare;
+        const QString program = QDir(bare.path()).filePath("kestrum");
+        QVERIFY(QFile::copy(m_program, program));
+        QProcess process;
+        process.start(program, {"list", m_db});
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY2(err.startsWith("kestrum: ") && err.contains("WeapData.Bin is missing"), qPrintable(err));
     }
 
     void listsInTheOrderAsked() {
@@ -237,6 +279,10 @@ private Q_SLOTS:
         QVERIFY(text.contains("Medium Laser"));
         QVERIFY(text.contains("Machine Gun"));
 
+        // A sheet of an earlier run is written over.
+        QCOMPARE(run({"export", m_db, "Wasp", "--to", pdf, "--one-file"}).status, 0);
+        QCOMPARE(PdfText::text(pdf).count(u'\f'), 1);
+
         const QString bills = inFolder("bills.pdf");
         QCOMPARE(run({"export", m_db, "Wasp", "--sheet", "cost", "--to", bills, "--one-file"}).status, 0);
         const QString bill = PdfText::text(bills);
@@ -247,16 +293,293 @@ private Q_SLOTS:
     void exportsAFilePerDesignAndSkipsBadOnes() {
         const QString out = inFolder("sheets/new");
         const Result result = run({"export", m_db, "--all", "--to", out});
-        QCOMPARE(result.status, 1); // Overload cannot have a sheet
+        // Overload cannot have a sheet; Oddity's would lack an item, so it gets none either.
+        QCOMPARE(result.status, 1);
         QVERIFY2(result.err.contains("Overload (20 t, IS): skipped"), qPrintable(result.err));
+        QVERIFY(result.err.contains(
+            "Oddity (30 t, IS): the stored item \"Plasma Whip\" is not in the weapon data\n"));
+        QVERIFY(result.err.contains("Oddity (30 t, IS): skipped"));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 QStringList({"Oddity (30 t, IS).pdf", "Striker (20 t, IS).pdf", "Striker (50 t, IS).pdf",
-                              "Wasp (10 t, IS).pdf"}));
+                 QStringList({"Striker (20 t, IS).pdf", "Striker (50 t, IS).pdf", "Wasp (10 t, IS).pdf"}));
 
         const Result png = run({"export", m_db, "Wasp", "--to", out, "--format", "png"});
         QCOMPARE(png.status, 0);
         const QImage page(QDir(out).filePath("Wasp (10 t, IS) p1.png"));
         QCOMPARE(page.size(), QSize(1275, 1650));
+    }
+
+    void exportWritesOverNothingButSheets_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("kept"); // the file that must stay as it was
+        QTest::addColumn<QString>("says");
+        // FOLDER is a fresh folder; COPY a copy of the vehicle database in it, NOTES a text file
+        // in it, and LINK.pdf a symbolic link there to NOTES.
+        // clang-format off
+        QTest::newRow("its own input")      << QStringList{"export", "COPY", "--all", "--one-file", "--to", "COPY"}             << "COPY"     << "is the vehicle database being read";
+        QTest::newRow("the weapon data")    << QStringList{"export", "COPY", "Wasp", "--one-file", "--to", "WEAPDATA"}          << "WEAPDATA" << "is the program's weapon data file";
+        QTest::newRow("a link")             << QStringList{"export", "COPY", "Wasp", "--one-file", "--to", "FOLDER/LINK.pdf"}   << "NOTES"    << "is a symbolic link";
+        QTest::newRow("a link in a folder") << QStringList{"export", "COPY", "--all", "--to", "FOLDER"}                         << "NOTES"    << "is a symbolic link";
+        QTest::newRow("not a PDF file")     << QStringList{"export", "COPY", "Wasp", "--one-file", "--to", "NOTES"}             << "NOTES"    << "is not a PDF file";
+        QTest::newRow("not a PNG image")    << QStringList{"export", "COPY", "Wasp", "--format", "png", "--to", "FOLDER"}       << "FOLDER/Wasp (10 t, IS) p1.png" << "is not a PNG image";
+        // clang-format on
+    }
+    void exportWritesOverNothingButSheets() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, kept);
+        QFETCH(QString, says);
+        const QString folder =
+            inFolder(QStringLiteral("guarded-%1").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY(QDir().mkpath(folder));
+        const QString copy = QDir(folder).filePath("Copy.Vhl");
+        QVERIFY(QFile::copy(m_db, copy));
+        const QString notes = QDir(folder).filePath("notes.txt");
+        writeFile(notes, "just some notes\n");
+        QVERIFY(QFile::link(notes, QDir(folder).filePath("LINK.pdf")));
+        QVERIFY(QFile::link(notes, QDir(folder).filePath("Wasp (10 t, IS).pdf")));
+        writeFile(QDir(folder).filePath("Wasp (10 t, IS) p1.png"), "not an image\n");
+        for (QString* text : {&kept}) {
+            text->replace("FOLDER", folder).replace("COPY", copy).replace("NOTES", notes);
+            text->replace("WEAPDATA", inFolder("WeapData.Bin"));
+        }
+        arguments.replaceInStrings("FOLDER", folder)
+            .replaceInStrings("COPY", copy)
+            .replaceInStrings("NOTES", notes);
+        arguments.replaceInStrings("WEAPDATA", inFolder("WeapData.Bin"));
+        const QByteArray before = contents(kept);
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        const Result result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.startsWith("kestrum: ") && result.err.count(u'\n') == 1, qPrintable(result.err));
+        QVERIFY2(result.err.contains(says), qPrintable(result.err));
+        QCOMPARE(contents(kept), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+    }
+
+    // Qt gets none of the arguments: "-platform" is a value or a name like any other.
+    void argumentsAreTheCommandsOwn() {
+        const QString cwd = inFolder("arguments");
+        QVERIFY(QDir().mkpath(cwd));
+        const auto inCwd = [&cwd](QProcess& p) { p.setWorkingDirectory(cwd); };
+        const Result out = run({"export", m_db, "--to", "-platform", "--all"}, inCwd);
+        QVERIFY2(out.status == 1, qPrintable(out.err)); // two designs get no sheet
+        QVERIFY(QFile::exists(QDir(cwd).filePath("-platform/Wasp (10 t, IS).pdf")));
+
+        const Result names = run({"check", m_db, "--", "-platform", "nowhere"}, inCwd);
+        QCOMPARE(names.status, 2);
+        QVERIFY2(names.err.contains("no design named \"-platform\", \"nowhere\""), qPrintable(names.err));
+    }
+
+    // A failure of any kind, running out of memory included, is one line and status 2. Where
+    // memory runs out depends on what the machine maps into every program, so the run is
+    // repeated under a range of limits: some of them end it inside the reading of the name.
+    void runningOutOfMemoryIsOneLine() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more memory than the limit allows");
+#endif
+        const QString file =
+            database("Big.Vhl", {StoredDesign::fromSheet(*design("Big", DesignSheet::Tracked, 20))});
+        {
+            // A name far longer than the program writes, as another program could store it.
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                     SQLITE_OK);
+            const int done =
+                sqlite3_exec(db,
+                             "PRAGMA ignore_check_constraints = ON;"
+                             "UPDATE tblVehicles SET Name = replace(hex(zeroblob(25000000)), '00', 'NN');",
+                             nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+            QCOMPARE(done, SQLITE_OK);
+        }
+        for (rlim_t megabytes = 200; megabytes <= 400; megabytes += 10) {
+            const Result result = run({"list", file}, [megabytes](QProcess& p) {
+                p.setChildProcessModifier([megabytes] {
+                    const rlimit limit{megabytes << 20, megabytes << 20};
+                    ::setrlimit(RLIMIT_AS, &limit);
+                });
+            });
+            const QByteArray context =
+                QByteArray::number(qulonglong(megabytes)) + " MB: " + result.err.toUtf8();
+            QVERIFY2(result.status == 2 || result.status == 0, context.constData());
+            if (result.status == 2)
+                QVERIFY2(result.err.startsWith("kestrum: ") && result.err.count(u'\n') == 1,
+                         context.constData());
+        }
+    }
+
+    void outputThatCannotBeWrittenFails_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("onStandardError"); // else standard output goes nowhere
+        // clang-format off
+        QTest::newRow("list")             << QStringList{"list", "DB"}                      << false;
+        QTest::newRow("show as JSON")     << QStringList{"show", "DB", "Wasp", "--json"}    << false;
+        QTest::newRow("check")            << QStringList{"check", "DB"}                     << false;
+        QTest::newRow("a note")           << QStringList{"show", "DB", "Striker", "--json"} << true;
+        // clang-format on
+    }
+    void outputThatCannotBeWrittenFails() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, onStandardError);
+        arguments.replaceInStrings("DB", m_db);
+        const Result result = run(arguments, [onStandardError](QProcess& p) {
+            if (onStandardError)
+                p.setStandardErrorFile("/dev/full");
+            else
+                p.setStandardOutputFile("/dev/full");
+        });
+        QCOMPARE(result.status, 2);
+        if (!onStandardError)
+            QVERIFY2(result.err.startsWith("kestrum: ") && result.err.contains("standard output") &&
+                         result.err.count(u'\n') == 1,
+                     qPrintable(result.err));
+    }
+
+    // Stored names may hold anything: text output shows control characters escaped and counts
+    // columns as the terminal does.
+    void namesReachTheTerminalEscapedAndAligned() {
+        QList<StoredDesign> designs;
+        for (const char* name : {"Evil\n\x1b[2Jfake line", "Tank 🚀", "戦車", "𝐀 Hunter", "Pa\u0301nzer"}) {
+            StoredDesign d = StoredDesign::fromSheet(*design("x", DesignSheet::Tracked, 20));
+            d.name = QString::fromUtf8(name);
+            designs.append(d);
+        }
+        const QString file = database("Names.Vhl", designs);
+        const QString evil = QString::fromUtf8("Evil\\n\\x1b[2Jfake line");
+
+        const Result list = run({"list", file, "--sort", "name"});
+        QCOMPARE(list.status, 0);
+        QVERIFY(!list.out.contains(QChar(0x1b)));
+        const QStringList lines = list.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.filter(evil + "  ").size(), 1);
+        for (const QString& line : lines)
+            QVERIFY2(CommandLineText::columns(line) == 65, qPrintable(line));
+
+        const Result show = run({"show", file, QString::fromUtf8("Evil\n\x1b[2Jfake line")});
+        QCOMPARE(show.status, 0);
+        QVERIFY(!show.out.contains(QChar(0x1b)));
+        QVERIFY2(show.out.contains(QRegularExpression("^Name: +" + QRegularExpression::escape(evil) + "$",
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(show.out));
+
+        const Result json = run({"list", file, "--json", "--sort", "name"});
+        QVERIFY(!json.out.contains(QChar(0x1b)));
+        QStringList names;
+        for (const QJsonValue& v : QJsonDocument::fromJson(json.out.toUtf8()).array())
+            names.append(v["name"].toString());
+        QVERIFY(names.contains(QString::fromUtf8("Evil\n\x1b[2Jfake line")));
+    }
+
+    void stoppedBySignalReportsIt_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("status");
+        QTest::newRow("Ctrl-C") << int(SIGINT) << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+    }
+    void stoppedBySignalReportsIt() {
+        QFETCH(int, signal);
+        QFETCH(int, status);
+        static QString file;
+        if (file.isEmpty()) {
+            QList<StoredDesign> many;
+            for (int i = 0; i < 400; ++i) {
+                StoredDesign d = StoredDesign::fromSheet(*design("Many", DesignSheet::Wheeled, 20));
+                d.name = QStringLiteral("Many %1").arg(i);
+                many.append(d);
+            }
+            file = database("Many.Vhl", many);
+        }
+        const QString out = inFolder(QStringLiteral("signal-%1.pdf").arg(signal));
+        QProcess process;
+        process.setReadChannel(QProcess::StandardError);
+        process.start(m_program, {"export", file, "--all", "--one-file", "--to", out});
+        // The first count of progress shows the run under way, past its start-up.
+        QByteArray err;
+        while (!err.contains("100 of 400") && process.waitForReadyRead(60000))
+            err += process.readAllStandardError();
+        QVERIFY2(err.contains("100 of 400"), err.constData());
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        QVERIFY(process.waitForFinished(60000));
+        err += process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        QVERIFY2(err.contains("Stopped: "), err.constData());
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // A sheet that shows less than the design says so, and one that would lack items is not made.
+    void exportTellsWhatASheetLeavesOut() {
+        auto bulwark = design("Bulwark", DesignSheet::Tracked, 100);
+        for (int i = 0; i < 8; ++i)
+            bulwark->PButAddATon_Click();
+        while (bulwark->LFArm().value() < 95)
+            bulwark->scrlFArm(DesignSheet::Spin::Up);
+        const QString file = database("Armour.Vhl", {StoredDesign::fromSheet(*bulwark)});
+        const QString folder = inFolder("armour-sheets");
+        const Result result = run({"export", file, "--all", "--to", folder});
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+        QVERIFY2(result.err.contains("kestrum: Bulwark (100 t, IS): ") &&
+                     result.err.contains("can only print out 90 points of armor for the front side."),
+                 qPrintable(result.err));
+        QVERIFY(QFile::exists(QDir(folder).filePath("Bulwark (100 t, IS).pdf")));
+    }
+
+    void messagesNameTheirCause_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        // clang-format off
+        QTest::newRow("out of range")      << QStringList{"show", "ODD", "Negative"}                 << "Negative (20 t, IS): cannot be read: The stored ammunition list is damaged: 'SRM 2 Ammo;-3;50' holds -3, which is out of range: a number above 0, up to 100 belongs";
+        QTest::newRow("unknown base")      << QStringList{"show", "ODD", "Based"}                    << "Based (20 t, 7): cannot be read: The stored field Base holds '7' where a list position from 0 to 1 belongs";
+        QTest::newRow("base not offered")  << QStringList{"show", "ODD", "Clanner"}                  << "Clanner (20 t, Clan): cannot be read: Invalid property value: the stored field Base holds '1' (Clan)";
+        QTest::newRow("folder not made")   << QStringList{"export", "ODD", "--all", "--to", "NOTES/sub"} << "the folder cannot be made (";
+        // clang-format on
+    }
+    void messagesNameTheirCause() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        static QString odd;
+        if (odd.isEmpty()) {
+            StoredDesign negative = StoredDesign::fromSheet(*design("Negative", DesignSheet::Tracked, 20));
+            negative.ammo = "SRM 2 Ammo;-3;50";
+            StoredDesign based = StoredDesign::fromSheet(*design("Based", DesignSheet::Tracked, 20));
+            based.base = "7";
+            StoredDesign clanner = StoredDesign::fromSheet(*design("Clanner", DesignSheet::Tracked, 20));
+            clanner.base = "1";
+            odd = database("Odd.Vhl", {negative, based, clanner});
+        }
+        writeFile(inFolder("notes.txt"), "just some notes\n");
+        arguments.replaceInStrings("ODD", odd).replaceInStrings("NOTES", inFolder("notes.txt"));
+        const Result result = run(arguments);
+        QVERIFY(result.status != 0);
+        QVERIFY2(result.err.startsWith("kestrum: ") && result.err.contains(says), qPrintable(result.err));
+    }
+
+    void aStoredBaseIsListedAsStored() {
+        StoredDesign based = StoredDesign::fromSheet(*design("Based", DesignSheet::Tracked, 20));
+        based.base = "7";
+        const Result list = run({"list", database("Based.Vhl", {based})});
+        QCOMPARE(list.status, 0);
+        QVERIFY2(list.out.startsWith("Based ") && list.out.endsWith(" 7\n"), qPrintable(list.out));
+    }
+
+    // A disk that fills up is named once, in the program's words and with its cause.
+    void aFullDiskIsOneLine() {
+        const QString folder = inFolder("full");
+        const Result result =
+            run({"export", m_db, "Wasp", "--format", "png", "--to", folder}, [](QProcess& p) {
+                p.setChildProcessModifier([] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{2000, 2000};
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                });
+            });
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith("kestrum: ") && result.err.count(u'\n') == 1, qPrintable(result.err));
+        QVERIFY2(result.err.contains("cannot be written (") && !result.err.contains("libpng"),
+                 qPrintable(result.err));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void interruptedExportLeavesNoPartialFile() {

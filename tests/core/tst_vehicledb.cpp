@@ -571,8 +571,21 @@ void tst_VehicleDb::otherBaseIsAnotherDesign() {
                                               QStringLiteral("1")));
     VehicleDb::zOpenVhl();
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")));
+    QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("the stored field Base holds '1' (Clan)")),
+             qPrintable(m_ui->messages.last().text));
     QVERIFY(m_windows.shown.empty() && m_windows.hidden.empty());
     QCOMPARE(m_windows.discarded, 1);
+
+    // A code that is no base at all is listed as stored, and opening it names the field.
+    insertRow(VehicleDb::strLastDB(),
+              plainRow(QStringLiteral("Oddball"), QStringLiteral("20"), QStringLiteral("7")));
+    VehicleDb::zRefreshOpenDialog(true);
+    const QString oddball = lineOf(QStringLiteral("Oddball"));
+    QVERIFY2(oddball.endsWith(QStringLiteral("Tracked 7")), qPrintable(oddball));
+    m_ui->chooseVehicleLine(oddball);
+    VehicleDb::zOpenVhl();
+    QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("The stored field Base holds '7'")),
+             qPrintable(m_ui->messages.last().text));
 }
 
 void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {

@@ -156,6 +156,8 @@ private Q_SLOTS:
     void clicksHeldBackDuringStartUpAreIgnored();
     void clickHeldBackDuringAStepRunsWhenItEnds();
     void realKeysMakeStepAndUndo();
+    void failedStartUpExitsWithOne_data();
+    void failedStartUpExitsWithOne();
 
 private:
     // xdotool with the given commands, then a change of the marker window's name; returns once
@@ -319,6 +321,52 @@ void tst_frmTool_X11::realKeysMakeStepAndUndo() {
     QVERIFY(window.isNull());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+}
+
+void tst_frmTool_X11::failedStartUpExitsWithOne_data() {
+    QTest::addColumn<QByteArray>("weaponData"); // empty: no file at all
+    QTest::newRow("no weapon data") << QByteArray();
+    QTest::newRow("corrupt weapon data") << QByteArray("not a weapon database\n");
+}
+
+// The built program started as a user starts it, in a folder whose weapon data is missing or
+// damaged: it says so in a box, which Return on the X server's keyboard closes, and then ends
+// as a failed run.
+void tst_frmTool_X11::failedStartUpExitsWithOne() {
+    QFETCH(QByteArray, weaponData);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("kestrum"));
+    QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/kestrum"), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    if (!weaponData.isEmpty()) {
+        QFile bin(folder.filePath(QStringLiteral("WeapData.Bin")));
+        QVERIFY(bin.open(QIODevice::WriteOnly));
+        bin.write(weaponData);
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    process.start(program, QStringList());
+    QVERIFY(process.waitForStarted());
+    const QString pid = QString::number(process.processId());
+    // Each box that shows is answered with Return until the program has ended; bounded only so
+    // that a program that never ends cannot hold the test for ever.
+    for (int round = 0; round < 120 && !process.waitForFinished(500); ++round) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), pid});
+        search.waitForFinished();
+        const QStringList windows =
+            QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (windows.isEmpty()) continue;
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windows.last(),
+                                                      QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    QCOMPARE(process.state(), QProcess::NotRunning);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
 }
 
 int main(int argc, char* argv[]) {
