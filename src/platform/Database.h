@@ -38,7 +38,7 @@ public:
     static Database open(const QString& path);
     // The same for reading only: a run that must change nothing opens its files this way, and
     // it leaves no file beside the one it reads (a file in write-ahead-log mode whose log is
-    // gone is read as it lies, with no new log or shared memory made for it).
+    // not beside it is read as it lies, with no new log or shared memory made for it).
     // A file that an unfinished write left with its journal cannot be read as it is: with
     // rolledBack given, the engine's own recovery first rolls it back to its last complete
     // write, the one change this makes, and *rolledBack says so; without, it fails with
@@ -87,8 +87,8 @@ public:
     // Certifies that the file holds exactly these tables, each with exactly these fields (names
     // matched without regard to case, in any order), and nothing else: another table, a view,
     // an index, a trigger or a virtual table fails with KError::UnknownTable, a field more or
-    // less, a key or a hidden field with KError::UnknownField. Names the program's own tables
-    // are made with never mean code or keys of the file's own.
+    // less, a key or a hidden field with KError::UnknownField. A file from elsewhere thus holds
+    // no code or keys of its own behind the program's table names.
     struct TableShape {
         QString name;
         QStringList fields;
@@ -96,9 +96,9 @@ public:
     void certifySchema(const QList<TableShape>& tables) const;
 
     // The first row, in file order, holding a value longer than its field's limit in
-    // characters (or, whatever it holds, in more than four bytes a character), found without
-    // taking the values into memory: its position from 1 and the field; none when every value
-    // fits. Fields not named have no limit.
+    // characters (or, whatever it holds, in more than four bytes a character), found in the
+    // file one value at a time, before a record set would take them all into memory: its
+    // position from 1 and the field; none when every value fits. Fields not named have no limit.
     struct LongValue {
         qint64 row = 0;
         QString field;
