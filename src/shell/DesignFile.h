@@ -24,8 +24,8 @@ public:
         QString typeText() const;
     };
 
-    // Reads the whole file. Throws FileProblem when it is missing, not a database or holds no
-    // table of designs.
+    // Reads the whole file. Throws FileProblem when it is missing, not a database, damaged, not
+    // exactly a vehicle database of this program or holding a value longer than a design stores.
     static DesignFile read(const QString& path);
 
     const QString& path() const { return m_path; }
