@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <QDir>
 #include <QFile>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -188,11 +189,23 @@ bool isRange(QStringView text) {
     return dash > 0 && isWhole(text.left(dash), kMaxFigure) && isWhole(text.mid(dash + 1), kMaxFigure);
 }
 
-// Characters as the file counts them: a pair of UTF-16 surrogates is one.
+// Every surrogate in its pair: a lone one is no character at all.
+bool wellFormed(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate()) return false;
+        if (text.at(i).isHighSurrogate()) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate()) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// Characters as the file counts them: a pair of UTF-16 surrogates is one, and only a pair.
 qsizetype characterCount(QStringView text) {
     qsizetype count = text.size();
-    for (const QChar c : text)
-        if (c.isLowSurrogate()) --count;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) --count;
     return count;
 }
 
@@ -211,6 +224,9 @@ QString WeaponData::rowFault(const QStringList& row) {
     if (row.size() != Count) return QStringLiteral("it holds %1 values, not %2").arg(row.size()).arg(Count);
     for (int i = 0; i < Count; ++i) {
         const QString& value = row.at(i);
+        if (!wellFormed(value))
+            return QStringLiteral("%1 is %2, which is not well-formed Unicode")
+                .arg(names.at(i), shown(value));
         if (characterCount(value) > kMaxTextLength || value.contains(QChar(0)))
             return QStringLiteral("%1 is %2, where at most %3 characters and no NUL are allowed")
                 .arg(names.at(i), shown(value))
@@ -267,6 +283,7 @@ QStringList WeaponData::weaponFieldNames() {
 void WeaponData::zFillWeaponArrays(RecordSet& records, CatalogueTable& table) {
     const QStringList fields = weaponFieldNames().mid(1);
     CatalogueTable filled;
+    std::set<QString> names;
     records.moveLast();
     records.moveFirst();
     filled.reserve(records.recordCount());
@@ -280,6 +297,11 @@ void WeaponData::zFillWeaponArrays(RecordSet& records, CatalogueTable& table) {
             throw KError(KError::TypeMismatch,
                          QStringLiteral("Type mismatch in %1, the item %2: %3.")
                              .arg(kWeaponsTable, shown(values.at(CatalogueField::Name)), fault));
+        // Items are found by name: a second of the same name could never be chosen.
+        if (!names.insert(values.at(CatalogueField::Name)).second)
+            throw KError(KError::TypeMismatch,
+                         QStringLiteral("Type mismatch in %1, the item %2: it is there twice.")
+                             .arg(kWeaponsTable, shown(values.at(CatalogueField::Name))));
         filled.append(CatalogueRow(std::move(values)));
     }
     table = std::move(filled);
@@ -309,13 +331,22 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
     }
     if (!isCertified(db)) return Verdict::NotCertified;
 
-    // A record set takes every value into memory: one huge text must not get that far.
     try {
-        if (db.hasTable(kWeaponsTable) && db.largestValueBytes(kWeaponsTable) > kMaxValueBytes) {
+        // Exactly the tables the catalogue is made of: nothing of the file's own runs or counts.
+        db.certifySchema({{QStringLiteral("tblCertification"), {QStringLiteral("Certification")}},
+                          {kWeaponsTable, weaponFieldNames()}});
+        // A record set takes every value into memory: one huge text must not get that far.
+        if (db.largestValueBytes(kWeaponsTable) > kMaxValueBytes) {
             report(KError(KError::TypeMismatch,
                           QStringLiteral("Type mismatch in %1: a value is longer than %2 characters.")
                               .arg(kWeaponsTable)
                               .arg(kMaxTextLength)));
+            return Verdict::Unusable;
+        }
+        if (const std::optional<QString> field = db.firstMalformedText(kWeaponsTable)) {
+            report(KError(KError::TypeMismatch,
+                          QStringLiteral("Type mismatch in %1: a value of %2 is not well-formed UTF-8.")
+                              .arg(kWeaponsTable, *field)));
             return Verdict::Unusable;
         }
     } catch (const KError& e) {
@@ -352,7 +383,9 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
     db.close();
     if (unusable) return Verdict::Unusable;
 
+    qsizetype items = 0;
     for (Base& base : bases) {
+        items += base.rows.recordCount();
         if (!base.ok || base.rows.recordCount() == 0) continue;
         if (!base.status.isEmpty()) zSetStatus(base.status);
         try {
@@ -361,6 +394,13 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
             reportStep(e);
             return Verdict::Unusable;
         }
+    }
+    // Without an item every stored design would lose all of its own without a word.
+    if (items == 0) {
+        report(KError(KError::TypeMismatch,
+                      QStringLiteral("Type mismatch in %1: it holds no item of the Clan, IS or Custom base.")
+                          .arg(kWeaponsTable)));
+        return Verdict::Unusable;
     }
     return Verdict::Loaded;
 }

@@ -31,8 +31,9 @@ extern bool wWeapDataFailed;
 // No value of the catalogue is longer than this many characters.
 inline constexpr int kMaxTextLength = 255;
 
-// Checks the weapon data file in the program folder whole, certifies it and fills the three
-// tables, telling the user (message box and log) when the file cannot be used: such a file is
+// Checks the weapon data file in the program folder whole (its check, exactly its two tables
+// and nothing of its own, texts that are well-formed, at least one item), certifies it and
+// fills the three tables, telling the user (message box and log) when the file cannot be used: such a file is
 // renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables
 // are either complete or empty. Catches its own failures.
 // ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps
@@ -41,8 +42,8 @@ enum class LoadMode { Program, ReadOnly };
 void zLoadWeaponData(LoadMode mode = LoadMode::Program);
 
 // Replaces table by the rows of records from its first row on. A row not in the catalogue's
-// forms (rowFault) fails with KError::TypeMismatch, as does any failure of the record set, and
-// table is then left as it was. The numbers of each row are read here, once.
+// forms (rowFault) or with the name of a row before it fails with KError::TypeMismatch, as does any failure
+// of the record set, and table is then left as it was. The numbers of each row are read here, once.
 void zFillWeaponArrays(RecordSet& records, CatalogueTable& table);
 
 // What is wrong with the values of a catalogue row (CatalogueField order), or the empty text
@@ -59,7 +60,7 @@ void zFillWeaponArrays(RecordSet& records, CatalogueTable& table);
 //   Ammo      a whole number above 0 or "-"
 //   Cost      a whole number up to 2147483647; the other whole numbers up to 32767
 // Numbers are plain decimal digits with an optional "." and fraction; no value is longer than
-// kMaxTextLength characters or holds a NUL.
+// kMaxTextLength characters, holds a NUL or a surrogate outside its pair.
 QString rowFault(const QStringList& row);
 
 } // namespace WeaponData

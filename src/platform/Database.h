@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class DbConnection;
 class KError;
@@ -34,8 +36,14 @@ public:
     // a locked file or a file that is not a database fails here. A file of no bytes is not a
     // database, so nothing is ever written into a file that create() did not make.
     static Database open(const QString& path);
-    // The same for reading only: a run that must change nothing opens its files this way.
-    static Database openReadOnly(const QString& path);
+    // The same for reading only: a run that must change nothing opens its files this way, and
+    // it leaves no file beside the one it reads (a file in write-ahead-log mode whose log is
+    // not beside it is read as it lies, with no new log or shared memory made for it).
+    // A file that an unfinished write left with its journal cannot be read as it is: with
+    // rolledBack given, the engine's own recovery first rolls it back to its last complete
+    // write, the one change this makes, and *rolledBack says so; without, it fails with
+    // SQLITE_READONLY_ROLLBACK.
+    static Database openReadOnly(const QString& path, bool* rolledBack = nullptr);
 
     // Creates an empty database file. A path that exists already, as any kind of file,
     // fails with KError::DatabaseExists and is left untouched.
@@ -75,6 +83,34 @@ public:
     // The size in bytes of the largest value in any field of the table, found without taking
     // the values into memory, as a record set would.
     qint64 largestValueBytes(const QString& table) const;
+
+    // Certifies that the file holds exactly these tables, each with exactly these fields (names
+    // matched without regard to case, in any order), and nothing else: another table, a view,
+    // an index, a trigger or a virtual table fails with KError::UnknownTable, a field more or
+    // less, a key or a hidden field with KError::UnknownField. A file from elsewhere thus holds
+    // no code or keys of its own behind the program's table names.
+    struct TableShape {
+        QString name;
+        QStringList fields;
+    };
+    void certifySchema(const QList<TableShape>& tables) const;
+
+    // The first row, in file order, holding a value longer than its field's limit in
+    // characters (or, whatever it holds, in more than four bytes a character), found in the
+    // file one value at a time, before a record set would take them all into memory: its
+    // position from 1 and the field; none when every value fits. Fields not named have no limit.
+    struct LongValue {
+        qint64 row = 0;
+        QString field;
+        int limit = 0;
+    };
+    std::optional<LongValue> firstTooLong(const QString& table,
+                                          const QList<std::pair<QString, int>>& limits) const;
+
+    // The first field of the table holding a text that is not well-formed UTF-8, in a file that
+    // keeps its texts in UTF-8 (a text read from such a file would otherwise come back with
+    // characters that were never stored); none when every text is.
+    std::optional<QString> firstMalformedText(const QString& table) const;
 
     // True when the failure says the file could not be read at all (locked by another
     // program, no permission, a file beside it that cannot be made, an I/O failure), as

@@ -3,6 +3,7 @@
 #include "platform/TextFold.h"
 
 #include <algorithm>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace {
@@ -57,10 +58,25 @@ struct Statement {
 
 } // namespace
 
-DbConnection::DbConnection(const QString& path, bool mustCreate, bool readOnly) : m_path(path) {
-    const int flags = readOnly && !mustCreate ? SQLITE_OPEN_READONLY
-                                              : SQLITE_OPEN_READWRITE | (mustCreate ? SQLITE_OPEN_CREATE : 0);
-    const QByteArray file = path.toUtf8();
+DbConnection::DbConnection(const QString& path, Mode mode) : m_path(path) {
+    int flags = SQLITE_OPEN_READWRITE;
+    QByteArray file = path.toUtf8();
+    switch (mode) {
+    case Mode::ReadWrite:
+        break;
+    case Mode::Create:
+        flags |= SQLITE_OPEN_CREATE;
+        break;
+    case Mode::ReadOnly:
+        flags = SQLITE_OPEN_READONLY;
+        break;
+    case Mode::Settled:
+        // "immutable": no lock, no log or shared memory beside the file.
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        file = QByteArrayLiteral("file:") + QUrl::toPercentEncoding(path, "/") +
+               QByteArrayLiteral("?immutable=1");
+        break;
+    }
     const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite hands back a handle even when it could not open, to carry the message.
@@ -72,6 +88,13 @@ DbConnection::DbConnection(const QString& path, bool mustCreate, bool readOnly) 
     }
     try {
         sqlite3_busy_timeout(m_db, 2000);
+        // A file from elsewhere may carry triggers and views that would run inside our own
+        // statements: a trigger can drop or delete rows behind a save. None of them ever runs.
+        if (sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+            throw engineError();
+        exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
         if (sqlite3_create_collation_v2(m_db, kCollation, SQLITE_UTF8, nullptr, collate, nullptr) !=
                 SQLITE_OK ||
             sqlite3_create_function_v2(m_db, kContains, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
@@ -79,8 +102,16 @@ DbConnection::DbConnection(const QString& path, bool mustCreate, bool readOnly) 
             throw engineError();
         // Reading the schema is what makes SQLite look at the file: a text file or any other
         // non-database fails here, not at some later read.
-        exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-        if (mustCreate) { // SQLite writes a new file only when something is stored in it
+        try {
+            exec(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        } catch (const KError& error) {
+            // The plain "readonly" says nothing of why: the journal of an unfinished write
+            // waits to be rolled back, which a read-only connection cannot do.
+            if (sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK)
+                throw KError(SQLITE_READONLY_ROLLBACK, error.text());
+            throw;
+        }
+        if (mode == Mode::Create) { // SQLite writes a new file only when something is stored in it
             exec(QStringLiteral("PRAGMA user_version = 1"));
         } else {
             // SQLite refuses bytes that do not begin with its header, but takes a file of no

@@ -20,11 +20,17 @@ public:
     static constexpr const char* kCollation = "KTEXT";
     static constexpr const char* kContains = "ktext_contains";
 
-    // mustCreate: make a new file (the caller has checked that the path is free); otherwise
-    // open an existing file for reading and writing and read its schema, so that a file that
-    // is not a database, an empty one included, fails here (SQLITE_NOTADB). readOnly: open an
-    // existing file for reading only (nothing can be written through this connection).
-    DbConnection(const QString& path, bool mustCreate, bool readOnly = false);
+    // Create: make a new file (the caller has checked that the path is free). The others open
+    // an existing file and read its schema, so that a file that is not a database, an empty one
+    // included, fails here (SQLITE_NOTADB). ReadOnly: nothing can be written through this
+    // connection; a file that an unfinished write left with its journal fails with
+    // SQLITE_READONLY_ROLLBACK. Settled: for reading only a file that nobody writes while it is
+    // read; the engine then makes no file beside it.
+    //
+    // Every connection leaves the file's own code alone: triggers and views never run, the
+    // schema is trusted with nothing, and the file's structure cannot be written to directly.
+    enum class Mode { ReadWrite, Create, ReadOnly, Settled };
+    DbConnection(const QString& path, Mode mode);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;

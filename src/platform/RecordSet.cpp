@@ -3,6 +3,8 @@
 #include "library/NumText.h"
 #include "platform/DbConnection.h"
 
+#include <cmath>
+
 namespace {
 
 struct SortKey {
@@ -184,8 +186,13 @@ QString RecordSet::text(const QString& field) const {
     switch (v.typeId()) {
     case QMetaType::UnknownType:
         return QString();
-    case QMetaType::Double:
-        return zNumText(v.toDouble());
+    case QMetaType::Double: {
+        // The number text has no spelling for these and would say 0.
+        const double d = v.toDouble();
+        if (std::isnan(d)) return QStringLiteral("NaN");
+        if (std::isinf(d)) return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+        return zNumText(d);
+    }
     case QMetaType::QByteArray:
         return QString::fromUtf8(v.toByteArray());
     default:
@@ -280,6 +287,9 @@ void RecordSet::update() {
                       .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         conn.exec(sql, params);
+        // A row the file's own rules passed over is a save that did not happen.
+        if (conn.changes() != 1)
+            throw KError(KError::RecordDeleted, QStringLiteral("The new record was not stored."));
         Row row;
         row.rowid = conn.lastInsertRowid();
         row.values = buffer;
@@ -313,6 +323,7 @@ void RecordSet::deleteCurrent() {
     DbConnection& conn = liveConnection();
     conn.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(DbConnection::quoteName(m_table)),
               {QVariant(static_cast<qlonglong>(rowid))});
+    if (conn.changes() != 1) throw KError(KError::RecordDeleted, QStringLiteral("Record is deleted."));
     cancelUpdate();
     m_rows.removeAt(m_pos);
     m_onDeleted = true;

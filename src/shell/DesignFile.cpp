@@ -4,9 +4,11 @@
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "platform/Database.h"
+#include "platform/Log.h"
 #include "platform/RecordSet.h"
 #include "platform/TextFold.h"
 #include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleFile.h"
 #include "vehicledb/VehicleList.h"
 
 #include <QDir>
@@ -65,7 +67,15 @@ DesignFile DesignFile::read(const QString& path) {
     DesignFile file;
     file.m_path = path;
     try {
-        Database db = Database::openReadOnly(path);
+        // Read as the window reads it: the same file is refused or believed by both.
+        bool rolledBack = false;
+        Database db = Database::openReadOnly(path, &rolledBack);
+        if (rolledBack)
+            zConsoleMessage(QString(),
+                            QStringLiteral("%1: a save that did not finish was rolled back; the file "
+                                           "holds its last complete save")
+                                .arg(shownPath(path)));
+        VehicleFile::certify(db);
         RecordSet rs = db.openRecordSet(StoredDesign::table());
         db.close();
         int row = 0;

@@ -8,9 +8,11 @@
 
 class DesignSheet;
 
-// A vehicle database read for a command: opened for reading only, every row read and checked
-// once. A row that fails its checks is kept with its fault, so a command can report it by name
-// and go on with the others.
+// A vehicle database read for a command: opened for reading only and certified whole as the
+// window certifies it, every row read and checked once. Reading changes nothing and leaves
+// nothing beside the file, except that a file an unfinished save left with its journal is
+// first rolled back to its last complete save, as standard error then says. A row that fails its checks is
+// kept with its fault, so a command can report it by name and go on with the others.
 class DesignFile {
 public:
     struct Entry {
@@ -22,8 +24,8 @@ public:
         QString typeText() const;
     };
 
-    // Reads the whole file. Throws FileProblem when it is missing, not a database or holds no
-    // table of designs.
+    // Reads the whole file. Throws FileProblem when it is missing, not a database, damaged, not
+    // exactly a vehicle database of this program or holding a value longer than a design stores.
     static DesignFile read(const QString& path);
 
     const QString& path() const { return m_path; }

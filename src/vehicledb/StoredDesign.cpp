@@ -10,7 +10,10 @@
 namespace {
 
 constexpr int kShortTextLength = 255;
-constexpr int kLongTextLength = 65536;
+// Each element of a list is a catalogue name, a location or amount and, for cargo, its tons,
+// each a short text; the heaviest vehicle carries 25 items.
+constexpr int kMostItems = 100 / 5 + 5;
+constexpr int kListLength = kMostItems * (3 * kShortTextLength + 3);
 
 KError badField(const QString& field, const QString& why) {
     return KError(KError::TypeMismatch, QStringLiteral("The stored field %1 %2.").arg(field, why));
@@ -61,6 +64,14 @@ QList<FieldDef> StoredDesign::fields() {
     list.append({QStringLiteral("Wpns"), FieldKind::LongText});
     list.append({QStringLiteral("Ammo"), FieldKind::LongText});
     return list;
+}
+
+int StoredDesign::maxLength(const QString& field) {
+    if (field.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) return DesignSheet::kMaxNameLength;
+    if (field.compare(QLatin1String("Wpns"), Qt::CaseInsensitive) == 0 ||
+        field.compare(QLatin1String("Ammo"), Qt::CaseInsensitive) == 0)
+        return kListLength;
+    return kShortTextLength;
 }
 
 StoredDesign StoredDesign::fromSheet(const DesignSheet& sheet) {
@@ -118,7 +129,7 @@ void StoredDesign::writeTo(RecordSet& record) const {
 StoredDesign StoredDesign::fromRecord(const RecordSet& record) {
     StoredDesign d;
     auto shortText = [&record](const char* field) {
-        return checkedText(record, QLatin1String(field), kShortTextLength);
+        return checkedText(record, QLatin1String(field), maxLength(QLatin1String(field)));
     };
     d.base = shortText("Base");
     d.level = shortText("Level");
@@ -135,8 +146,8 @@ StoredDesign StoredDesign::fromRecord(const RecordSet& record) {
     d.turretArmour = shortText("TArm");
     d.armourType = shortText("ArmType");
     d.hasTurret = shortText("HasTur");
-    d.weapons = checkedText(record, QStringLiteral("Wpns"), kLongTextLength);
-    d.ammo = checkedText(record, QStringLiteral("Ammo"), kLongTextLength);
+    d.weapons = checkedText(record, QStringLiteral("Wpns"), kListLength);
+    d.ammo = checkedText(record, QStringLiteral("Ammo"), kListLength);
 
     checkPosition(QStringLiteral("Base"), d.base, 2);
     checkPosition(QStringLiteral("Level"), d.level, 3);

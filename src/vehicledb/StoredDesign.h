@@ -20,6 +20,9 @@ struct StoredDesign {
     // The table's fields in the order a new file defines them.
     static QList<FieldDef> fields();
     static const QString& table();
+    // The most characters a save ever stores in the field: the name as the design window
+    // takes it, every item of the most a vehicle carries in a list, 255 in the others.
+    static int maxLength(const QString& field);
 
     // The design on a sheet, as a save writes it: the name without surrounding blanks.
     static StoredDesign fromSheet(const DesignSheet& sheet);

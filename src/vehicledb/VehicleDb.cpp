@@ -15,6 +15,7 @@
 #include "platform/UserInterface.h"
 #include "vehicledb/DesignWindows.h"
 #include "vehicledb/StoredDesign.h"
+#include "vehicledb/VehicleFile.h"
 #include "vehicledb/VehicleList.h"
 
 #include <cerrno>
@@ -124,24 +125,6 @@ std::optional<QString> existingFile(const QString& path) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
     }
     return std::nullopt;
-}
-
-// A vehicle database must hold tblVehicles with every field a design needs; a file that
-// does not is refused whole before any of it is shown.
-void checkVehicleDatabase(const Database& db) {
-    db.verify();
-    if (!db.hasTable(StoredDesign::table()))
-        throw KError(KError::UnknownTable,
-                     QStringLiteral("The file is not a vehicle database: it has no table %1.").arg(StoredDesign::table()));
-    const QStringList present = db.fieldNames(StoredDesign::table());
-    for (const FieldDef& field : StoredDesign::fields()) {
-        bool found = false;
-        for (const QString& name : present)
-            found = found || name.compare(field.name, Qt::CaseInsensitive) == 0;
-        if (!found)
-            throw KError(KError::UnknownField, QStringLiteral("The table %1 of this file has no field %2.")
-                                                   .arg(StoredDesign::table(), field.name));
-    }
 }
 
 // The rows of the vehicle list: only the four fields its lines show.
@@ -412,8 +395,7 @@ void zOpenDB(const std::optional<QString>& dbType) {
         zSetStatus(QStringLiteral("Opening database ") + path + QStringLiteral(" ..."));
         // The file is checked whole before it replaces the open one: a bad file leaves the
         // database that was open in use.
-        Database db = Database::open(path);
-        checkVehicleDatabase(db);
+        Database db = VehicleFile::open(path);
         s.rs = listing(db, s.sortOrder);
         s.rsSort = s.sortOrder;
         s.db = db;

@@ -59,6 +59,10 @@ private Q_SLOTS:
     void closedDatabase();
     void foldHelpers();
     void transactionStoresAllOrNothing();
+    void fileCodeNeverRuns();
+    void writesThatChangeNoRowFail();
+    void schemaMustBeExactlyThePrograms_data();
+    void schemaMustBeExactlyThePrograms();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -520,6 +524,106 @@ void TestDatabase::transactionStoresAllOrNothing() {
     db.close();
     QCOMPARE(column(Database::open(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
              QStringList({"Kept 1", "Kept 2"}));
+}
+
+// Triggers and views are the file's own code: a connection of this program never runs them.
+void TestDatabase::fileCodeNeverRuns() {
+    makeVehicles({QStringLiteral("Alpha")}).close();
+    {
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path(QStringLiteral("t.vhl"))).constData(), &other),
+                 SQLITE_OK);
+        QCOMPARE(
+            sqlite3_exec(other,
+                         "CREATE TRIGGER keep BEFORE INSERT ON tblVehicles BEGIN SELECT RAISE(IGNORE); END;"
+                         "CREATE TRIGGER prune AFTER INSERT ON tblVehicles BEGIN "
+                         "DELETE FROM tblVehicles WHERE rowid <> new.rowid; END;"
+                         "CREATE VIEW tanks AS SELECT Name FROM tblVehicles;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(other);
+    }
+    Database db = Database::open(path(QStringLiteral("t.vhl")));
+    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
+    rs.addNew();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("Beta"));
+    rs.update();
+    QCOMPARE(column(db.openRecordSet(QStringLiteral("tblVehicles")), QStringLiteral("Name")),
+             QStringList({"Alpha", "Beta"}));
+}
+
+// A write that stores or deletes no row fails, so a save never seems to succeed when nothing
+// reached the file.
+void TestDatabase::writesThatChangeNoRowFail() {
+    const QString file = path(QStringLiteral("ignoring.db"));
+    {
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(
+            sqlite3_exec(other,
+                         "CREATE TABLE t (Name TEXT UNIQUE ON CONFLICT IGNORE); INSERT INTO t VALUES ('A')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(other);
+    }
+    Database db = Database::open(file);
+    RecordSet rs = db.openRecordSet(QStringLiteral("t"), RecordSet::Updatable);
+    rs.addNew();
+    rs.setField(QStringLiteral("Name"), QStringLiteral("A"));
+    QCOMPARE(failureOf([&] { rs.update(); }).number(), int(KError::RecordDeleted));
+    QCOMPARE(rs.recordCount(), 1);
+
+    // The row went by another record set meanwhile.
+    RecordSet other = db.openRecordSet(QStringLiteral("t"), RecordSet::Updatable);
+    other.deleteCurrent();
+    QCOMPARE(failureOf([&] { rs.deleteCurrent(); }).number(), int(KError::RecordDeleted));
+    QCOMPARE(rs.recordCount(), 1);
+}
+
+void TestDatabase::schemaMustBeExactlyThePrograms_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("number");
+    // clang-format off
+    QTest::newRow("as made")          << ""                                                      << 0;
+    QTest::newRow("a trigger")        << "CREATE TRIGGER x AFTER DELETE ON tblB BEGIN SELECT 1; END" << int(KError::UnknownTable);
+    QTest::newRow("a view")           << "CREATE VIEW x AS SELECT 1"                           << int(KError::UnknownTable);
+    QTest::newRow("an index")         << "CREATE INDEX x ON tblA (One)"                        << int(KError::UnknownTable);
+    QTest::newRow("a unique field")   << "CREATE TABLE tblC (Key UNIQUE)"                      << int(KError::UnknownTable);
+    QTest::newRow("a virtual table")  << "CREATE VIRTUAL TABLE x USING rtree(id, a, b)"        << int(KError::UnknownTable);
+    QTest::newRow("a key field")      << "DROP TABLE tblB; CREATE TABLE tblB (Two INTEGER PRIMARY KEY ON CONFLICT REPLACE)"
+                                      << int(KError::UnknownField);
+    QTest::newRow("a field more")     << "ALTER TABLE tblB ADD COLUMN Three"                   << int(KError::UnknownField);
+    QTest::newRow("a field less")     << "DROP TABLE tblB; CREATE TABLE tblB (Other)"          << int(KError::UnknownField);
+    QTest::newRow("a table less")     << "DROP TABLE tblB"                                      << int(KError::UnknownTable);
+    QTest::newRow("other letter case")<< "DROP TABLE tblB; CREATE TABLE TBLb (two)"             << 0;
+    // clang-format on
+}
+
+void TestDatabase::schemaMustBeExactlyThePrograms() {
+    QFETCH(QString, sql);
+    QFETCH(int, number);
+    const QString file = path(QStringLiteral("schema.db"));
+    QFile::remove(file);
+    {
+        Database db = Database::create(file);
+        db.defineTable(QStringLiteral("tblA"), {{QStringLiteral("One")}});
+        db.defineTable(QStringLiteral("tblB"), {{QStringLiteral("Two"), FieldKind::LongText}});
+    }
+    if (!sql.isEmpty()) {
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    const Database db = Database::openReadOnly(file);
+    const QList<Database::TableShape> shape = {{QStringLiteral("tblA"), {QStringLiteral("One")}},
+                                               {QStringLiteral("tblB"), {QStringLiteral("Two")}}};
+    if (number == 0) {
+        db.certifySchema(shape);
+        return;
+    }
+    const KError e = failureOf([&] { db.certifySchema(shape); });
+    QCOMPARE(e.number(), number);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

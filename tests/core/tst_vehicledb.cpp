@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -339,7 +340,15 @@ void tst_VehicleDb::staleTemporaryFilesAreRemoved() {
              QStringList{QStringLiteral("New.Vhl")});
 }
 
-enum class BadFile { TextFile, NoVehicleTable, MissingField, Truncated };
+enum class BadFile {
+    TextFile,
+    NoVehicleTable,
+    MissingField,
+    Truncated,
+    SavingTrigger,
+    DeletingTrigger,
+    OverlongName
+};
 Q_DECLARE_METATYPE(BadFile)
 
 void tst_VehicleDb::badFilesAreRefusedWhole_data() {
@@ -349,6 +358,9 @@ void tst_VehicleDb::badFilesAreRefusedWhole_data() {
     QTest::newRow("no tblVehicles")    << BadFile::NoVehicleTable;
     QTest::newRow("a field missing")   << BadFile::MissingField;
     QTest::newRow("cut short")         << BadFile::Truncated;
+    QTest::newRow("trigger dropping saves")   << BadFile::SavingTrigger;
+    QTest::newRow("trigger deleting designs") << BadFile::DeletingTrigger;
+    QTest::newRow("a name of 51 characters")  << BadFile::OverlongName;
     // clang-format on
 }
 
@@ -385,11 +397,39 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
         QVERIFY(f.resize(f.size() / 2));
         break;
     }
+    case BadFile::SavingTrigger:
+    case BadFile::DeletingTrigger:
+    case BadFile::OverlongName: {
+        {
+            Database made = Database::create(bad);
+            made.defineTable(QStringLiteral("tblCertification"),
+                             {{QStringLiteral("Certification"), FieldKind::ShortText}});
+            made.defineTable(kTable, StoredDesign::fields());
+        }
+        insertRow(bad, plainRow(QStringLiteral("Other")));
+        const char* sql =
+            kind == BadFile::SavingTrigger
+                ? "CREATE TRIGGER keep BEFORE INSERT ON tblVehicles BEGIN SELECT RAISE(IGNORE); END"
+            : kind == BadFile::DeletingTrigger ? "CREATE TRIGGER prune AFTER INSERT ON tblVehicles BEGIN "
+                                                 "DELETE FROM tblVehicles WHERE rowid <> new.rowid; END"
+                                               : "UPDATE tblVehicles SET Name = printf('%.51c', 'N')";
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(bad).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        break;
     }
+    }
+    QFile badFile(bad);
+    QVERIFY(badFile.open(QIODevice::ReadOnly));
+    const QByteArray before = badFile.readAll();
+    badFile.close();
     m_ui->messages.clear();
     m_ui->chooseFile(bad);
     VehicleDb::zOpenDB();
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zOpenDB")));
+    QVERIFY(badFile.open(QIODevice::ReadOnly));
+    QCOMPARE(badFile.readAll(), before);
     // The database that was open stays open with its list.
     QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Good.Vhl")));
     QCOMPARE(VehicleDb::list().lines(), lines);

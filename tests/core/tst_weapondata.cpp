@@ -87,6 +87,8 @@ private Q_SLOTS:
     void fileThatCannotBeRead();
     void otherCopyPutTheFileAsideFirst();
     void shippedFile();
+    void filesTheCatalogueCannotTrust_data();
+    void filesTheCatalogueCannotTrust();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -269,11 +271,10 @@ void TestWeaponData::noWeaponsTable() {
     WeaponData::zLoadWeaponData();
 
     QVERIFY(WeaponData::wWeapDataFailed);
-    QCOMPARE(titles(), QStringList({Program::applicationTitle(), Program::applicationTitle(),
-                                    Program::applicationTitle(), QStringLiteral("Database corrupt")}));
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(m_ui->messages.at(i).text.startsWith(
-            QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")));
+    QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
+    QVERIFY(m_ui->messages.first().text.startsWith(
+        QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")));
+    QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("no table tblWeapons")));
     const QString text = QStringLiteral("The weapons database has become corrupt and cannot be used. "
                                         "The file has been renamed from WeapData.Bin to ") +
                          path(QStringLiteral("WeapData.Bad")) + kRenamedTail;
@@ -555,12 +556,15 @@ void TestWeaponData::walFileWithPagesInItsLog() {
     QVERIFY(writer.exec("PRAGMA wal_autocheckpoint = 0"));
     QVERIFY(writer.exec("BEGIN"));
     for (int i = 0; i < 200; ++i)
-        QVERIFY(writer.exec("INSERT INTO tblWeapons SELECT * FROM tblWeapons WHERE rowid = 1"));
+        QVERIFY(writer.exec(
+            "INSERT INTO tblWeapons SELECT Base, Level, 'Laser ' || (SELECT count(*) FROM tblWeapons), "
+            "Type, Heat, Dam, Min, Short, Med, Long, Ton, Crits, Ammo, CV, Cost FROM tblWeapons WHERE rowid "
+            "= 1"));
     QVERIFY(writer.exec("COMMIT"));
 
     WeaponData::zLoadWeaponData();
 
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY2(!WeaponData::wWeapDataFailed, qPrintable(m_ui->messages.value(0).text));
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(WeaponData::astrISWpns.size(), 201);
 }
@@ -666,6 +670,80 @@ void TestWeaponData::shippedFile() {
         QVERIFY(names.indexOf(QStringLiteral("Cargo Space")) < names.indexOf(QStringLiteral("CASE")));
     }
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+}
+
+// Files another tool changed in ways no rule above sees row by row: each is refused whole.
+void TestWeaponData::filesTheCatalogueCannotTrust_data() {
+    QTest::addColumn<QString>("sql");  // run by another program on a good file
+    QTest::addColumn<QString>("name"); // given to "Odd Gun" in a file that keeps its texts in UTF-16
+    QTest::addColumn<bool>("loads");
+    const QString srm = QStringLiteral("SRM") + QString(290, QChar(0xDC00));
+    // clang-format off
+    QTest::newRow("as made")                  << ""                                                   << "" << true;
+    QTest::newRow("a trigger")                << "CREATE TRIGGER t AFTER INSERT ON tblWeapons BEGIN SELECT 1; END" << "" << false;
+    QTest::newRow("a view")                   << "CREATE VIEW v AS SELECT Name FROM tblWeapons"       << "" << false;
+    QTest::newRow("an index")                 << "CREATE INDEX i ON tblWeapons (Name)"                << "" << false;
+    QTest::newRow("another table")            << "CREATE TABLE tblMore (a)"                           << "" << false;
+    QTest::newRow("no weapon at all")         << "DELETE FROM tblWeapons"                             << "" << false;
+    QTest::newRow("no weapon of a known base")<< "UPDATE tblWeapons SET Base = 'Other'"               << "" << false;
+    QTest::newRow("a name twice in a base")   << "UPDATE tblWeapons SET Name = 'Medium Laser' WHERE Name = 'Odd Gun'" << "" << false;
+    QTest::newRow("a name of invalid UTF-8")  << "UPDATE tblWeapons SET Name = CAST(x'4f6464ff' AS TEXT) WHERE Name = 'Odd Gun'"
+                                              << "" << false;
+    QTest::newRow("a name of a UTF-8 surrogate") << "UPDATE tblWeapons SET Name = CAST(x'4f6464eda080' AS TEXT) WHERE Name = 'Odd Gun'"
+                                              << "" << false;
+    QTest::newRow("UTF-16 as made")           << "" << "Odd Gun \u00e9\U0001F600"                         << true;
+    // 293 UTF-16 units that no character count may take for 3 characters.
+    QTest::newRow("lone low surrogates")      << "" << srm                                                << false;
+    QTest::newRow("a lone high surrogate")    << "" << QStringLiteral("Odd") + QChar(0xD800) + QStringLiteral("Gun") << false;
+    // clang-format on
+}
+
+void TestWeaponData::filesTheCatalogueCannotTrust() {
+    QFETCH(QString, sql);
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    const QString bin = path(QStringLiteral("WeapData.Bin"));
+    const Rows rows = {item("IS", "1", "Medium Laser", "Energy"), item("IS", "2", "Odd Gun", "Ballistic"),
+                       item("Clan", "2", "Medium Laser", "Energy")};
+    if (name.isEmpty()) {
+        makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), rows);
+    } else {
+        // A file that keeps its texts in UTF-16, where a text is stored as it is given.
+        QStringList made{
+            QStringLiteral("PRAGMA encoding = 'UTF-16le'"),
+            QStringLiteral("CREATE TABLE tblCertification (Certification TEXT)"),
+            QStringLiteral("INSERT INTO tblCertification VALUES ('%1')").arg(WeaponData::certificationText()),
+            QStringLiteral("CREATE TABLE tblWeapons (%1)").arg(WeaponData::weaponFieldNames().join(", "))};
+        for (const QStringList& row : rows)
+            made << QStringLiteral("INSERT INTO tblWeapons VALUES ('%1')").arg(row.join("', '"));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(bin).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, made.join(';').toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        Database file = Database::open(bin);
+        RecordSet odd = file.openRecordSet(
+            DbQuery(QStringLiteral("tblWeapons")).equals(QStringLiteral("Name"), QStringLiteral("Odd Gun")),
+            RecordSet::Updatable);
+        odd.edit();
+        odd.setField(QStringLiteral("Name"), name);
+        odd.update();
+    }
+    if (!sql.isEmpty()) {
+        OtherProgram other(bin);
+        QVERIFY(other.exec(sql.toUtf8().constData()));
+    }
+
+    WeaponData::zLoadWeaponData();
+
+    if (!loads) {
+        verifyCannotBeUsed();
+        return;
+    }
+    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(WeaponData::astrISWpns.size(), 2);
+    if (!name.isEmpty())
+        QCOMPARE(WeaponData::astrISWpns.at(0).at(CatalogueField::Name), name); // Ballistic first
 }
 
 QTEST_GUILESS_MAIN(TestWeaponData)
