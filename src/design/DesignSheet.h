@@ -261,10 +261,10 @@ public:
     static QString cannotAddText(int maxItems, LimitWording wording);
 
     // ---- Undo ----------------------------------------------------------------------------------
-    // Whether two sheets hold the same design: every read-out, selector, window variable,
-    // visibility and the carried list with its totals. Which tab is shown, the rows selected,
-    // the order of the available list and the saved flag are how the design is looked at, not
-    // the design.
+    // Whether two sheets hold the same design: every read-out, selector, window variable but
+    // the item count of the last item test, visibility and the carried list with its totals.
+    // Which tab is shown, the rows selected, the order of the available list and the saved flag
+    // are how the design is looked at, not the design.
     bool sameDesign(const DesignSheet& other) const;
     // Puts the sheet back as a snapshot holds it without running a rule. The tab shown stays;
     // the available list is rebuilt from the catalogue only when the snapshot's base or level
