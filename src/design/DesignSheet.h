@@ -248,8 +248,9 @@ public:
     // The Ammo text: "Name;Tonnage;Shots" per ammunition row, joined by ",".
     QString zGetAmmoData() const;
     // Adds the rows of a stored Wpns text, each taken from the available list (a name it does
-    // not offer is passed over), then recalculates the weapons. A text not in the stored form
-    // fails with KError::TypeMismatch before any row is added.
+    // not offer is passed over), then recalculates the weapons. Cargo comes back as the cargo
+    // row, in the Body only, with one unit where the text gives no tons. A text not in the
+    // stored form fails with KError::TypeMismatch before any row is added.
     void zReAddWeapons(const QString& stored);
     // Adds the ammunition rows of a stored Ammo text; no recalculation. Checked whole first,
     // like zReAddWeapons.
