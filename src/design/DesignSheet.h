@@ -228,10 +228,12 @@ public:
     void zClearWeapons();
     // Asks for tons of ammunition for the named weapon (shotsPerTon: its Shots cell) and adds
     // them to the weapon's one ammunition row. A negative amount takes tons off an existing row
-    // but never leaves it at 0 or less; a new row needs more than 0.
+    // but never leaves it at 0 or less; a new row needs more than 0. An amount above 0 too small
+    // to give any tons is refused with a message.
     void zAddAmmo(const QString& name, const ListCell& shotsPerTon);
     // Asks for cargo units of half a ton: adds the cargo row, or replaces the units of the one
-    // there is. No amount, or one of 0 or less, changes nothing.
+    // there is. No amount, or one of 0 or less, changes nothing; one too small to give any tons
+    // is refused with a message.
     void zAddCargo();
 
     // Saves the design; false when nothing was written. Validates it, then hands it to the

@@ -299,11 +299,13 @@ void TestDesignHistory::unchangedDesignIsNoStep() {
     QVERIFY(!history.canUndo());
 }
 
-// A full design refuses an item, a new ammunition row and cargo with "Cannot add": nothing
-// changed, so there is nothing to take back, and the first undo takes back the last item added.
+// A full design refuses an item, a new ammunition row, cargo, an XL engine and Ferro-Fiberous
+// armour with "Cannot add": nothing changed, so there is nothing to take back, and the first undo
+// takes back the last item added.
 void TestDesignHistory::refusedAdditionsAreNoSteps() {
     ScriptedUi ui;
     auto s = newDesign();
+    s->CmboLevel_Click(1);
     DesignHistory history;
     ui.chooseLocation("Front Side");
     ui.typeAmount("");
@@ -323,7 +325,9 @@ void TestDesignHistory::refusedAdditionsAreNoSteps() {
         s->PButAddAmmo_Click();
     });
     act(*s, history, [&] { add(*s, "Cargo Space"); });
-    QCOMPARE(ui.messages.size(), 3);
+    act(*s, history, [&] { s->CmboEng_Click(DesignSheet::XLFusion); });
+    act(*s, history, [&] { s->CmboArm_Click(DesignSheet::FerroFiberous); });
+    QCOMPARE(ui.messages.size(), 5);
     for (const ScriptedUi::Message& m : std::as_const(ui.messages))
         QCOMPARE(m.title, QStringLiteral("Cannot add"));
     QVERIFY(s->sameDesign(full));
