@@ -243,10 +243,12 @@ public:
     void zClearWeapons();
     // Asks for tons of ammunition for the named weapon (shotsPerTon: its Shots cell) and adds
     // them to the weapon's one ammunition row. A negative amount takes tons off an existing row
-    // but never leaves it at 0 or less; a new row needs more than 0.
+    // but never leaves it at 0 or less; a new row needs more than 0. An amount above 0 too small
+    // to give any tons is refused with a message.
     void zAddAmmo(const QString& name, const ListCell& shotsPerTon);
     // Asks for cargo units of half a ton: adds the cargo row, or replaces the units of the one
-    // there is. No amount, or one of 0 or less, changes nothing.
+    // there is. No amount, or one of 0 or less, changes nothing; one too small to give any tons
+    // is refused with a message.
     void zAddCargo();
 
     // Saves the design; false when nothing was written. Validates it, then hands it to the
@@ -263,8 +265,9 @@ public:
     // The Ammo text: "Name;Tonnage;Shots" per ammunition row, joined by ",".
     QString zGetAmmoData() const;
     // Adds the rows of a stored Wpns text, each taken from the available list (a name it does
-    // not offer is passed over), then recalculates the weapons. A text not in the stored form
-    // fails with KError::TypeMismatch before any row is added.
+    // not offer is passed over), then recalculates the weapons. Cargo comes back as the cargo
+    // row, in the Body only, with one unit where the text gives no tons. A text not in the
+    // stored form fails with KError::TypeMismatch before any row is added.
     void zReAddWeapons(const QString& stored);
     // Adds the ammunition rows of a stored Ammo text; no recalculation. Checked whole first,
     // like zReAddWeapons.
@@ -276,10 +279,10 @@ public:
     static QString cannotAddText(int maxItems, LimitWording wording);
 
     // ---- Undo ----------------------------------------------------------------------------------
-    // Whether two sheets hold the same design: every read-out, selector, window variable,
-    // visibility and the carried list with its totals. Which tab is shown, the rows selected,
-    // the order of the available list and the saved flag are how the design is looked at, not
-    // the design.
+    // Whether two sheets hold the same design: every read-out, selector, window variable but
+    // the item count of the last item test, visibility and the carried list with its totals.
+    // Which tab is shown, the rows selected, the order of the available list and the saved flag
+    // are how the design is looked at, not the design.
     bool sameDesign(const DesignSheet& other) const;
     // Puts the sheet back as a snapshot holds it without running a rule. The tab shown stays;
     // the available list is rebuilt from the catalogue only when the snapshot's base or level

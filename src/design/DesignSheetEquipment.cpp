@@ -60,6 +60,24 @@ double roundedAmmoTons(const QString& weapon, const QString& typed) {
     return tons < 0 ? -size : size;
 }
 
+// The typed amount as typed, before the number text drops a remainder too small for its digits
+// ("0.00001" is 0 as a number text); 0 for a text that is no number.
+double asTyped(const QString& typed) {
+    bool ok = false;
+    const double amount = zParseNum(typed, &ok);
+    return ok ? amount : 0.0;
+}
+
+// A typed amount above 0 that gives no tons at all says so and is not taken: it would leave the
+// user guessing, and a row of 0 tons could be saved but not read back.
+bool refusedAsNoTons(double tons, const QString& typed, const QString& caption) {
+    if (tons > 0 || asTyped(typed) <= 0) return false;
+    Program::ui().messageBox(
+        QStringLiteral("An amount of %1 gives 0 tons, so it is not taken.").arg(typed.trimmed()), caption,
+        MsgIcon::Information, MsgButtons::Ok);
+    return true;
+}
+
 } // namespace
 
 QStringList DesignSheet::locationList() const {
@@ -223,6 +241,7 @@ DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& s
         }
         const double a = roundedAmmoTons(name, answer);
         if (!shotsPerTon.number) throw typeMismatch();
+        if (refusedAsNoTons(a, answer, QStringLiteral("Add Ammo"))) return AmmoEnd::NotRecalculated;
         const double perTon = *shotsPerTon.number;
 
         const int found = m_equipment.lastIndexOf(name + QStringLiteral(" ammo"));
@@ -260,15 +279,21 @@ void DesignSheet::addCargo() {
     if (found < 0) {
         m_itemCount = zGetItemCount();
         if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return;
-        const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, std::nullopt));
-        if (!units || *units <= 0) return;
-        m_equipment.append(cargoRow(NumValue(zRoundUpHalf(*units * 0.5))));
+        const QString answer = Program::ui().askAmount(caption, desc, std::nullopt);
+        const std::optional<double> units = amountOf(answer);
+        if (!units) return;
+        const double tons = *units > 0 ? zRoundUpHalf(*units * 0.5) : 0.0;
+        if (refusedAsNoTons(tons, answer, caption) || tons <= 0) return;
+        m_equipment.append(cargoRow(NumValue(tons)));
         m_equipment.select(m_equipment.size() - 1);
     } else {
         const NumValue current(m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) / 0.5);
-        const std::optional<double> units = amountOf(Program::ui().askAmount(caption, desc, current.text()));
-        if (!units || *units <= 0) return;
-        m_equipment.setSub(found, ListCol::Tonnage, NumValue(zRoundUpHalf(*units * 0.5)));
+        const QString answer = Program::ui().askAmount(caption, desc, current.text());
+        const std::optional<double> units = amountOf(answer);
+        if (!units) return;
+        const double tons = *units > 0 ? zRoundUpHalf(*units * 0.5) : 0.0;
+        if (refusedAsNoTons(tons, answer, caption) || tons <= 0) return;
+        m_equipment.setSub(found, ListCol::Tonnage, NumValue(tons));
     }
     zReCalcWeapons(true);
 }

@@ -18,7 +18,11 @@ const QString kCargo = QStringLiteral("Cargo Space");
 constexpr int kMaxStoredListLength = 65536;
 constexpr int kMaxStoredElements = 1000;
 constexpr double kMaxTons = 100.0;
-constexpr double kMaxShots = 1000000.0;
+// The most ammunition a design can carry: every ton of it for a weapon of the most shots a ton
+// the catalogue allows.
+constexpr double kMaxShots = kMaxTons * 32767;
+// A cargo row stored without its tons holds one unit.
+constexpr double kCargoUnitTons = 0.5;
 
 KError notStored(const QString& list, const QString& why) {
     return KError(KError::TypeMismatch, QStringLiteral("The stored %1 list is damaged: %2.").arg(list, why));
@@ -94,11 +98,19 @@ void DesignSheet::zReAddWeapons(const QString& stored) {
         StoredItem item{parts.at(0).trimmed(), parts.at(1), std::nullopt};
         if (item.name.isEmpty()) throw notStored(list, QStringLiteral("a row has no name"));
         if (item.location != kBody && !offered.contains(item.location))
-            throw notStored(list, QStringLiteral("'%1' names a location this vehicle does not have").arg(element));
-        if (parts.size() == 3) {
-            if (item.name != kCargo)
-                throw notStored(list, QStringLiteral("'%1' has tons, which only cargo has").arg(element));
-            item.cargoTons = *storedNumber(parts.at(2), kMaxTons, false, list, element).number;
+            throw notStored(list,
+                            QStringLiteral("'%1' names a location this vehicle does not have").arg(element));
+        if (item.name == kCargo) {
+            // Cargo is carried in the body and always comes back as the cargo row, with the
+            // tons stored or, in the short form without them, one unit.
+            if (item.location != kBody)
+                throw notStored(list,
+                                QStringLiteral("'%1' puts cargo elsewhere than in the Body").arg(element));
+            item.cargoTons = parts.size() == 3
+                                 ? *storedNumber(parts.at(2), kMaxTons, false, list, element).number
+                                 : kCargoUnitTons;
+        } else if (parts.size() == 3) {
+            throw notStored(list, QStringLiteral("'%1' has tons, which only cargo has").arg(element));
         }
         items.append(item);
     }

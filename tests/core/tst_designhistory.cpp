@@ -168,6 +168,7 @@ private Q_SLOTS:
     void newActionForgetsRedo();
     void keepsTheLastTwoHundredSteps();
     void unchangedDesignIsNoStep();
+    void refusedAdditionsAreNoSteps();
 };
 
 void TestDesignHistory::init() {
@@ -296,6 +297,43 @@ void TestDesignHistory::unchangedDesignIsNoStep() {
     act(*s, history, [&] { s->lvAvail_ColumnClick(ListCol::Heat); });
     act(*s, history, [&] { s->setLvAvailIndex(1); });
     QVERIFY(!history.canUndo());
+}
+
+// A full design refuses an item, a new ammunition row, cargo, an XL engine and Ferro-Fiberous
+// armour with "Cannot add": nothing changed, so there is nothing to take back, and the first undo
+// takes back the last item added.
+void TestDesignHistory::refusedAdditionsAreNoSteps() {
+    ScriptedUi ui;
+    auto s = newDesign();
+    s->CmboLevel_Click(1);
+    DesignHistory history;
+    ui.chooseLocation("Front Side");
+    ui.typeAmount("");
+    act(*s, history, [&] { add(*s, "LRM 10"); });
+    for (int i = 0; i < 5; ++i) {
+        ui.chooseLocation("Front Side");
+        act(*s, history, [&] { add(*s, "Medium Laser"); });
+    }
+    QCOMPARE(s->zGetItemCount(), s->wMaxItems());
+    QCOMPARE(history.undoCount(), 6);
+    const DesignSheet full = *s;
+
+    act(*s, history, [&] { add(*s, "Medium Laser"); });
+    ui.typeAmount("1");
+    act(*s, history, [&] {
+        s->setLvSelectedIndex(carried(*s, "LRM 10"));
+        s->PButAddAmmo_Click();
+    });
+    act(*s, history, [&] { add(*s, "Cargo Space"); });
+    act(*s, history, [&] { s->CmboEng_Click(DesignSheet::XLFusion); });
+    act(*s, history, [&] { s->CmboArm_Click(DesignSheet::FerroFiberous); });
+    QCOMPARE(ui.messages.size(), 5);
+    for (const ScriptedUi::Message& m : std::as_const(ui.messages))
+        QCOMPARE(m.title, QStringLiteral("Cannot add"));
+    QVERIFY(s->sameDesign(full));
+    QCOMPARE(history.undoCount(), 6);
+    QVERIFY(history.undo(*s));
+    QCOMPARE(s->lvSelected().size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestDesignHistory)

@@ -346,6 +346,15 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(s->dblItemTons(), 12.0);
     QVERIFY(ui.messages.isEmpty());
+
+    // An amount that rounds to no tons at all is told so and changes nothing.
+    ui.typeAmount("0.00001");
+    s->PButAddAmmo_Click();
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.at(0).text,
+             QStringLiteral("An amount of 0.00001 gives 0 tons, so it is not taken."));
+    QCOMPARE(ui.messages.at(0).title, QStringLiteral("Add Ammo"));
+    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
 }
 
 void TestEquipment::ammunitionTakenOff_data() {

@@ -4,11 +4,14 @@
 #include "catalogue/ListRow.h"
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
+#include "design/RecordSheetRequest.h"
 #include "design/ui/frmVHL.h"
 #include "library/KError.h"
+#include "platform/Database.h"
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/SpinArrows.h"
+#include "reports/ui/RecordSheetPreview.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void sizeAndColumnsAreRemembered();
     void overweightShowsInRedAndBold();
     void keyboardOnlyDesign();
+    void keysWorkOnBothTabs_data();
+    void keysWorkOnBothTabs();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -670,8 +675,8 @@ void tst_frmVHL::keysStepTheReadouts() {
 
 void tst_frmVHL::everyCommandIsEnabledWithItsKey() {
     frmVHL* w = newVehicle();
-    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats", "PButReset", "PButAddATon", "PButAdd",
-                             "PButDelete", "PButAddAmmo"})
+    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats", "PButReset", "PButAddATon",
+                             "PButAdd", "PButDelete", "PButAddAmmo"})
         QVERIFY2(child<QPushButton>(w, name)->isEnabled(), name);
     QVERIFY(child<QAction>(w, "actSave")->isEnabled());
     QVERIFY(child<QAction>(w, "actPrint")->isEnabled());
@@ -953,6 +958,93 @@ void tst_frmVHL::keyboardOnlyDesign() {
     QCOMPARE(noMouse.events, 0);
     gui::grab(w, QStringLiteral("frmVHL-keyboard"));
     w->sheet().setWSaved(true);
+}
+
+void tst_frmVHL::keysWorkOnBothTabs_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    // clang-format off
+    QTest::newRow("design, name box")          << int(DesignSheet::TabDesign)    << "TName";
+    QTest::newRow("design, tonnage arrows")    << int(DesignSheet::TabDesign)    << "scrlTons";
+    QTest::newRow("equipment, carried list")   << int(DesignSheet::TabEquipment) << "lvSelected";
+    QTest::newRow("equipment, available list") << int(DesignSheet::TabEquipment) << "lvAvail";
+    // clang-format on
+}
+
+// Every key of the design window does its work on either tab after the tabs were switched (the
+// equipment tab then hides the buttons below the tabs), wherever the focus is.
+void tst_frmVHL::keysWorkOnBothTabs() {
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    int previews = 0;
+    RecordSheetRequest::install([&previews](DesignSheet&) { ++previews; });
+    struct RealPreview {
+        ~RealPreview() { RecordSheetPreview::install(); }
+    } realPreview;
+    const auto stored = [](const QString& name) {
+        RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("Name")) == name) return true;
+        return false;
+    };
+
+    QPointer<frmVHL> w = newVehicle();
+    QVERIFY(activate(w));
+    auto* tabs = child<QTabWidget>(w, "tabVhl");
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    const QString name = QStringLiteral("Keys ") + QLatin1String(QTest::currentDataTag()).left(20);
+    // A named 20-ton design that carries a laser, on the tab under test after the tabs were switched.
+    tabs->setCurrentIndex(DesignSheet::TabDesign);
+    gui::step(w, "scrlTons", true, 3);
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), name);
+    tabs->setCurrentIndex(DesignSheet::TabEquipment);
+    avail->setCurrentIndex(rowsNamed(avail, QStringLiteral("Medium Laser")).first());
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    child<QPushButton>(w, "PButAdd")->click();
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(shown(w, "PButSave"), tab == DesignSheet::TabDesign);
+    auto* target = child<QWidget>(w, qPrintable(focus));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(stored(name));
+    QVERIFY(w->sheet().wSaved());
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rows(selected), 0);
+    QVERIFY(!w->sheet().wSaved());
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rows(selected), 1);
+    QVERIFY(w->sheet().wSaved());
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rows(selected), 1);
+
+    // A shown button's own mnemonic clicks it a moment later, as a visible press.
+    QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(previews, 2);
+    QTest::keyClick(target, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(w->sheet().TName(), QString());
+    QCOMPARE(rows(selected), 0);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->sheet().TName(), name);
+    // The design is the saved one again; a change saved with Alt+S asks to overwrite it.
+    QVERIFY(w->sheet().wSaved());
+    w->sheet().scrlTons(DesignSheet::Spin::Up);
+    w->sheet().setWSaved(false);
+    m_ui->answer(MsgAnswer::Yes);
+    QTest::keyClick(target, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
+    QVERIFY(w->sheet().wSaved());
+
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
 }
 
 QTEST_MAIN(tst_frmVHL)

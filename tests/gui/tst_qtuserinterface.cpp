@@ -28,7 +28,7 @@ private Q_SLOTS:
     void amountWindowStartsAtOneOrShowsTheKeptValue();
     void amountWindowAnswers_data();
     void amountWindowAnswers();
-    void amountWindowTakesOnlyANumber();
+    void amountWindowTakesEitherPointAndSaysWhyItWaits();
     void fileFiltersMatchAnyLetterCase();
     void pointerIsReplacedNotStacked();
     void statusTextGoesToTheStatusLine();
@@ -133,29 +133,43 @@ void tst_QtUserInterface::amountWindowAnswers() {
     QCOMPARE(window.strAmmoAmt(), answer);
 }
 
-// A typed letter never reaches the text; OK waits while the text is no whole number yet.
-void tst_QtUserInterface::amountWindowTakesOnlyANumber() {
+// Every typed character stays in the box: "," is a decimal point as "." is, and while the text
+// is no amount OK waits and the line below the box says why.
+void tst_QtUserInterface::amountWindowTakesEitherPointAndSaysWhyItWaits() {
     frmAmmo window;
     window.show();
     auto* amount = window.findChild<QLineEdit*>(QStringLiteral("TAmmo"));
     auto* ok = window.findChild<QPushButton*>(QStringLiteral("PButOk"));
+    auto* hint = window.findChild<QLabel*>(QStringLiteral("LAmmoHint"));
+    QVERIFY(hint);
+    const QSize size = window.size();
     amount->clear();
-    QTest::keyClicks(amount, QStringLiteral("2a"));
-    QCOMPARE(amount->text(), QStringLiteral("2"));
+    QTest::keyClicks(amount, QStringLiteral("0,5"));
+    QCOMPARE(amount->text(), QStringLiteral("0,5"));
     QVERIFY(ok->isEnabled());
-    QTest::keyClicks(amount, QStringLiteral("e,x"));
-    QCOMPARE(amount->text(), QStringLiteral("2"));
-    amount->clear();
+    QCOMPARE(hint->text(), QString());
+
+    QTest::keyClicks(amount, QStringLiteral(",5"));
+    QCOMPARE(amount->text(), QStringLiteral("0,5,5"));
     QVERIFY(!ok->isEnabled());
-    QTest::keyClicks(amount, QStringLiteral("-"));
-    QVERIFY(!ok->isEnabled());
+    QVERIFY2(hint->text().contains(QStringLiteral("one decimal point")), qPrintable(hint->text()));
+    QVERIFY(hint->isVisible());
+    gui::grab(&window, QStringLiteral("frmAmmo-hint"));
+    QCOMPARE(window.size(), size);
     QTest::keyClick(amount, Qt::Key_Return);
     QVERIFY(window.isVisible());
-    QTest::keyClicks(amount, QStringLiteral(".5"));
+
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClicks(amount, QStringLiteral("t"));
+    QCOMPARE(amount->text(), QStringLiteral("0,5t"));
+    QVERIFY2(hint->text().contains(QStringLiteral("\"t\"")), qPrintable(hint->text()));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(amount, Qt::Key_Backspace);
     QVERIFY(ok->isEnabled());
     QTest::keyClick(amount, Qt::Key_Return);
     QVERIFY(!window.isVisible());
-    QCOMPARE(window.strAmmoAmt(), QStringLiteral("-.5"));
+    QCOMPARE(window.strAmmoAmt(), QStringLiteral("0.5"));
 }
 
 void tst_QtUserInterface::fileFiltersMatchAnyLetterCase() {

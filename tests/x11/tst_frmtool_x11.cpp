@@ -6,6 +6,7 @@
 #include "ScriptedUi.h"
 
 #include "catalogue/WeaponData.h"
+#include "platform/Database.h"
 #include "platform/Program.h"
 #include "shell/StartUp.h"
 #include "shell/ui/frmTool.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
@@ -158,6 +160,7 @@ private Q_SLOTS:
     void realKeysMakeStepAndUndo();
     void failedStartUpExitsWithOne_data();
     void failedStartUpExitsWithOne();
+    void realCtrlSSavesOnTheEquipmentTab();
 
 private:
     // xdotool with the given commands, then a change of the marker window's name; returns once
@@ -367,6 +370,29 @@ void tst_frmTool_X11::failedStartUpExitsWithOne() {
     QCOMPARE(process.state(), QProcess::NotRunning);
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
+}
+
+// Ctrl+S typed on the X server's keyboard saves a design shown on the equipment tab after the
+// tabs were switched, with the focus in the available list: the design is in the file.
+void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
+    QVERIFY(m_tool->zStartUp());
+    m_tool->zToolbarClick(QStringLiteral("tButNewVhl"));
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* design = gui::designWindows().first();
+    auto* tabs = design->findChild<QTabWidget*>(QStringLiteral("tabVhl"));
+    tabs->setCurrentIndex(0);
+    QTest::keyClicks(design->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keyed"));
+    tabs->setCurrentIndex(1);
+    design->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(design));
+    design->findChild<QWidget*>(QStringLiteral("lvAvail"))->setFocus();
+    QVERIFY(!design->findChild<QWidget*>(QStringLiteral("PButSave"))->isVisible());
+
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+s")}, QEventLoop::AllEvents));
+    QVERIFY(design->sheet().wSaved());
+    RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Keyed"));
 }
 
 int main(int argc, char* argv[]) {

@@ -21,8 +21,15 @@ frmAmmo::frmAmmo(QWidget* parent)
     LAmmoDesc->setTextFormat(Qt::PlainText);
     TAmmo = new QLineEdit(QStringLiteral("1"), this);
     TAmmo->setObjectName(QStringLiteral("TAmmo"));
-    // A letter never reaches the rules: only a number can be typed, and OK waits for a whole one.
+    // Only a whole number reaches the rules: OK waits for one, and the line below says why it
+    // waits. Every typed character stays where the user can see it.
     TAmmo->setValidator(new AmountValidator(TAmmo));
+    LAmmoHint = new QLabel(this);
+    LAmmoHint->setObjectName(QStringLiteral("LAmmoHint"));
+    LAmmoHint->setTextFormat(Qt::PlainText);
+    LAmmoHint->setWordWrap(true);
+    // Room for two lines at all times, so the window keeps its size while the text comes and goes.
+    LAmmoHint->setFixedHeight(2 * LAmmoHint->fontMetrics().lineSpacing());
     cmboAmmoType = new QComboBox(this);
     cmboAmmoType->setObjectName(QStringLiteral("cmboAmmoType"));
     cmboAmmoType->hide();
@@ -41,19 +48,22 @@ frmAmmo::frmAmmo(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LAmmoDesc);
     layout->addWidget(TAmmo);
-    layout->addSpacing(Twips::toPixels(120));
+    layout->addWidget(LAmmoHint);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     TAmmo->setMinimumWidth(Twips::toPixels(3000));
 
     connect(PButOk, &QPushButton::clicked, this, [this] {
         m_wNewValueReset = false;
-        m_strAmmoAmt = TAmmo->text().trimmed();
+        m_strAmmoAmt = AmountValidator::amount(TAmmo->text());
         accept();
     });
     connect(PButCancel, &QPushButton::clicked, this, &frmAmmo::reject);
-    connect(TAmmo, &QLineEdit::textChanged, this,
-            [this] { PButOk->setEnabled(AmountValidator::check(TAmmo->text()) == QValidator::Acceptable); });
+    connect(TAmmo, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString problem = AmountValidator::problem(text);
+        LAmmoHint->setText(problem);
+        PButOk->setEnabled(problem.isEmpty());
+    });
 
     zLoadAmmoTypes(0);
 }

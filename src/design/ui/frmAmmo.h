@@ -9,7 +9,8 @@ class QPushButton;
 
 // The amount window shared by all design windows: asks for tons of ammunition or units of
 // cargo and answers through strAmmoAmt, "" when the user gave no amount (Cancel or the
-// window's close box). The caller sets the caption and the description before showing it.
+// window's close box). The answer has "." as its decimal point whichever of "." and "," was
+// typed. The caller sets the caption and the description before showing it.
 class frmAmmo : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ protected:
 private:
     QLabel* LAmmoDesc;
     QLineEdit* TAmmo;
+    // Why OK waits: the typed text is no amount yet.
+    QLabel* LAmmoHint;
     QPushButton* PButOk;
     QPushButton* PButCancel;
     QComboBox* cmboAmmoType;

@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -123,12 +124,9 @@ frmVHL::frmVHL(QWidget* parent)
     m_tabOrder.append({PButReset, PButPrint, PButSave});
     for (QPushButton* b : {PButReset, PButPrint, PButSave})
         retainSize(b);
-    connect(PButReset, &QPushButton::clicked, this,
-            [this] { act("PButReset", [this] { m_sheet.PButReset_Click(); }); });
-    connect(PButSave, &QPushButton::clicked, this,
-            [this] { act("PButSave", [this] { m_sheet.PButSave_Click(); }); });
-    connect(PButPrint, &QPushButton::clicked, this,
-            [this] { act("PButPrint", [this] { RecordSheetRequest::zPrintPreview(m_sheet); }); });
+    connect(PButReset, &QPushButton::clicked, this, &frmVHL::resetDesign);
+    connect(PButSave, &QPushButton::clicked, this, &frmVHL::saveDesign);
+    connect(PButPrint, &QPushButton::clicked, this, &frmVHL::previewDesign);
 
     auto* below = new QHBoxLayout;
     below->addStretch();
@@ -174,12 +172,19 @@ void frmVHL::buildShortcuts() {
         command(QStringLiteral("actRedo"),
                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                 [this] { redo(); });
-    m_saveAction = command(QStringLiteral("actSave"), {QKeySequence::Save}, [this] {
-        if (PButSave->isEnabled() && PButSave->isVisible()) PButSave->click();
-    });
-    m_printAction = command(QStringLiteral("actPrint"), {QKeySequence::Print}, [this] {
-        if (PButPrint->isEnabled() && PButPrint->isVisible()) PButPrint->click();
-    });
+    // The keys work on both tabs, whether or not the buttons below the tabs are shown.
+    m_saveAction = command(QStringLiteral("actSave"), {QKeySequence::Save}, [this] { saveDesign(); });
+    m_printAction = command(QStringLiteral("actPrint"), {QKeySequence::Print}, [this] { previewDesign(); });
+    // A hidden button's mnemonic is dead; while the equipment tab hides the three buttons, these
+    // take their Alt keys, so that Alt+S saves there as it does on the design tab.
+    const std::pair<QPushButton*, void (frmVHL::*)()> below[] = {{PButReset, &frmVHL::resetDesign},
+                                                                 {PButPrint, &frmVHL::previewDesign},
+                                                                 {PButSave, &frmVHL::saveDesign}};
+    for (const auto& [b, handler] : below) {
+        QAction* key = command(b->objectName() + QStringLiteral("Key"), {QKeySequence::mnemonic(b->text())},
+                               [this, handler] { (this->*handler)(); });
+        m_hiddenButtonKeys.append({b, key});
+    }
     // Ctrl+W closes on every desktop; the desktop's own key for closing (Ctrl+F4) too.
     QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
     if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
@@ -192,6 +197,18 @@ void frmVHL::buildShortcuts() {
     // Delete removes the carried row as "&Delete" does; Enter on a row works as a double-click.
     lvSelected->installEventFilter(this);
     lvAvail->installEventFilter(this);
+}
+
+void frmVHL::resetDesign() {
+    if (PButReset->isEnabled()) act("PButReset", [this] { m_sheet.PButReset_Click(); });
+}
+
+void frmVHL::saveDesign() {
+    if (PButSave->isEnabled()) act("PButSave", [this] { m_sheet.PButSave_Click(); });
+}
+
+void frmVHL::previewDesign() {
+    if (PButPrint->isEnabled()) act("PButPrint", [this] { RecordSheetRequest::zPrintPreview(m_sheet); });
 }
 
 void frmVHL::setTabOrder() {
@@ -754,6 +771,8 @@ void frmVHL::zRefresh() {
     PButReset->setVisible(below);
     PButPrint->setVisible(below);
     PButSave->setVisible(below);
+    for (const auto& [b, key] : std::as_const(m_hiddenButtonKeys))
+        key->setEnabled(!below && b->isEnabled());
     if (tabVhl->currentIndex() != m_sheet.tabVhl()) tabVhl->setCurrentIndex(m_sheet.tabVhl());
 
     showRows(lvSelected, m_selectedModel, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());

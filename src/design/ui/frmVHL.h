@@ -87,6 +87,10 @@ private:
     SpinArrows* spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin));
     QComboBox* selector(const char* name, void (DesignSheet::*handler)(int));
     void buildShortcuts();
+    // "&Reset", "&Save" and "&Print Preview", by button, key or mnemonic alike.
+    void resetDesign();
+    void saveDesign();
+    void previewDesign();
     void setTabOrder();
     // Which of the window's commands work yet: the one place to switch a command on once its
     // feature (saving, the reports, the record sheet preview) is part of the program.
@@ -134,6 +138,11 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_closeAction = nullptr;
+    struct HiddenButtonKey {
+        QPushButton* button;
+        QAction* key;
+    };
+    QList<HiddenButtonKey> m_hiddenButtonKeys;
     QList<QWidget*> m_tabOrder;
     QTreeView* lvSelected = nullptr;
     QTreeView* lvAvail = nullptr;
