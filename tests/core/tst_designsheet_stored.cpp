@@ -105,11 +105,15 @@ DesignSheet* tst_DesignSheetStored::open(const QString& name) {
 
 void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QStringList& expected) {
     DesignSheet* saving = &design;
+    const QString name = design.TName(); // the design may be a window that is closed below
     for (int round = 1; round <= 3; ++round) {
         // A design stored before is overwritten.
-        if (isStored(design.TName())) m_ui->answer(MsgAnswer::Yes);
+        if (isStored(name)) m_ui->answer(MsgAnswer::Yes);
         QVERIFY(saving->zDoSave());
-        DesignSheet* back = open(design.TName());
+        // Its window is closed first: opening a design that a window shows brings that window
+        // to the front instead of reading the design again.
+        std::erase_if(m_windows.shown, [saving](const auto& shown) { return shown.get() == saving; });
+        DesignSheet* back = open(name);
         QVERIFY2(back,
                  qPrintable(QStringLiteral("round %1: %2")
                                 .arg(round)
