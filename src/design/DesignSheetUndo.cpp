@@ -1,36 +1,16 @@
 #include "design/DesignSheet.h"
 
 #include "catalogue/AvailableList.h"
+#include "design/DesignFigures.h"
 #include "design/DesignSnapshot.h"
 
-#include <tuple>
 #include <utility>
 
-namespace {
-
-// The fields that make up the design, in one place so that a new field is compared and
-// restored alike: restore() copies the whole sheet and keeps only what is listed as view state.
-// wItemCount is left out: it is the count the last item test saw, which a refused addition
-// brings up to date without changing the design, and the next test counts afresh anyway.
-auto designFields(const DesignSheet& s) {
-    return std::make_tuple(
-        s.LTons(), s.LInternal(), s.LCruise(), s.LFlank(), s.LEngTons(), s.LHS(), s.LHSTons(), s.LTurTons(),
-        s.LArm(), s.LArmTons(), s.LControls(), s.LPowerAmp(), s.LLiftEQ(), s.LActualTons(), s.LFreeTons(),
-        s.LFArm(), s.LLArm(), s.LRArm(), s.LTArm(), s.LRearArm(), s.LFInt(), s.LRInt(), s.LLint(),
-        s.LRearInt(), s.LTInt(), s.wTonnage(), s.wRatingOffset(), s.wMaxTons(), s.wMaxItems(),
-        s.dblItemTons(), s.dblEnergyTons(), s.dblTurretTons(), s.wEnergyHeat(), s.CmboType(), s.CmboBase(),
-        s.CmboLevel(), s.CmboEng(), s.CmboArm(), s.CBoxTurret(), s.TName(), s.CBoxTurretVisible(),
-        s.pnlGroundVisible(), s.pnlVTOLVisible(), s.PButAddATonVisible(), s.lvSelected());
-}
-
-} // namespace
-
 bool DesignSheet::sameDesign(const DesignSheet& other) const {
-    if (designFields(*this) != designFields(other)) return false;
-    for (int i = 0; i < kVtolArmourLabels; ++i)
-        if (!(LArmVTOL(i) == other.LArmVTOL(i))) return false;
-    for (int i = 0; i < kVtolInternalLabels; ++i)
-        if (!(LIntVTOL(i) == other.LIntVTOL(i))) return false;
+    // Every figure of the table, whether the window shows it or not; the catalogue the
+    // available list was filled for is no figure, but a change of it is a step.
+    for (const DesignFigure& figure : DesignFigures::all())
+        if (!(figure.read(*this) == figure.read(other))) return false;
     return m_availLevel == other.m_availLevel && m_availBase == other.m_availBase;
 }
 

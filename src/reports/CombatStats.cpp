@@ -4,32 +4,47 @@
 #include "design/DesignSheet.h"
 #include "library/KError.h"
 #include "library/NumText.h"
+#include "library/NumValue.h"
 #include "library/Rounding.h"
 
 #include <cstdint>
 
 namespace {
 
-// A whole number from a text of the catalogue; "-" counts 0. Anything else is refused.
-int wholeNumber(const QString& text, const QString& what, const QString& name) {
-    const QString t = text.trimmed();
-    if (t == QLatin1String("-")) return 0;
-    bool ok = false;
-    const double value = zParseNum(t, &ok);
-    if (!ok || value != static_cast<double>(static_cast<std::int64_t>(value)) || value > 2147483647.0 ||
-        value < -2147483648.0)
+int wholeOrRefused(std::optional<double> value, const QString& text, const QString& what,
+                   const QString& name) {
+    if (!value || *value != static_cast<double>(static_cast<std::int64_t>(*value)) || *value > 2147483647.0 ||
+        *value < -2147483648.0)
         throw KError(KError::TypeMismatch,
                      QStringLiteral("The %1 \"%2\" of %3 is not a whole number").arg(what, text, name));
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
+}
+
+std::optional<double> parsed(const QString& text) {
+    const std::optional<NumValue> value = NumValue::parse(text);
+    return value ? std::optional<double>(value->value()) : std::nullopt;
+}
+
+// A whole number from part of a catalogue text ("3-5", "1/Msl", a launcher size); "-" counts 0.
+// Anything else is refused.
+int wholeNumber(const QString& text, const QString& what, const QString& name) {
+    if (text.trimmed() == QLatin1String("-")) return 0;
+    return wholeOrRefused(parsed(text), text, what, name);
+}
+
+// The whole number of a cell of the carried list, read when its row was made; "-" counts 0.
+int wholeCell(const ListRow& row, int column, const QString& what) {
+    const ListCell cell = row.cell(column);
+    if (cell.text.trimmed() == QLatin1String("-")) return 0;
+    return wholeOrRefused(cell.number ? cell.number : parsed(cell.text), cell.text, what, row.name());
 }
 
 double realNumber(const QString& text, const QString& what, const QString& name) {
-    bool ok = false;
-    const double value = zParseNum(text.trimmed(), &ok);
-    if (!ok)
+    const std::optional<double> value = parsed(text);
+    if (!value)
         throw KError(KError::TypeMismatch,
                      QStringLiteral("The %1 \"%2\" of %3 is not a number").arg(what, text, name));
-    return value;
+    return *value;
 }
 
 // The launcher size in a missile launcher's name: the whole number after "SRM " or "LRM ", up
@@ -59,7 +74,7 @@ int weaponDamage(const ListRow& row) {
             wholeNumber(text.section(QLatin1Char('/'), 0, 0).trimmed(), QStringLiteral("damage"), row.name());
         return zRoundEven(launcherSize(row.name()) * perMissile);
     }
-    return wholeNumber(text, QStringLiteral("damage"), row.name());
+    return wholeCell(row, ListCol::Damage, QStringLiteral("damage"));
 }
 
 // Adds a row's combat value to the sum: a plain number, or a factor of the tonnage where the
@@ -67,7 +82,7 @@ int weaponDamage(const ListRow& row) {
 void addCombatValue(int& sum, const ListRow& row, const QString& marker, int factorFrom, int tonnage) {
     const QString text = row.sub(ListCol::SelCV);
     if (!text.contains(marker)) {
-        sum += wholeNumber(text, QStringLiteral("combat value"), row.name());
+        sum += wholeCell(row, ListCol::SelCV, QStringLiteral("combat value"));
         return;
     }
     const double factor = realNumber(text.mid(factorFrom - 1), QStringLiteral("combat value"), row.name());
@@ -83,7 +98,7 @@ std::optional<int> longRange(const ListRow& row) {
     if (text.contains(QLatin1Char('-')))
         return wholeNumber(text.section(QLatin1Char('-'), 1).trimmed(), QStringLiteral("long range"),
                            row.name());
-    return wholeNumber(text, QStringLiteral("long range"), row.name());
+    return wholeCell(row, ListCol::Long, QStringLiteral("long range"));
 }
 
 } // namespace
@@ -114,6 +129,28 @@ QColor CombatStats::paletteColour(int index) {
     return palette.at(static_cast<std::size_t>(index & 15));
 }
 
+const QList<CombatStats::Figure>& CombatStats::figures() {
+    static const QList<Figure> table{
+        {QStringLiteral("totalWeaponTonnage"), QStringLiteral("Total Weapon Tonnage"), QStringLiteral("tons"),
+         [](const CombatStats& s) { return NumValue(s.weaponTons); }},
+        {QStringLiteral("maxDamageCapacity"), QStringLiteral("Max Damage Capacity"), QString(),
+         [](const CombatStats& s) { return NumValue(s.maxDamage); }},
+        {QStringLiteral("damagePerTonOfWeapons"), QStringLiteral("Damage per ton of weapons"), QString(),
+         [](const CombatStats& s) { return NumValue(s.damagePerWeaponTon); }},
+        {QStringLiteral("damagePerTonOfVehicle"), QStringLiteral("Damage per ton of vehicle"), QString(),
+         [](const CombatStats& s) { return NumValue(s.damagePerVehicleTon); }},
+        {QStringLiteral("totalCostOfWeapons"), QStringLiteral("Total cost of weapons"),
+         QStringLiteral("C-Bills"),
+         [](const CombatStats& s) { return NumValue(static_cast<double>(s.weaponCost)); }},
+        {QStringLiteral("totalCostOfMiscEquipment"), QStringLiteral("Total cost of misc equipment"),
+         QStringLiteral("C-Bills"),
+         [](const CombatStats& s) { return NumValue(static_cast<double>(s.equipmentCost)); }},
+        {QStringLiteral("combatValue"), QStringLiteral("Combat Value"), QString(),
+         [](const CombatStats& s) { return NumValue(s.combatValue); }},
+    };
+    return table;
+}
+
 CombatStats CombatStats::zGenVhlStats(const DesignSheet& sheet) {
     CombatStats stats;
     const int tonnage = sheet.wTonnage();
@@ -126,7 +163,7 @@ CombatStats CombatStats::zGenVhlStats(const DesignSheet& sheet) {
     for (const ListRow& row : sheet.lvSelected()) {
         const QString type = row.sub(ListCol::Type);
         if (type == QLatin1String("Ammo")) continue;
-        const int cost = wholeNumber(row.sub(ListCol::SelCost), QStringLiteral("cost"), row.name());
+        const int cost = wholeCell(row, ListCol::SelCost, QStringLiteral("cost"));
         if (type == QLatin1String("Equipment")) {
             equipmentCost += cost;
             addCombatValue(combatSum, row, QStringLiteral("TON"), 5, tonnage);
@@ -167,19 +204,17 @@ CombatStats CombatStats::zGenVhlStats(const DesignSheet& sheet) {
             stats.points.append({damage, zGetDamageColor(damage)});
     }
 
-    stats.LStatsData.fill(QStringLiteral("0"));
-    stats.LStatsData[5] = QString::number(equipmentCost);
-    stats.LStatsData[4] = QString::number(weaponCost);
+    stats.equipmentCost = equipmentCost;
+    stats.weaponCost = weaponCost;
     if (totalDamage > 0) {
-        stats.LStatsData[3] = zNumText(
-            zRoundUpHalf(static_cast<float>(totalDamage) / static_cast<float>(sheet.LTons().value())));
+        stats.damagePerVehicleTon =
+            zRoundUpHalf(static_cast<float>(totalDamage) / static_cast<float>(sheet.LTons().value()));
         // With no tonnage carried there is nothing to divide by: the value stays 0.
         if (sheet.dblItemTons() > 0)
-            stats.LStatsData[2] = zNumText(zRoundUpHalf(totalDamage / sheet.dblItemTons()));
+            stats.damagePerWeaponTon = zRoundUpHalf(totalDamage / sheet.dblItemTons());
     }
-    stats.LStatsData[6] = QString::number(combatValue);
-    stats.LStatsData[1] = QString::number(totalDamage);
-    stats.LStatsData[0] = zNumText(sheet.dblItemTons());
-    stats.totalDamage = totalDamage;
+    stats.combatValue = combatValue;
+    stats.maxDamage = totalDamage;
+    stats.weaponTons = sheet.dblItemTons();
     return stats;
 }

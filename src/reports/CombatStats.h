@@ -1,15 +1,19 @@
 #pragma once
 
+#include "library/NumValue.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class DesignSheet;
 
 // The combat statistics of one design as the statistics window shows them: the damage at each
-// range step with its band colour, and the seven values LStatsData(0..6) as texts.
+// range step with its band colour, and seven named values. Texts are made where they are shown,
+// from the table of figures().
 class CombatStats {
 public:
     static constexpr int kValues = 7;
@@ -40,8 +44,23 @@ public:
     // white, and graphCleared says so.
     QList<Point> points;
     bool graphCleared = false;
-    // LStatsData(0..6): weapon tonnage, total damage, damage per ton of weapons, damage per ton
-    // of vehicle, weapon cost, equipment cost, combat value.
-    std::array<QString, kValues> LStatsData;
-    int totalDamage = 0;
+    double weaponTons = 0;
+    // The damage of every weapon at once, each at its own best.
+    int maxDamage = 0;
+    // Rounded up to the next half; 0 where there is nothing to divide by.
+    double damagePerWeaponTon = 0;
+    double damagePerVehicleTon = 0;
+    std::int64_t weaponCost = 0;
+    std::int64_t equipmentCost = 0;
+    int combatValue = 0;
+
+    // One named value as the statistics window and the command line show it; the values'
+    // order is that of the window's LStatsData(0..6).
+    struct Figure {
+        QString key;     // JSON name
+        QString caption; // the window's caption without its colon
+        QString unit;    // the window's unit label, if any
+        NumValue (*read)(const CombatStats&);
+    };
+    static const QList<Figure>& figures();
 };

@@ -181,7 +181,7 @@ QString CommandLine::helpText() {
         "      --json   a JSON array of objects instead of text lines\n"
         "\n"
         "  show FILE.vhl NAME [--json]\n"
-        "      Every figure of the design sheet of the design NAME (tonnages, speeds, armour per\n"
+        "      Every figure of the design sheet of the design NAME (tonnages, speeds, armor per\n"
         "      location, internal structure, free tons, the items with their locations, ammunition\n"
         "      and cargo), its cost and its combat statistics, as aligned text or as JSON.\n"
         "\n"

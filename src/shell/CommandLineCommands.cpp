@@ -1,6 +1,7 @@
 #include "shell/CommandLineCommands.h"
 
 #include "catalogue/ListRow.h"
+#include "design/DesignFigures.h"
 #include "design/DesignSheet.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
@@ -89,6 +90,18 @@ QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList
 
 // ---- list ----------------------------------------------------------------------------------
 
+// A design's base and type in the words of the design window, which the command line uses
+// throughout; the vehicle list's short column texts stay the list's own.
+QString baseWord(const DesignFile::Entry& entry) {
+    const QString& base = entry.design.base;
+    if (base == QLatin1String("0")) return QStringLiteral("Inner Sphere");
+    return entry.baseText();
+}
+
+QString typeWord(const DesignFile::Entry& entry) {
+    return entry.design.type == QLatin1String("2") ? QStringLiteral("Hovercraft") : entry.typeText();
+}
+
 int listDesigns(const CommandLine& line, std::FILE* out) {
     const DesignFile file = DesignFile::read(line.file);
     const QList<const DesignFile::Entry*> entries = file.sorted(line.sort);
@@ -97,8 +110,8 @@ int listDesigns(const CommandLine& line, std::FILE* out) {
         for (const DesignFile::Entry* entry : entries) {
             QJsonObject object{{"name", entry->design.name},
                                {"tons", entry->design.tons},
-                               {"type", entry->typeText()},
-                               {"base", entry->baseText()}};
+                               {"type", typeWord(*entry)},
+                               {"base", baseWord(*entry)}};
             if (const std::optional<NumValue> tons = NumValue::parse(entry->design.tons))
                 object["tons"] = tons->value();
             if (!entry->fault.isEmpty()) object["fault"] = entry->fault;
@@ -111,7 +124,7 @@ int listDesigns(const CommandLine& line, std::FILE* out) {
     using CommandLineText::fitted;
     for (const DesignFile::Entry* entry : entries)
         write(out, fitted(escaped(entry->design.name), 50) + u' ' + fitted(escaped(entry->design.tons), 4) +
-                       fitted(entry->typeText(), 8) + escaped(entry->baseText()) + u'\n');
+                       fitted(typeWord(*entry), 11) + escaped(baseWord(*entry)) + u'\n');
     return ExitCode::Success;
 }
 
@@ -122,66 +135,25 @@ struct Figure {
     QString label; // text label
     QString text;  // as the design window shows it
     std::optional<double> number;
+    QString unit; // after the text, where the label does not say it
 };
 
 Figure figure(const QString& key, const QString& label, const NumValue& value) {
-    return {key, label, value.text(), value.value()};
-}
-Figure figure(const QString& key, const QString& label, const QString& text) {
-    return {key, label, text, {}};
+    return {key, label, value.text(), value.value(), {}};
 }
 
+// The design's figures as the design window shows them, from the one table of them.
 QList<Figure> sheetFigures(const DesignSheet& sheet) {
-    QList<Figure> list = {
-        figure("name", "Name", sheet.TName()),
-        figure("base", "Base", sheet.CmboBase().text()),
-        figure("type", "Type", sheet.CmboType().text()),
-        figure("level", "Level", sheet.CmboLevel().text()),
-        figure("engine", "Engine", sheet.CmboEng().text()),
-        figure("armourType", "Armour type", sheet.CmboArm().text()),
-        figure("turret", "Turret",
-               sheet.CmboType().index() != DesignSheet::VTOL && sheet.CBoxTurret() ? QStringLiteral("yes")
-                                                                                   : QStringLiteral("no")),
-        figure("tons", "Tons", sheet.LTons()),
-        figure("cruise", "Cruise speed", sheet.LCruise()),
-        figure("flank", "Flank speed", sheet.LFlank()),
-        figure("internalTons", "Internal structure tons", sheet.LInternal()),
-        figure("engineTons", "Engine tons", sheet.LEngTons()),
-        figure("heatSinks", "Heat sinks", sheet.LHS()),
-        figure("heatSinkTons", "Heat sink tons", sheet.LHSTons()),
-        figure("turretTons", "Turret tons", sheet.LTurTons()),
-        figure("armourPoints", "Armour points", sheet.LArm()),
-        figure("armourTons", "Armour tons", sheet.LArmTons()),
-        figure("controlTons", "Control tons", sheet.LControls()),
-        figure("powerAmplifierTons", "Power amplifier tons", sheet.LPowerAmp()),
-        figure("liftTons", "Lift equipment tons", sheet.LLiftEQ()),
-        figure("allocatedTons", "Allocated tons", sheet.LActualTons()),
-        figure("freeTons", "Free tons", sheet.LFreeTons()),
-    };
-    if (sheet.CmboType().index() == DesignSheet::VTOL) {
-        const char* places[] = {"Front", "Right", "Left", "Rotor", "Rear"};
-        for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
-            list.append(figure(QStringLiteral("armour%1").arg(QLatin1String(places[i])),
-                               QStringLiteral("Armour %1").arg(QLatin1String(places[i]).toString().toLower()),
-                               sheet.LArmVTOL(i)));
-        const char* inner[] = {"Front", "Sides", "Rotor", "Rear"};
-        for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
-            list.append(figure(
-                QStringLiteral("internal%1").arg(QLatin1String(inner[i])),
-                QStringLiteral("Internal structure %1").arg(QLatin1String(inner[i]).toString().toLower()),
-                sheet.LIntVTOL(i)));
-    } else {
-        list.append(figure("armourFront", "Armour front", sheet.LFArm()));
-        list.append(figure("armourRight", "Armour right", sheet.LRArm()));
-        list.append(figure("armourLeft", "Armour left", sheet.LLArm()));
-        list.append(figure("armourRear", "Armour rear", sheet.LRearArm()));
-        if (sheet.CBoxTurret()) list.append(figure("armourTurret", "Armour turret", sheet.LTArm()));
-        list.append(figure("internalFront", "Internal structure front", sheet.LFInt()));
-        list.append(figure("internalRight", "Internal structure right", sheet.LRInt()));
-        list.append(figure("internalLeft", "Internal structure left", sheet.LLint()));
-        list.append(figure("internalRear", "Internal structure rear", sheet.LRearInt()));
-        if (sheet.CBoxTurret())
-            list.append(figure("internalTurret", "Internal structure turret", sheet.LTInt()));
+    QList<Figure> list;
+    for (const DesignFigure& row : DesignFigures::all()) {
+        if (!row.shownOnCommandLine(sheet)) continue;
+        Figure f{row.key,
+                 row.caption,
+                 row.commandLineText ? row.commandLineText(sheet) : row.text(sheet),
+                 row.number(sheet),
+                 {}};
+        if (!row.caption.contains(row.unit, Qt::CaseInsensitive)) f.unit = row.unit;
+        list.append(f);
     }
     return list;
 }
@@ -190,21 +162,14 @@ QList<Figure> sheetFigures(const DesignSheet& sheet) {
 QList<Figure> reportFigures(const DesignSheet& sheet) {
     const CostSheet bill = CostSheet::zGenVhlCost(sheet);
     const CombatStats stats = CombatStats::zGenVhlStats(sheet);
-    const auto stat = [&stats](const char* key, const char* label, int index) {
-        Figure f{QLatin1String(key), QLatin1String(label), stats.LStatsData.at(index), {}};
-        if (const std::optional<NumValue> n = NumValue::parse(f.text)) f.number = n->value();
-        return f;
-    };
-    return {figure("costStandardSubtotal", "Cost of the standard parts", bill.LCostStdSubtotal),
-            figure("costWeapons", "Cost of weapons and equipment", bill.LCostWeapSubtotal),
-            figure("costTotal", "Total cost", bill.LCostTotal),
-            stat("weaponTons", "Weapon tons", 0),
-            stat("totalDamage", "Total damage", 1),
-            stat("damagePerWeaponTon", "Damage per ton of weapons", 2),
-            stat("damagePerTon", "Damage per ton of vehicle", 3),
-            stat("weaponCost", "Weapon cost", 4),
-            stat("equipmentCost", "Equipment cost", 5),
-            stat("combatValue", "Combat value", 6)};
+    QList<Figure> list{figure("costStandardSubtotal", "Cost of the standard parts", bill.LCostStdSubtotal),
+                       figure("costWeapons", "Cost of weapons and equipment", bill.LCostWeapSubtotal),
+                       figure("costTotal", "Total cost", bill.LCostTotal)};
+    for (const CombatStats::Figure& row : CombatStats::figures()) {
+        const NumValue value = row.read(stats);
+        list.append({row.key, row.caption, value.text(), value.value(), row.unit});
+    }
+    return list;
 }
 
 QList<int> damageByRange(const DesignSheet& sheet) {
@@ -267,7 +232,8 @@ QString figuresText(const QList<Figure>& figures) {
         width = std::max(width, f.label.size());
     QString text;
     for (const Figure& f : figures)
-        text += (f.label + u':').leftJustified(width + 3) + escaped(f.text) + u'\n';
+        text += (f.label + u':').leftJustified(width + 3) + escaped(f.text) +
+                (f.unit.isEmpty() ? QString() : u' ' + f.unit) + u'\n';
     return text;
 }
 
@@ -306,9 +272,11 @@ int showDesign(const CommandLine& line, std::FILE* out) {
             for (const int d : damage)
                 ranges.append(QString::number(d));
             write(out, figuresText(figures + reports +
-                                   QList<Figure>{
-                                       figure("damageByRange", "Damage at range 1, 2, ...",
-                                              ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '))}));
+                                   QList<Figure>{{QStringLiteral("damageByRange"),
+                                                  QStringLiteral("Damage at range 1, 2, ..."),
+                                                  ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '),
+                                                  {},
+                                                  {}}}));
             write(out, QStringLiteral("\n"));
             write(out, itemsText(sheet));
         }

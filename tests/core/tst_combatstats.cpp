@@ -14,6 +14,14 @@ QList<int> damages(const CombatStats& stats) {
     return list;
 }
 
+// The seven values as the statistics window shows them, in its order.
+QStringList texts(const CombatStats& stats) {
+    QStringList list;
+    for (const CombatStats::Figure& figure : CombatStats::figures())
+        list << figure.read(stats).text();
+    return list;
+}
+
 QList<int> colours(const CombatStats& stats) {
     QList<int> list;
     for (const CombatStats::Point& p : stats.points)
@@ -71,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(stats.graphCleared);
         QCOMPARE(stats.points.size(), 25);
         QCOMPARE(damages(stats), QList<int>(25, 0));
-        QCOMPARE(stats.LStatsData, (std::array<QString, 7>{"0", "0", "0", "0", "0", "0", "1055"}));
+        QCOMPARE(texts(stats), (QStringList{"0", "0", "0", "0", "0", "0", "1055"}));
     }
 
     void rangeSteps() {
@@ -82,13 +90,13 @@ private Q_SLOTS:
         QVERIFY(!stats.graphCleared);
         QCOMPARE(damages(stats), QList<int>(21, 5));
         QCOMPARE(colours(stats), QList<int>(21, 12));
-        QCOMPARE(stats.LStatsData[1], QStringLiteral("5"));
+        QCOMPARE(stats.maxDamage, 5);
 
         reports::addItems(ui, *s, {"Small Laser"});
         stats = CombatStats::zGenVhlStats(*s);
         QCOMPARE(damages(stats), QList<int>(6, 13) + QList<int>(15, 5));
         QCOMPARE(colours(stats), QList<int>(6, 13) + QList<int>(15, 12));
-        QCOMPARE(stats.LStatsData[1], QStringLiteral("13"));
+        QCOMPARE(stats.maxDamage, 13);
     }
 
     // Damage of one weapon, as the total it adds and the points of the graph it reaches.
@@ -115,7 +123,7 @@ private Q_SLOTS:
         auto s = armoured50();
         reports::addItems(ui, *s, {name});
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
-        QCOMPARE(stats.LStatsData[1], QString::number(total));
+        QCOMPARE(stats.maxDamage, total);
         QCOMPARE(stats.points.size(), points);
         if (total > 0 && points > 1) QCOMPARE(stats.points.first().damage, total);
     }
@@ -128,15 +136,16 @@ private Q_SLOTS:
         reports::addItems(ui, *s, {"Medium Laser", "Medium Laser", "Machine Gun", "Sensor Pod"});
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
         QCOMPARE(s->dblItemTons(), 3.0);
-        QCOMPARE(stats.LStatsData[0], QStringLiteral("3"));
-        QCOMPARE(stats.LStatsData[1], QStringLiteral("12"));
-        QCOMPARE(stats.LStatsData[2], QStringLiteral("4"));
-        QCOMPARE(stats.LStatsData[3], QStringLiteral("0.5"));
-        QCOMPARE(stats.LStatsData[4], QStringLiteral("85000"));
-        QCOMPARE(stats.LStatsData[5], QStringLiteral("1000"));
+        QCOMPARE(stats.weaponTons, 3.0);
+        QCOMPARE(stats.maxDamage, 12);
+        QCOMPARE(stats.damagePerWeaponTon, 4.0);
+        QCOMPARE(stats.damagePerVehicleTon, 0.5);
+        QCOMPARE(stats.weaponCost, 85000);
+        QCOMPARE(stats.equipmentCost, 1000);
         // 1055 for the design, 6 heat sinks x 50, 8 + 8 + 5 for the weapons, 100 for the pod.
         QCOMPARE(s->LHS().toInt(), 6);
-        QCOMPARE(stats.LStatsData[6], QStringLiteral("1476"));
+        QCOMPARE(stats.combatValue, 1476);
+        QCOMPARE(texts(stats), (QStringList{"3", "12", "4", "0.5", "85000", "1000", "1476"}));
     }
 
     void combatValueByTonnage() {
@@ -144,7 +153,7 @@ private Q_SLOTS:
         auto s = armoured50();
         // "Tonnage0.5" on a weapon: 0.5 x 50.
         reports::addItems(ui, *s, {"Heavy Gun"});
-        QCOMPARE(CombatStats::zGenVhlStats(*s).LStatsData[6], QStringLiteral("1080"));
+        QCOMPARE(CombatStats::zGenVhlStats(*s).combatValue, 1080);
     }
 
     void noTonnageCarriedShowsZeroPerTon() {
@@ -153,9 +162,9 @@ private Q_SLOTS:
         reports::addItems(ui, *s, {"Zero Gun"});
         QCOMPARE(s->dblItemTons(), 0.0);
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
-        QCOMPARE(stats.LStatsData[1], QStringLiteral("4"));
-        QCOMPARE(stats.LStatsData[2], QStringLiteral("0"));
-        QCOMPARE(stats.LStatsData[3], QStringLiteral("0.5"));
+        QCOMPARE(stats.maxDamage, 4);
+        QCOMPARE(stats.damagePerWeaponTon, 0.0);
+        QCOMPARE(stats.damagePerVehicleTon, 0.5);
     }
 
     void ammunitionAndCargoChangeNothing() {
@@ -174,9 +183,12 @@ private Q_SLOTS:
         const CombatStats before = CombatStats::zGenVhlStats(*bare);
         const CombatStats after = CombatStats::zGenVhlStats(*loaded);
         // Only the carried tonnage and the damage per ton of it count them.
-        for (int i : {1, 3, 4, 5, 6})
-            QCOMPARE(after.LStatsData[i], before.LStatsData[i]);
-        QCOMPARE(after.LStatsData[0], QStringLiteral("3"));
+        QCOMPARE(after.maxDamage, before.maxDamage);
+        QCOMPARE(after.damagePerVehicleTon, before.damagePerVehicleTon);
+        QCOMPARE(after.weaponCost, before.weaponCost);
+        QCOMPARE(after.equipmentCost, before.equipmentCost);
+        QCOMPARE(after.combatValue, before.combatValue);
+        QCOMPARE(after.weaponTons, 3.0);
         QCOMPARE(damages(after), damages(before));
     }
 };

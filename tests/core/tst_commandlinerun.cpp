@@ -51,7 +51,7 @@ class tst_CommandLineRun : public QObject {
     QString m_strikerFrontArmour;
     int m_strikerItems = 0;
     double m_strikerCost = 0;
-    QString m_strikerCombatValue;
+    int m_strikerCombatValue = 0;
 
     Result run(const QStringList& arguments, const std::function<void(QProcess&)>& setUp = {}) const {
         QProcess process;
@@ -129,7 +129,7 @@ private Q_SLOTS:
         m_strikerFrontArmour = striker->LFArm().text();
         m_strikerItems = static_cast<int>(striker->lvSelected().size());
         m_strikerCost = CostSheet::zGenVhlCost(*striker).LCostTotal.value();
-        m_strikerCombatValue = CombatStats::zGenVhlStats(*striker).LStatsData.at(6);
+        m_strikerCombatValue = CombatStats::zGenVhlStats(*striker).combatValue;
 
         auto wasp = design("Wasp", DesignSheet::VTOL, 10);
         m_ui->chooseLocation("Front Side");
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.first().startsWith("Wasp "));
         QVERIFY(lines.last().startsWith("Striker "));
-        QVERIFY(lines.last().endsWith("IS"));
+        QVERIFY(lines.last().endsWith(" Inner Sphere"));
         QCOMPARE(lines.last().mid(51, 4), QString("50  "));
 
         const Result json = run({"list", m_db, "--json", "--sort", "name"});
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(array.size(), 5);
         QCOMPARE(array.at(0)["name"].toString(), QString("Oddity"));
         QCOMPARE(array.at(4)["type"].toString(), QString("VTOL"));
-        QCOMPARE(array.at(4)["base"].toString(), QString("IS"));
+        QCOMPARE(array.at(4)["base"].toString(), QString("Inner Sphere"));
         QCOMPARE(array.at(4)["tons"].toDouble(), 10.0);
     }
 
@@ -240,16 +240,27 @@ private Q_SLOTS:
         QVERIFY(!striker.isEmpty());
         QCOMPARE(striker["base"].toString(), QString("Inner Sphere"));
         QCOMPARE(striker["freeTons"].toDouble(), m_strikerFreeTons.toDouble());
-        QCOMPARE(striker["armourFront"].toDouble(), m_strikerFrontArmour.toDouble());
+        QCOMPARE(striker["armorFront"].toDouble(), m_strikerFrontArmour.toDouble());
         QCOMPARE(striker["items"].toArray().size(), m_strikerItems);
         QCOMPARE(striker["items"].toArray().at(0)["location"].toString(), QString("Turret"));
         QCOMPARE(striker["costTotal"].toDouble(), m_strikerCost);
-        QCOMPARE(striker["combatValue"].toDouble(), m_strikerCombatValue.toDouble());
+        QCOMPARE(striker["combatValue"].toInt(), m_strikerCombatValue);
         QVERIFY(striker["damageByRange"].toArray().size() > 0);
+        // One word for one figure: the window's captions, the JSON names made from them.
+        for (const char* key : {"cruisingSpeed", "armorPoints", "maxDamageCapacity", "turret"})
+            QVERIFY2(striker.contains(key), key);
+        for (const char* key : {"cruise", "armourPoints", "totalDamage"})
+            QVERIFY2(!striker.contains(key), key);
 
         const Result text = run({"show", m_db, "wasp"});
         QCOMPARE(text.status, 0);
-        QVERIFY(text.out.contains(QRegularExpression("Armour rotor: +\\d")));
+        QVERIFY(text.out.contains(QRegularExpression("Armor Rotor: +\\d+ points\n")));
+        QVERIFY(text.out.contains(QRegularExpression("Cruising Speed: +\\d+ MP\n")));
+        QVERIFY(text.out.contains(QRegularExpression("Vehicle Type: +VTOL\n")));
+        QVERIFY(text.out.contains(QRegularExpression("Max Damage Capacity: +2\n")));
+        QVERIFY(text.out.contains(QRegularExpression("Total cost of weapons: +\\d+ C-Bills\n")));
+        for (const char* other : {"Armour", "Cruise", "Total damage", "Hover "})
+            QVERIFY2(!text.out.contains(other), other);
         QVERIFY(text.out.contains("Machine Gun"));
     }
 
@@ -455,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.filter(evil + "  ").size(), 1);
         for (const QString& line : lines)
-            QVERIFY2(CommandLineText::columns(line) == 65, qPrintable(line));
+            QVERIFY2(CommandLineText::columns(line) == 78, qPrintable(line));
 
         const Result show = run({"show", file, QString::fromUtf8("Evil\n\x1b[2Jfake line")});
         QCOMPARE(show.status, 0);

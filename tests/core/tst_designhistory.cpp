@@ -1,6 +1,7 @@
 // Undo and redo of a design: every kind of user action taken back and done again gives the whole
 // sheet back (read-outs, selectors, both lists with their selection, visibility) without running
 // a rule, and the design counts as saved exactly when it is back at the saved state.
+#include "design/DesignFigures.h"
 #include "design/DesignHistory.h"
 #include "design/DesignSnapshot.h"
 #include "ScriptedUi.h"
@@ -130,19 +131,17 @@ void run(Action action, DesignSheet& s, ScriptedUi& ui) {
     }
 }
 
-// What the user sees of the sheet beyond the design: the selections and the available list.
+// The whole design, figure by figure through the table of figures, judged here rather than by
+// the sheet's own comparison; then what the user sees beyond the design: the selections and the
+// available list.
 void compareWhole(const DesignSheet& actual, const DesignSheet& expected) {
-    QVERIFY(actual.sameDesign(expected));
-    QCOMPARE(actual.lvSelected(), expected.lvSelected());
+    for (const DesignFigure& figure : DesignFigures::all())
+        QVERIFY2(figure.read(actual) == figure.read(expected),
+                 qPrintable(QStringLiteral("%1 is \"%2\", not \"%3\"")
+                                .arg(QLatin1String(figure.control), figure.text(actual), figure.text(expected))));
     QCOMPARE(actual.lvSelectedIndex(), expected.lvSelectedIndex());
     QCOMPARE(actual.lvAvail(), expected.lvAvail());
     QCOMPARE(actual.lvAvailIndex(), expected.lvAvailIndex());
-    QCOMPARE(actual.CmboLevel().index(), expected.CmboLevel().index());
-    QCOMPARE(actual.CmboType().index(), expected.CmboType().index());
-    QCOMPARE(actual.pnlGroundVisible(), expected.pnlGroundVisible());
-    QCOMPARE(actual.CBoxTurretVisible(), expected.CBoxTurretVisible());
-    QCOMPARE(actual.LFreeTons().text(), expected.LFreeTons().text());
-    QCOMPARE(actual.TName(), expected.TName());
 }
 
 // One user action as the design window runs it: a snapshot before, the step recorded after.

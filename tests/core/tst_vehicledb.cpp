@@ -511,7 +511,7 @@ void tst_VehicleDb::combatValueAtTheTonnageSaved() {
     // 45 + 50 x 2; the statistic of 50 tons tracked, ICE, no armour, no heat sinks:
     // 50 x 9 + 145 + 5 + 0 + 0 + 50 x 2 + 50 x 8.
     QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), QStringLiteral("145"));
-    QCOMPARE(CombatStats::zGenVhlStats(*s).LStatsData[6], QStringLiteral("1100"));
+    QCOMPARE(CombatStats::zGenVhlStats(*s).combatValue, 1100);
 
     QVERIFY(s->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Lancer")));
@@ -521,7 +521,10 @@ void tst_VehicleDb::combatValueAtTheTonnageSaved() {
     QCOMPARE(vdb::picture(back), vdb::picture(*s));
     const auto stats = [](const DesignSheet& sheet) {
         const CombatStats c = CombatStats::zGenVhlStats(sheet);
-        return QStringList(c.LStatsData.begin(), c.LStatsData.end());
+        QStringList texts;
+        for (const CombatStats::Figure& figure : CombatStats::figures())
+            texts << figure.read(c).text();
+        return texts;
     };
     QCOMPARE(stats(back), stats(*s));
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/ListRow.h"
 #include "catalogue/WeaponData.h"
+#include "design/DesignFigures.h"
 #include "design/DesignSheet.h"
 #include "design/RecordSheetRequest.h"
 #include "design/ui/frmVHL.h"
@@ -19,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void newWindowShowsTheDefaultDesign();
+    void valueRowsAreTheFigures();
     void tonnageSpeedAndEngine();
     void switchingToVtolShowsItsDiagram();
     void tabChangeHidesTheButtonsBelowTheTabs();
@@ -200,6 +204,40 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign() {
         captions.append(selected->model()->headerData(c, Qt::Horizontal).toString());
     QCOMPARE(captions, selectedCaptions());
     QCOMPARE(avail->model()->columnCount(), availableCaptions().size());
+}
+
+// Every figure the window shows is a row of the table of figures, with the table's caption at
+// its left and the table's text in it, and the window shows no read-out the table lacks.
+void tst_frmVHL::valueRowsAreTheFigures() {
+    frmVHL* w = newVehicle();
+    w->sheet().CBoxTurret_Click(true);
+    w->zRefresh();
+    QStringList unlisted;
+    for (QLabel* label : w->valueLabels())
+        if (!DesignFigures::byControl(label->objectName())) unlisted.append(label->objectName());
+    QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(u' ')));
+    using Place = DesignFigure::Place;
+    for (const DesignFigure& figure : DesignFigures::all()) {
+        if (figure.place == Place::State) continue;
+        auto* control = w->findChild<QWidget*>(QLatin1String(figure.control));
+        QVERIFY2(control, figure.control);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QVERIFY2(w->valueLabels().contains(label), figure.control);
+            QCOMPARE(label->text(), figure.text(w->sheet()));
+        }
+        if (figure.place == Place::GroundDiagram || figure.place == Place::VtolDiagram) continue;
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            QCOMPARE(box->text(), figure.caption);
+            continue;
+        }
+        auto* grid = qobject_cast<QGridLayout*>(control->parentWidget()->layout());
+        QVERIFY2(grid, figure.control);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(control), &row, &column, &rows, &columns);
+        auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        QVERIFY2(caption, figure.control);
+        QCOMPARE(caption->text(), figure.caption + u':');
+    }
 }
 
 void tst_frmVHL::tonnageSpeedAndEngine() {

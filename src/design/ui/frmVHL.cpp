@@ -219,17 +219,29 @@ void frmVHL::setTabOrder() {
         previous = widget;
     }
 }
-QLabel* frmVHL::valueLabel(const char* name, Readout readout) {
+QLabel* frmVHL::valueLabel(const DesignFigure& figure) {
     auto* label = new QLabel;
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(QLatin1String(figure.control));
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(Twips::toPixels(kValueWidthTwips));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setMargin(1);
-    if (readout) m_bound.append({label, readout});
+    m_bound.append({label, &figure});
     return label;
+}
+
+QLabel* frmVHL::figureLabel(const char* control) {
+    const DesignFigure* figure = DesignFigures::byControl(QLatin1String(control));
+    Q_ASSERT(figure);
+    return valueLabel(*figure);
+}
+
+SpinArrows* frmVHL::figureArrows(const char* control) {
+    const DesignFigure* figure = DesignFigures::byControl(QLatin1String(control));
+    Q_ASSERT(figure && figure->arrows.name);
+    return spin(figure->arrows.name, figure->arrows.step);
 }
 
 SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin)) {
@@ -250,15 +262,18 @@ SpinArrows* frmVHL::spin(const char* name, void (DesignSheet::*step)(DesignSheet
     return arrows;
 }
 
-QComboBox* frmVHL::selector(const char* name, void (DesignSheet::*handler)(int)) {
+QComboBox* frmVHL::selector(const DesignFigure& figure) {
     auto* combo = new QComboBox;
-    combo->setObjectName(QLatin1String(name));
+    combo->setObjectName(QLatin1String(figure.control));
     combo->setEditable(false);
     combo->setMinimumWidth(Twips::toPixels(2100));
+    const char* name = figure.control;
+    const auto handler = figure.choose;
     connect(combo, &QComboBox::activated, this, [this, name, handler](int index) {
         if (!m_refreshing) act(name, [this, handler, index] { (m_sheet.*handler)(index); });
     });
     m_tabOrder.append(combo);
+    m_selectors.append({combo, &figure});
     return combo;
 }
 
@@ -276,71 +291,68 @@ static void addSelectorRow(QGridLayout* grid, const QString& text, QComboBox* co
     grid->addWidget(combo, row, 1, 1, 3);
 }
 
+void frmVHL::addFigureRows(QGridLayout* grid, DesignFigure::Place place) {
+    QWidget* box = grid->parentWidget();
+    for (const DesignFigure& figure : DesignFigures::all()) {
+        if (figure.place != place) continue;
+        const QString text = figure.caption + u':';
+        const QLatin1String control(figure.control);
+        if (figure.choose) {
+            addSelectorRow(grid, text, selector(figure));
+        } else if (control == QLatin1String("TName")) {
+            TName = new QLineEdit(box);
+            TName->setObjectName(control);
+            TName->setMaxLength(DesignSheet::kMaxNameLength);
+            connect(TName, &QLineEdit::textEdited, this, [this](const QString& typed) {
+                act(
+                    "TName", [this, typed] { m_sheet.TName_Change(typed); }, DesignHistory::Join::TypingName);
+            });
+            m_tabOrder.append(TName);
+            const int row = grid->count() == 0 ? 0 : grid->rowCount();
+            grid->addWidget(caption(text, box), row, 0);
+            grid->addWidget(TName, row, 1, 1, 3);
+        } else if (control == QLatin1String("CBoxTurret")) {
+            CBoxTurret = new QCheckBox(figure.caption, box);
+            CBoxTurret->setObjectName(control);
+            retainSize(CBoxTurret);
+            connect(CBoxTurret, &QCheckBox::clicked, this, [this](bool ticked) {
+                act("CBoxTurret", [this, ticked] { m_sheet.CBoxTurret_Click(ticked); });
+            });
+            m_tabOrder.append(CBoxTurret);
+            grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
+        } else {
+            QLabel* value = valueLabel(figure);
+            addRow(grid, text, value,
+                   figure.arrows.name ? spin(figure.arrows.name, figure.arrows.step) : nullptr);
+        }
+    }
+}
+
 QWidget* frmVHL::buildGeneralPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("General"), grid);
-    TName = new QLineEdit(box);
-    TName->setObjectName(QStringLiteral("TName"));
-    TName->setMaxLength(DesignSheet::kMaxNameLength);
-    connect(TName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        act(
-            "TName", [this, text] { m_sheet.TName_Change(text); }, DesignHistory::Join::TypingName);
-    });
-    m_tabOrder.append(TName);
-    grid->addWidget(caption(QStringLiteral("Name:"), box), 0, 0);
-    grid->addWidget(TName, 0, 1, 1, 3);
-    addRow(grid, QStringLiteral("Tonnage:"), valueLabel("LTons", &DesignSheet::LTons),
-           spin("scrlTons", &DesignSheet::scrlTons));
-    addRow(grid, QStringLiteral("Internal Structure:"), valueLabel("LInternal", &DesignSheet::LInternal));
-    addSelectorRow(grid, QStringLiteral("Tech Base:"),
-                   CmboBase = selector("CmboBase", &DesignSheet::CmboBase_Click));
-    addSelectorRow(grid, QStringLiteral("Tech Level:"),
-                   CmboLevel = selector("CmboLevel", &DesignSheet::CmboLevel_Click));
-    addSelectorRow(grid, QStringLiteral("Vehicle Type:"),
-                   CmboType = selector("CmboType", &DesignSheet::CmboType_Click));
+    addFigureRows(grid, DesignFigure::Place::General);
     return box;
 }
 
 QWidget* frmVHL::buildSpeedPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("Speed and Engine"), grid);
-    addRow(grid, QStringLiteral("Cruising MP:"), valueLabel("LCruise", &DesignSheet::LCruise),
-           spin("scrlSpeed", &DesignSheet::scrlSpeed));
-    addRow(grid, QStringLiteral("Flank MP:"), valueLabel("LFlank", &DesignSheet::LFlank));
-    addSelectorRow(grid, QStringLiteral("Engine:"),
-                   CmboEng = selector("CmboEng", &DesignSheet::CmboEng_Click));
-    addRow(grid, QStringLiteral("Engine Tons:"), valueLabel("LEngTons", &DesignSheet::LEngTons));
-    addRow(grid, QStringLiteral("Power Amplifier Tons:"), valueLabel("LPowerAmp", &DesignSheet::LPowerAmp));
+    addFigureRows(grid, DesignFigure::Place::Speed);
     return box;
 }
 
 QWidget* frmVHL::buildArmourPanel() {
     QGridLayout* grid = nullptr;
-    QGroupBox* box = group(QStringLiteral("Armour, Heat Sinks and Turret"), grid);
-    addSelectorRow(grid, QStringLiteral("Armour Type:"),
-                   CmboArm = selector("CmboArm", &DesignSheet::CmboArm_Click));
-    addRow(grid, QStringLiteral("Armour Points:"), valueLabel("LArm", &DesignSheet::LArm));
-    addRow(grid, QStringLiteral("Armour Tons:"), valueLabel("LArmTons", &DesignSheet::LArmTons));
-    addRow(grid, QStringLiteral("Heat Sinks:"), valueLabel("LHS", &DesignSheet::LHS));
-    addRow(grid, QStringLiteral("Heat Sink Tons:"), valueLabel("LHSTons", &DesignSheet::LHSTons));
-    CBoxTurret = new QCheckBox(QStringLiteral("Has Turret"), box);
-    CBoxTurret->setObjectName(QStringLiteral("CBoxTurret"));
-    retainSize(CBoxTurret);
-    connect(CBoxTurret, &QCheckBox::clicked, this,
-            [this](bool ticked) { act("CBoxTurret", [this, ticked] { m_sheet.CBoxTurret_Click(ticked); }); });
-    m_tabOrder.append(CBoxTurret);
-    grid->addWidget(CBoxTurret, grid->rowCount(), 0, 1, 4);
-    addRow(grid, QStringLiteral("Turret Tons:"), valueLabel("LTurTons", &DesignSheet::LTurTons));
+    QGroupBox* box = group(QStringLiteral("Armor, Heat Sinks and Turret"), grid);
+    addFigureRows(grid, DesignFigure::Place::Armour);
     return box;
 }
 
 QWidget* frmVHL::buildTonnagePanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* box = group(QStringLiteral("Tonnage"), grid);
-    addRow(grid, QStringLiteral("Controls:"), valueLabel("LControls", &DesignSheet::LControls));
-    addRow(grid, QStringLiteral("Lift Equipment:"), valueLabel("LLiftEQ", &DesignSheet::LLiftEQ));
-    addRow(grid, QStringLiteral("Allocated Tons:"), valueLabel("LActualTons", &DesignSheet::LActualTons));
-    addRow(grid, QStringLiteral("Free Tons:"), valueLabel("LFreeTons", &DesignSheet::LFreeTons));
+    addFigureRows(grid, DesignFigure::Place::Tonnage);
     return box;
 }
 
@@ -359,7 +371,7 @@ QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLa
     bold.setBold(true);
     name->setFont(bold);
     grid->addWidget(name, 0, 0, 1, 3, Qt::AlignHCenter);
-    grid->addWidget(caption(QStringLiteral("Armour"), cell), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Armor"), cell), 1, 0);
     grid->addWidget(armour, 1, 1);
     if (arrows)
         grid->addWidget(arrows, 1, 2, Qt::AlignVCenter);
@@ -385,48 +397,38 @@ QWidget* diagramPanel(const char* name) {
 QWidget* frmVHL::buildGroundDiagram() {
     QWidget* panel = diagramPanel("pnlGround");
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(locationCell(QStringLiteral("Front"), valueLabel("LFArm", &DesignSheet::LFArm),
-                                 spin("scrlFArm", &DesignSheet::scrlFArm),
-                                 valueLabel("LFInt", &DesignSheet::LFInt)),
-                    0, 1, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Left Side"), valueLabel("LLArm", &DesignSheet::LLArm),
-                                 spin("scrlLArm", &DesignSheet::scrlLArm),
-                                 valueLabel("LLint", &DesignSheet::LLint)),
-                    1, 0, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Turret"), valueLabel("LTArm", &DesignSheet::LTArm),
-                                 spin("scrlTArm", &DesignSheet::scrlTArm),
-                                 valueLabel("LTInt", &DesignSheet::LTInt)),
-                    1, 1, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Right Side"), valueLabel("LRArm", &DesignSheet::LRArm),
-                                 nullptr, valueLabel("LRInt", &DesignSheet::LRInt)),
-                    1, 2, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Rear"), valueLabel("LRearArm", &DesignSheet::LRearArm),
-                                 spin("scrlRearArm", &DesignSheet::scrlRearArm),
-                                 valueLabel("LRearInt", &DesignSheet::LRearInt)),
-                    2, 1, Qt::AlignTop);
+    const auto cell = [this](const QString& title, const char* armour, const char* internal, bool arrows) {
+        QLabel* points = figureLabel(armour);
+        return locationCell(title, points, arrows ? figureArrows(armour) : nullptr, figureLabel(internal));
+    };
+    grid->addWidget(cell(QStringLiteral("Front"), "LFArm", "LFInt", true), 0, 1, Qt::AlignTop);
+    grid->addWidget(cell(QStringLiteral("Left Side"), "LLArm", "LLint", true), 1, 0, Qt::AlignTop);
+    grid->addWidget(cell(QStringLiteral("Turret"), "LTArm", "LTInt", true), 1, 1, Qt::AlignTop);
+    grid->addWidget(cell(QStringLiteral("Right Side"), "LRArm", "LRInt", false), 1, 2, Qt::AlignTop);
+    grid->addWidget(cell(QStringLiteral("Rear"), "LRearArm", "LRearInt", true), 2, 1, Qt::AlignTop);
     return panel;
 }
 
 QWidget* frmVHL::buildVtolDiagram() {
     QWidget* panel = diagramPanel("pnlVTOL");
+    // The labels are made in their numbered order, as the window has always listed them.
+    std::array<QLabel*, DesignSheet::kVtolArmourLabels> armour{};
+    std::array<QLabel*, DesignSheet::kVtolInternalLabels> internal{};
     for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
-        LArmVTOL[i] = valueLabel(qPrintable(QStringLiteral("LArmVTOL%1").arg(i)), nullptr);
+        armour[i] = figureLabel(qPrintable(QStringLiteral("LArmVTOL%1").arg(i)));
     for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
-        LIntVTOL[i] = valueLabel(qPrintable(QStringLiteral("LIntVTOL%1").arg(i)), nullptr);
+        internal[i] = figureLabel(qPrintable(QStringLiteral("LIntVTOL%1").arg(i)));
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(locationCell(QStringLiteral("Front"), LArmVTOL[0],
-                                 spin("scrlVTOLFront", &DesignSheet::scrlVTOLFront), LIntVTOL[0]),
+    grid->addWidget(locationCell(QStringLiteral("Front"), armour[0], figureArrows("LArmVTOL0"), internal[0]),
                     0, 1, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Left Side"), LArmVTOL[2],
-                                 spin("scrlVTOLSide", &DesignSheet::scrlVTOLSide), LIntVTOL[2]),
-                    1, 0, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Rotor"), LArmVTOL[3],
-                                 spin("scrlVTOLRotor", &DesignSheet::scrlVTOLRotor), nullptr),
-                    1, 1, Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Right Side"), LArmVTOL[1], nullptr, LIntVTOL[1]), 1, 2,
+    grid->addWidget(
+        locationCell(QStringLiteral("Left Side"), armour[2], figureArrows("LArmVTOL2"), internal[2]), 1, 0,
+        Qt::AlignTop);
+    grid->addWidget(locationCell(QStringLiteral("Rotor"), armour[3], figureArrows("LArmVTOL3"), nullptr), 1,
+                    1, Qt::AlignTop);
+    grid->addWidget(locationCell(QStringLiteral("Right Side"), armour[1], nullptr, internal[1]), 1, 2,
                     Qt::AlignTop);
-    grid->addWidget(locationCell(QStringLiteral("Rear"), LArmVTOL[4],
-                                 spin("scrlVTOLRear", &DesignSheet::scrlVTOLRear), LIntVTOL[3]),
+    grid->addWidget(locationCell(QStringLiteral("Rear"), armour[4], figureArrows("LArmVTOL4"), internal[3]),
                     2, 1, Qt::AlignTop);
     return panel;
 }
@@ -443,7 +445,7 @@ QWidget* frmVHL::buildDesignTab() {
     middle->addStretch();
 
     // Both diagrams share one place; the one of the other vehicle kind is hidden.
-    auto* diagramBox = new QGroupBox(QStringLiteral("Armour Diagram"));
+    auto* diagramBox = new QGroupBox(QStringLiteral("Armor Diagram"));
     auto* diagrams = new QGridLayout(diagramBox);
     pnlGround = buildGroundDiagram();
     pnlVTOL = buildVtolDiagram();
@@ -749,18 +751,10 @@ void frmVHL::zRefresh() {
     setWindowTitle(literalWindowTitle(m_sheet.caption()));
     if (TName->text() != m_sheet.TName()) TName->setText(m_sheet.TName());
 
-    for (const BoundLabel& b : std::as_const(m_bound))
-        b.label->setText((m_sheet.*(b.readout))().text());
-    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
-        LArmVTOL[i]->setText(m_sheet.LArmVTOL(i).text());
-    for (int i = 0; i < DesignSheet::kVtolInternalLabels; ++i)
-        LIntVTOL[i]->setText(m_sheet.LIntVTOL(i).text());
-
-    showSelector(CmboBase, m_sheet.CmboBase());
-    showSelector(CmboLevel, m_sheet.CmboLevel());
-    showSelector(CmboType, m_sheet.CmboType());
-    showSelector(CmboEng, m_sheet.CmboEng());
-    showSelector(CmboArm, m_sheet.CmboArm());
+    for (const Bound<QLabel>& b : std::as_const(m_bound))
+        b.widget->setText(b.figure->text(m_sheet));
+    for (const Bound<QComboBox>& b : std::as_const(m_selectors))
+        showSelector(b.widget, std::get<Selector>(b.figure->read(m_sheet)));
 
     CBoxTurret->setChecked(m_sheet.CBoxTurret());
     CBoxTurret->setVisible(m_sheet.CBoxTurretVisible());
@@ -810,12 +804,8 @@ void frmVHL::showFreeTons() {
 
 QList<QLabel*> frmVHL::valueLabels() const {
     QList<QLabel*> labels;
-    for (const BoundLabel& b : m_bound)
-        labels.append(b.label);
-    for (QLabel* l : LArmVTOL)
-        labels.append(l);
-    for (QLabel* l : LIntVTOL)
-        labels.append(l);
+    for (const Bound<QLabel>& b : m_bound)
+        labels.append(b.widget);
     return labels;
 }
 

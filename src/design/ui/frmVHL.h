@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignFigures.h"
 #include "design/DesignHistory.h"
 #include "design/DesignSheet.h"
 
@@ -13,6 +14,7 @@ class ListRowModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,10 +84,14 @@ private:
     QWidget* buildTonnagePanel();
     QWidget* buildGroundDiagram();
     QWidget* buildVtolDiagram();
-    using Readout = const NumValue& (DesignSheet::*)() const;
-    QLabel* valueLabel(const char* name, Readout readout);
+    // The rows of one panel, in the order of the table of figures.
+    void addFigureRows(QGridLayout* grid, DesignFigure::Place place);
+    QLabel* valueLabel(const DesignFigure& figure);
+    // The read-out of a control, with its arrows where it has them.
+    QLabel* figureLabel(const char* control);
+    SpinArrows* figureArrows(const char* control);
     SpinArrows* spin(const char* name, void (DesignSheet::*step)(DesignSheet::Spin));
-    QComboBox* selector(const char* name, void (DesignSheet::*handler)(int));
+    QComboBox* selector(const DesignFigure& figure);
     void buildShortcuts();
     // "&Reset", "&Save" and "&Print Preview", by button, key or mnemonic alike.
     void resetDesign();
@@ -106,21 +112,16 @@ private:
 
     DesignSheet m_sheet;
 
-    struct BoundLabel {
-        QLabel* label;
-        Readout readout;
+    // The controls that show a figure, each with its row of the table.
+    template <typename Widget> struct Bound {
+        Widget* widget;
+        const DesignFigure* figure;
     };
-    QList<BoundLabel> m_bound;
-    std::array<QLabel*, DesignSheet::kVtolArmourLabels> LArmVTOL{};
-    std::array<QLabel*, DesignSheet::kVtolInternalLabels> LIntVTOL{};
+    QList<Bound<QLabel>> m_bound;
+    QList<Bound<QComboBox>> m_selectors;
 
     QTabWidget* tabVhl = nullptr;
     QLineEdit* TName = nullptr;
-    QComboBox* CmboBase = nullptr;
-    QComboBox* CmboLevel = nullptr;
-    QComboBox* CmboType = nullptr;
-    QComboBox* CmboEng = nullptr;
-    QComboBox* CmboArm = nullptr;
     QCheckBox* CBoxTurret = nullptr;
     QWidget* pnlGround = nullptr;
     QWidget* pnlVTOL = nullptr;

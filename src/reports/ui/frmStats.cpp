@@ -86,34 +86,36 @@ frmStats::frmStats(QWidget* parent)
     values->setFrameShape(QFrame::Panel);
     values->setFrameShadow(QFrame::Sunken);
     Twips::place(values, 60, 4680, 9405, 1560);
-    // Tonnage and damage on the left half, costs and combat value on the right half.
-    struct Row {
+    // Tonnage and damage on the left half, costs and combat value on the right half; the
+    // values are those of CombatStats::figures(), in order, and their unit labels are numbered
+    // apart from the captions.
+    struct Place {
         int label;
-        QString caption;
-        int data;
         int unitLabel;
-        QString unit;
         int left;
         int top;
     };
-    const QList<Row> rows{
-        {0, QStringLiteral("Total Weapon Tonnage:"), 0, 1, QStringLiteral("tons"), 120, 120},
-        {2, QStringLiteral("Max Damage Capacity:"), 1, -1, QString(), 120, 480},
-        {3, QStringLiteral("Damage per ton of weapons:"), 2, -1, QString(), 120, 840},
-        {4, QStringLiteral("Damage per ton of vehicle:"), 3, -1, QString(), 120, 1200},
-        {5, QStringLiteral("Total cost of weapons:"), 4, 8, QStringLiteral("C-Bills"), 4800, 120},
-        {6, QStringLiteral("Total cost of misc equipment:"), 5, 9, QStringLiteral("C-Bills"), 4800, 480},
-        {7, QStringLiteral("Combat Value:"), 6, -1, QString(), 4800, 840},
-    };
-    for (const Row& row : rows) {
-        statsLabel(values, QStringLiteral("LStatsLabel%1").arg(row.label), row.caption, row.left, row.top,
-                   2400);
-        LStatsData[row.data] =
-            statsLabel(values, QStringLiteral("LStatsData%1").arg(row.data), QStringLiteral("0"),
-                       row.left + 2400, row.top, 1200, Qt::AlignRight);
-        if (row.unitLabel >= 0)
-            statsLabel(values, QStringLiteral("LStatsLabel%1").arg(row.unitLabel), row.unit, row.left + 3700,
-                       row.top, 800);
+    static constexpr std::array<Place, CombatStats::kValues> places{{
+        {0, 1, 120, 120},
+        {2, -1, 120, 480},
+        {3, -1, 120, 840},
+        {4, -1, 120, 1200},
+        {5, 8, 4800, 120},
+        {6, 9, 4800, 480},
+        {7, -1, 4800, 840},
+    }};
+    const QList<CombatStats::Figure>& figures = CombatStats::figures();
+    Q_ASSERT(figures.size() == CombatStats::kValues);
+    for (int i = 0; i < CombatStats::kValues; ++i) {
+        const Place& place = places.at(i);
+        const CombatStats::Figure& figure = figures.at(i);
+        statsLabel(values, QStringLiteral("LStatsLabel%1").arg(place.label), figure.caption + u':',
+                   place.left, place.top, 2400);
+        LStatsData[i] = statsLabel(values, QStringLiteral("LStatsData%1").arg(i), QStringLiteral("0"),
+                                   place.left + 2400, place.top, 1200, Qt::AlignRight);
+        if (place.unitLabel >= 0)
+            statsLabel(values, QStringLiteral("LStatsLabel%1").arg(place.unitLabel), figure.unit,
+                       place.left + 3700, place.top, 800);
     }
 
     // The legend: built with a swatch and a caption per band, and never made visible.
@@ -184,5 +186,5 @@ void frmStats::clearGraph() {
 void frmStats::showStats(const CombatStats& stats) {
     setPoints(stats.points);
     for (int i = 0; i < CombatStats::kValues; ++i)
-        LStatsData[i]->setText(stats.LStatsData[i]);
+        LStatsData[i]->setText(CombatStats::figures().at(i).read(stats).text());
 }
