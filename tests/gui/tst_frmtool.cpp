@@ -145,8 +145,7 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
             QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy")) +
             QStringLiteral("\r\n"));
     // The default vehicle database is open: its path follows the title.
-    QCOMPARE(m_tool->windowTitle(),
-             Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
+    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!StartUp::wStartingUp());
     // The cost and statistics windows are loaded before the weapon data, each under its text.
