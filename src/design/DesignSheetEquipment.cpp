@@ -97,12 +97,12 @@ void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
     if (base == QLatin1String("Inner Sphere") || base == QLatin1String("0"))
         m_availBase = QStringLiteral("IS");
     if (base == QLatin1String("1")) m_availBase = QStringLiteral("Clan");
-    zShowBusyPointer();
-    AvailableList chosen = AvailableList::build(level, base);
-    if (chosen.known) zSetStatus(chosen.statusText);
-    m_avail.setRows(std::move(chosen.rows));
-    zShowArrowPointer();
-    zSetStatus(QString());
+    {
+        BusyScope busy;
+        AvailableList chosen = AvailableList::build(level, base);
+        if (chosen.known) busy.setStatus(chosen.statusText);
+        m_avail.setRows(std::move(chosen.rows));
+    }
     zClearWeapons();
     zReCalcGlobalTonnages();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "library/KError.h"
+#include "platform/Guarded.h"
 
-#include <new>
 #include <QString>
 #include <type_traits>
-#include <utility>
 
 // The program-wide report of a caught failure:
 //   Bad call in '<label>'. Error (<number>) : <description>
@@ -25,12 +24,8 @@ template <typename Body>
 auto zCatchReported(const QString& label, bool showBox, bool writeLog, Body&& body)
     -> std::invoke_result_t<Body> {
     using Result = std::invoke_result_t<Body>;
-    try {
-        return std::forward<Body>(body)();
-    } catch (const KError& error) {
+    auto outcome = zCatchFailure<CatchReach::Program>(std::forward<Body>(body), [&](const KError& error) {
         zReportError(label, showBox, writeLog, error);
-    } catch (const std::bad_alloc&) {
-        zReportError(label, showBox, writeLog, KError(KError::OutOfMemory, QStringLiteral("Out of memory")));
-    }
-    if constexpr (!std::is_void_v<Result>) return Result{};
+    });
+    if constexpr (!std::is_void_v<Result>) return outcome ? std::move(*outcome) : Result{};
 }

@@ -15,32 +15,44 @@
 // reaches it is reported under the entry's label, with a message box and a log line, and the
 // program runs on: a failure never leaves a Qt event handler, where it would end the program.
 
-// Reports a failure caught by the guard; it never throws, so that the guard itself cannot fail.
-void zReportGuarded(const QString& label, const KError& error) noexcept;
+// How far a catch reaches: the program's own failures (KError) and running out of memory, for an
+// operation that reports under its own label and leaves anything stranger to the guard above
+// it; or everything, for the guard at the edge of an event handler.
+enum class CatchReach { Program, Everything };
 
-// Runs body under the guard. For a body without a result: true when it ran to its end, false
-// when a failure was reported. For a body with a result: the result, or nothing.
-template <typename Body> auto guarded(const QString& label, Body&& body) {
+// The one ladder from a caught failure to a KError: runs body and hands a failure inside it to
+// report. For a body without a result: true when it ran to its end, false after a failure. For
+// a body with a result: the result, or nothing.
+template <CatchReach reach, typename Body, typename Report> auto zCatchFailure(Body&& body, Report&& report) {
     using Result = std::invoke_result_t<Body>;
-    auto report = [&label](const KError& error) { zReportGuarded(label, error); };
+    using Outcome = std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>>;
     try {
         if constexpr (std::is_void_v<Result>) {
             std::forward<Body>(body)();
-            return true;
+            return Outcome(true);
         } else {
-            return std::optional<Result>(std::forward<Body>(body)());
+            return Outcome(std::forward<Body>(body)());
         }
     } catch (const KError& error) {
         report(error);
     } catch (const std::bad_alloc&) {
         report(KError(KError::OutOfMemory, QStringLiteral("Out of memory")));
     } catch (const std::exception& error) {
+        if constexpr (reach == CatchReach::Program) throw;
         report(KError(KError::InternalError, QString::fromLocal8Bit(error.what())));
     } catch (...) {
+        if constexpr (reach == CatchReach::Program) throw;
         report(KError(KError::InternalError, QStringLiteral("Internal error")));
     }
-    if constexpr (std::is_void_v<Result>)
-        return false;
-    else
-        return std::optional<Result>();
+    return Outcome();
+}
+
+// Reports a failure caught by the guard; it never throws, so that the guard itself cannot fail.
+void zReportGuarded(const QString& label, const KError& error) noexcept;
+
+// Runs body under the guard. For a body without a result: true when it ran to its end, false
+// when a failure was reported. For a body with a result: the result, or nothing.
+template <typename Body> auto guarded(const QString& label, Body&& body) {
+    return zCatchFailure<CatchReach::Everything>(
+        std::forward<Body>(body), [&label](const KError& error) { zReportGuarded(label, error); });
 }

@@ -38,3 +38,33 @@ void zShowBusyPointer() {
 void zShowArrowPointer() {
     Program::ui().setPointer(Pointer::Arrow);
 }
+
+BusyScope::BusyScope(const QString& status) {
+    if (!status.isEmpty()) setStatus(status);
+    zShowBusyPointer();
+}
+
+BusyScope::~BusyScope() {
+    // A scope that ends with a failure must not fail again on its way out.
+    try {
+        if (m_status) zSetStatus(QString());
+    } catch (...) {
+    }
+    try {
+        zShowArrowPointer();
+    } catch (...) {
+    }
+}
+
+void BusyScope::setStatus(const QString& text) {
+    m_status = true;
+    zSetStatus(text);
+}
+
+void BusyScope::pause() {
+    zShowArrowPointer();
+}
+
+void BusyScope::resume() {
+    zShowBusyPointer();
+}

@@ -20,3 +20,24 @@ void zDeliverHeldInput();
 // The screen-wide pointer: replaced, never stacked, so whichever runs last decides.
 void zShowBusyPointer();
 void zShowArrowPointer();
+
+// The busy pointer, and a status text when one is given, for as long as an operation runs. The
+// arrow comes back, and the status text it showed is cleared, however the operation ends, a
+// failure included; so a report or the next command never finds them left behind.
+class BusyScope {
+public:
+    explicit BusyScope(const QString& status = QString());
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+    // Puts text on the status line, to be cleared when the scope ends.
+    void setStatus(const QString& text);
+    // The arrow while the user answers a question in the middle of the operation; resume()
+    // shows the busy pointer again.
+    void pause();
+    void resume();
+
+private:
+    bool m_status = false;
+};

@@ -143,11 +143,7 @@ std::optional<RecordSheet> zBuildRecordSheet(DesignSheet& design) {
     if (!design.zValidateVhl()) return std::nullopt;
     const bool vtol = design.CmboType().index() == DesignSheet::VTOL;
     RecordSheet sheet = vtol ? RecordSheet::vtol() : RecordSheet::ground();
-    zShowBusyPointer();
-    // The arrow comes back however the filling ends, a failure included.
-    struct ArrowAfter {
-        ~ArrowAfter() { zShowArrowPointer(); }
-    } arrowAfter;
+    const BusyScope busy;
 
     // One "o" of internal structure for every ten tons or part of ten.
     const int structure = static_cast<int>(zRoundUp(static_cast<float>(design.wTonnage()) / 10.0f));

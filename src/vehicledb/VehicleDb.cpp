@@ -102,15 +102,8 @@ void reportFailure(const QString& label, const KError& error) {
 
 // Runs an operation that reports its own failures under its label; false after a failure.
 template <typename Body> bool runReported(const QString& label, Body&& body) {
-    try {
-        body();
-        return true;
-    } catch (const KError& error) {
-        reportFailure(label, error);
-    } catch (const std::bad_alloc&) {
-        reportFailure(label, KError(KError::OutOfMemory, QStringLiteral("Out of memory")));
-    }
-    return false;
+    return zCatchFailure<CatchReach::Program>(std::forward<Body>(body),
+                                              [&label](const KError& error) { reportFailure(label, error); });
 }
 
 // The file at path, its name matched without regard to case as the folder lists it; none when
@@ -391,8 +384,7 @@ void zOpenDB(const std::optional<QString>& dbType) {
             zMakeNewVhlDB(path);
         }
         path = existingFile(path).value_or(path);
-        zShowBusyPointer();
-        zSetStatus(QStringLiteral("Opening database ") + path + QStringLiteral(" ..."));
+        const BusyScope busy(QStringLiteral("Opening database ") + path + QStringLiteral(" ..."));
         // The file is checked whole before it replaces the open one: a bad file leaves the
         // database that was open in use.
         Database db = VehicleFile::open(path);
@@ -401,17 +393,15 @@ void zOpenDB(const std::optional<QString>& dbType) {
         s.db = db;
         s.dbPath = path;
         removeStaleTempFiles(QFileInfo(path).absolutePath());
-        zShowArrowPointer();
         zRefreshOpenDialog();
         s.lastDb = path;
         if (s.caption) s.caption(Program::applicationTitle() + QStringLiteral(" - ") + path);
         if (s.windows) s.windows->zRetitleWindows();
-        zSetStatus(QString());
     });
 }
 
 void zMakeNewVhlDB(const std::optional<QString>& given) {
-    const bool ok = runReported(QStringLiteral("zMakeNewDB"), [&] {
+    runReported(QStringLiteral("zMakeNewDB"), [&] {
         State& s = state();
         QString path = given ? *given
                              : zGetOpenFile(s.dialog, QStringLiteral("New Database"), kFilter, 2, QString(),
@@ -427,16 +417,12 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
             askBeforeLoss(path + QStringLiteral(" already exists, would you like to overwrite it?"),
                           QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
             return;
-        zShowBusyPointer();
-        zSetStatus(QStringLiteral("Making new database ") + path + QStringLiteral("..."));
+        const BusyScope busy(QStringLiteral("Making new database ") + path + QStringLiteral("..."));
         if (found && extended &&
             askBeforeLoss(QStringLiteral("That database already exists, would you like to overwrite it?"),
                           QStringLiteral("Database already exists"),
-                          MsgIcon::Information) != MsgAnswer::Yes) {
-            zShowArrowPointer();
-            zSetStatus(QString());
+                          MsgIcon::Information) != MsgAnswer::Yes)
             return;
-        }
         if (found) path = *found;
         removeStaleTempFiles(QFileInfo(path).absolutePath());
         // The file it replaces stays whole until the new one is complete.
@@ -445,25 +431,19 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
         zOpenDB(QStringLiteral("Default DB"));
         tell(QStringLiteral("New database '") + path + QStringLiteral("' created."),
              QStringLiteral("New database created"), MsgIcon::Information);
-        zShowArrowPointer();
-        zSetStatus(QString());
     });
-    if (!ok) zSetStatus(QString());
 }
 
 void zRefreshOpenDialog(bool reopen) {
     runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
         State& s = state();
         s.list.clear();
-        zSetStatus(QStringLiteral("Retrieving vehicle data..."));
+        const BusyScope busy(QStringLiteral("Retrieving vehicle data..."));
         if (reopen) {
             s.rs = listing(s.db, s.sortOrder);
             s.rsSort = s.sortOrder;
         }
-        if (s.rs.recordCount() == 0) {
-            zSetStatus(QString());
-            return;
-        }
+        if (s.rs.recordCount() == 0) return;
         // Rows read in this order already need no second reading.
         if (s.rsSort != s.sortOrder) {
             s.rs = s.rs.sorted(s.sortOrder);
@@ -480,8 +460,6 @@ void zRefreshOpenDialog(bool reopen) {
         }
         s.rs.moveFirst();
         s.list.setLines(std::move(lines), std::move(names));
-        zSetStatus(QString());
-        zShowArrowPointer();
     });
 }
 
@@ -510,15 +488,14 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
     DesignSheet* sheet = nullptr;
     const bool ok = runReported(QStringLiteral("zRetrieveVhlData"), [&] {
         try {
-            zShowBusyPointer();
+            BusyScope busy;
             RecordSet rs = s.db.openRecordSet(selection, RecordSet::Snapshot);
             if (rs.recordCount() == 0) {
-                zShowArrowPointer();
+                busy.pause();
                 tell(noMatchText(name, tons, base), QStringLiteral("No match"), MsgIcon::Information);
                 return;
             }
-            zSetStatus(QStringLiteral("Opening up record..."));
-            zShowBusyPointer();
+            busy.setStatus(QStringLiteral("Opening up record..."));
             // Among names that contain the chosen one, the name itself comes first: "Hunter"
             // opens Hunter, not Hunter II.
             moveToNamed(rs, name);
@@ -528,8 +505,6 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             // A second window on one design would let each save over the other's changes.
             if (DesignSheet* open = windowShowing(design)) {
                 s.windows->zBringToFront(*open);
-                zSetStatus(QString());
-                zShowArrowPointer();
                 return;
             }
             sheet = &s.windows->zNewHiddenWindow();
@@ -537,10 +512,6 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             sheet->setStoredPlace({s.dbPath, design.name, design.base});
             s.windows->zShowWindow(*sheet);
             sheet = nullptr;
-            zSetStatus(QString());
-            zShowArrowPointer();
-            zProcessWindowEvents();
-            zShowArrowPointer();
         } catch (const KError& error) {
             // The report names the design, whose row is what went wrong.
             throw KError(error.number(), QStringLiteral("%1 (vehicle '%2')").arg(error.text(), name));
@@ -562,21 +533,20 @@ void zDeleteVhl() {
             return;
         // Names that contain the chosen one, narrowed to the one the chosen name stands for.
         const DbQuery selection = zOpenSelection(c->name, c->tons, c->baseCode);
-        zShowBusyPointer();
-        zSetStatus(QStringLiteral("Delete record..."));
         bool deleted = false;
-        Database db = s.db;
-        db.transaction(
-            [&] {
-                RecordSet rs = db.openRecordSet(selection, RecordSet::Updatable);
-                if (moveToNamed(rs, c->name)) {
-                    rs.deleteCurrent();
-                    deleted = true;
-                }
-            },
-            Database::TransactionStart::Immediate);
-        zShowArrowPointer();
-        zSetStatus(QString());
+        {
+            const BusyScope busy(QStringLiteral("Delete record..."));
+            Database db = s.db;
+            db.transaction(
+                [&] {
+                    RecordSet rs = db.openRecordSet(selection, RecordSet::Updatable);
+                    if (moveToNamed(rs, c->name)) {
+                        rs.deleteCurrent();
+                        deleted = true;
+                    }
+                },
+                Database::TransactionStart::Immediate);
+        }
         if (!deleted) tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"), MsgIcon::Information);
         zRefreshOpenDialog(true);
     });
@@ -586,19 +556,19 @@ bool zDoSave(DesignSheet& sheet) {
     bool saved = false;
     runReported(QStringLiteral("zDoSave"), [&] {
         State& s = state();
-        zShowBusyPointer();
+        BusyScope busy;
         // The name is stored without surrounding blanks, so " Hunter" is the design Hunter.
         const StoredDesign design = StoredDesign::fromSheet(sheet);
         // A design from another file is written into the open one only when the user says so:
         // the copy would otherwise appear there while the original stays as it was.
         const QString from = sheet.storedPlace().database;
         if (!from.isEmpty() && !samePath(from, s.dbPath)) {
-            zShowArrowPointer();
+            busy.pause();
             const QString text =
                 QStringLiteral("%1 was opened from %2. Save it into %3?")
                     .arg(design.name, QFileInfo(from).fileName(), QFileInfo(s.dbPath).fileName());
             if (ask(text, QStringLiteral("Other database"), MsgIcon::Question) != MsgAnswer::Yes) return;
-            zShowBusyPointer();
+            busy.resume();
         }
         // Names that contain this one, narrowed to the row it stands for: a stored row that
         // differs from it only by blanks is the same design.
@@ -617,7 +587,7 @@ bool zDoSave(DesignSheet& sheet) {
             },
             Database::TransactionStart::Immediate);
         if (!added) {
-            zShowArrowPointer();
+            busy.pause();
             const QString text = QStringLiteral("There is already ") +
                                  (design.base == QLatin1String("0") ? QStringLiteral("an Inner Sphere ")
                                                                     : QStringLiteral("a Clan ")) +
@@ -639,7 +609,6 @@ bool zDoSave(DesignSheet& sheet) {
         sheet.setStoredPlace({s.dbPath, design.name, design.base});
         zRefreshOpenDialog(true);
         saved = true;
-        zShowArrowPointer();
     });
     return saved;
 }

@@ -8,6 +8,15 @@
 
 using Spin = DesignSheet::Spin;
 
+namespace {
+
+// Designs that Reset starts from, each away from the defaults in other ways.
+enum class ResetFrom { FastHeavyTracked, NamedVtolAtLevel2, FusionWithTurret };
+
+} // namespace
+
+Q_DECLARE_METATYPE(ResetFrom)
+
 class TestDesignSheet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -22,9 +31,8 @@ private Q_SLOTS:
     void sameEntryChangesNothing();
     void loadingFlagHoldsHandlersOff();
     void listPositionOutsideEntriesFails();
-    void resetKeepsCruiseOfTracked();
-    void resetOfVtolAtLevel2();
-    void resetReturnsToIceTurbine();
+    void resetReturnsToTheDefaults_data();
+    void resetReturnsToTheDefaults();
     void nameEditAndClosing();
     void closeYesWithEmptyNameStays();
     void tabs();
@@ -303,64 +311,51 @@ void TestDesignSheet::listPositionOutsideEntriesFails() {
     QCOMPARE(s->CmboBase().index(), 0);
 }
 
-void TestDesignSheet::resetKeepsCruiseOfTracked() {
-    ScriptedUi ui;
-    auto s = newDesign();
-    stepToTons(*s, 50);
-    stepToCruise(*s, 6);
-    s->PButAddATon_Click();
-    s->PButReset_Click();
-    QCOMPARE(s->LTons().text(), QStringLiteral("5"));
-    QCOMPARE(s->wTonnage(), 5);
-    QCOMPARE(s->wMaxItems(), 6);
-    QCOMPARE(s->LCruise().text(), QStringLiteral("6"));
-    QCOMPARE(s->LFlank().text(), QStringLiteral("9"));
-    QCOMPARE(s->LEngTons().text(), QStringLiteral("2")); // rating 30: 1 ton, doubled
-    QCOMPARE(s->LFArm().text(), QStringLiteral("0"));
-    QCOMPARE(s->LArm().text(), QStringLiteral("0"));
-    QCOMPARE(s->LArmTons().text(), QStringLiteral("0"));
-    QVERIFY(ui.messages.isEmpty());
+void TestDesignSheet::resetReturnsToTheDefaults_data() {
+    QTest::addColumn<ResetFrom>("from");
+    QTest::addColumn<int>("cruise");
+    // Reset leaves the cruising speed alone unless the type changes: a Tracked design keeps it
+    // (rating 30 at 5 tons), a VTOL comes back through the type change with the default.
+    // clang-format off
+    QTest::newRow("50 tons, cruise 6, armour")          << ResetFrom::FastHeavyTracked  << 6;
+    QTest::newRow("named VTOL, level 2, XL, armour")    << ResetFrom::NamedVtolAtLevel2 << 1;
+    QTest::newRow("fusion engine, turret")              << ResetFrom::FusionWithTurret  << 1;
+    // clang-format on
 }
 
-void TestDesignSheet::resetOfVtolAtLevel2() {
+void TestDesignSheet::resetReturnsToTheDefaults() {
+    QFETCH(ResetFrom, from);
+    QFETCH(int, cruise);
     ScriptedUi ui;
     auto s = newDesign();
-    s->CmboType_Click(DesignSheet::VTOL);
-    s->CmboLevel_Click(1);
-    s->CmboEng_Click(DesignSheet::XLFusion);
-    stepToTons(*s, 20);
-    s->scrlVTOLRotor(Spin::Up);
-    s->scrlVTOLSide(Spin::Up);
-    s->TName_Change(QStringLiteral("Bird"));
+    switch (from) {
+    case ResetFrom::FastHeavyTracked:
+        stepToTons(*s, 50);
+        stepToCruise(*s, 6);
+        s->PButAddATon_Click();
+        break;
+    case ResetFrom::NamedVtolAtLevel2:
+        s->CmboType_Click(DesignSheet::VTOL);
+        s->CmboLevel_Click(1);
+        s->CmboEng_Click(DesignSheet::XLFusion);
+        stepToTons(*s, 20);
+        s->scrlVTOLRotor(Spin::Up);
+        s->scrlVTOLSide(Spin::Up);
+        s->TName_Change(QStringLiteral("Bird"));
+        break;
+    case ResetFrom::FusionWithTurret:
+        s->CmboEng_Click(DesignSheet::Fusion);
+        s->CBoxTurret_Click(true);
+        break;
+    }
     s->PButReset_Click();
-    QCOMPARE(s->CmboType().text(), QStringLiteral("Tracked"));
-    QCOMPARE(s->CmboType().current(), 0);
-    QCOMPARE(s->CmboLevel().current(), 0);
-    QCOMPARE(s->CmboEng().text(), QStringLiteral("ICE/Turbine Engine"));
-    QCOMPARE(s->LCruise().text(), QStringLiteral("1"));
-    QCOMPARE(s->LFlank().text(), QStringLiteral("2"));
-    for (int i = 0; i < DesignSheet::kVtolArmourLabels; ++i)
-        QCOMPARE(s->LArmVTOL(i).text(), QStringLiteral("0"));
-    QCOMPARE(s->TName(), QString());
+
+    auto defaults = newDesign();
+    stepToCruise(*defaults, cruise);
+    QVERIFY(s->sameDesign(*defaults));
     QCOMPARE(s->caption(), QStringLiteral("Untitled"));
-    QVERIFY(s->pnlGroundVisible());
-    QVERIFY(!s->pnlVTOLVisible());
     QVERIFY(!s->wSaved());
-    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
-}
-
-void TestDesignSheet::resetReturnsToIceTurbine() {
-    ScriptedUi ui;
-    auto s = newDesign();
-    s->CmboEng_Click(DesignSheet::Fusion);
-    s->CBoxTurret_Click(true);
-    s->PButReset_Click();
-    QCOMPARE(s->CmboEng().index(), 0);
-    QCOMPARE(s->CmboEng().current(), 0);
-    QVERIFY(!s->CBoxTurret());
-    QCOMPARE(s->LEngTons().text(), QStringLiteral("1"));
-    QCOMPARE(s->LHS().text(), QStringLiteral("0"));
-    QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
+    QVERIFY(ui.messages.isEmpty());
 }
 
 void TestDesignSheet::nameEditAndClosing() {

@@ -2,25 +2,51 @@
 
 #include "ScriptedUi.h"
 
+#include "library/KError.h"
+
 #include <QtTest>
 
 class TestStatus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void statusTextAndPointer();
+    void busyScopeLeavesNothingBehind_data();
+    void busyScopeLeavesNothingBehind();
     void pendingWorkRunsWhileStatusShows();
 };
 
-void TestStatus::statusTextAndPointer() {
+void TestStatus::busyScopeLeavesNothingBehind_data() {
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("asks");
+    // clang-format off
+    QTest::newRow("runs to its end")          << false << false;
+    QTest::newRow("fails")                    << true  << false;
+    QTest::newRow("fails after a question")   << true  << true;
+    // clang-format on
+}
+
+// However an operation ends, the user is left with the arrow and an empty status line; while it
+// runs, the pointer is busy except while a question waits for an answer.
+void TestStatus::busyScopeLeavesNothingBehind() {
+    QFETCH(bool, fails);
+    QFETCH(bool, asks);
     ScriptedUi ui;
-    zShowBusyPointer();
-    zSetStatus(QStringLiteral("Loading cost sheet..."));
-    zShowBusyPointer();
-    zSetStatus(QString());
-    zShowArrowPointer();
-    QCOMPARE(ui.statusTexts, QStringList({QStringLiteral("Loading cost sheet..."), QString()}));
-    // Not stacked: the last call decides, whatever came before.
-    QCOMPARE(ui.pointers, QList<Pointer>({Pointer::Busy, Pointer::Busy, Pointer::Arrow}));
+    try {
+        BusyScope busy(QStringLiteral("Opening database Tanks.Vhl ..."));
+        QCOMPARE(ui.pointers.last(), Pointer::Busy);
+        if (asks) {
+            busy.pause();
+            QCOMPARE(ui.pointers.last(), Pointer::Arrow);
+            busy.resume();
+        }
+        busy.setStatus(QStringLiteral("Retrieving vehicle data..."));
+        QCOMPARE(ui.pointers.last(), Pointer::Busy);
+        if (fails) throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
+    } catch (const KError&) {
+        QVERIFY(fails);
+    }
+    QCOMPARE(ui.statusTexts.first(), QStringLiteral("Opening database Tanks.Vhl ..."));
+    QCOMPARE(ui.statusTexts.last(), QString());
+    QCOMPARE(ui.pointers.last(), Pointer::Arrow);
 }
 
 // Queued work such as repaints runs before zSetStatus returns.

@@ -430,6 +430,9 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zOpenDB")));
     QVERIFY(badFile.open(QIODevice::ReadOnly));
     QCOMPARE(badFile.readAll(), before);
+    // Nothing of the failed opening is left on the status line or the pointer.
+    QCOMPARE(m_ui->statusTexts.last(), QString());
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
     // The database that was open stays open with its list.
     QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Good.Vhl")));
     QCOMPARE(VehicleDb::list().lines(), lines);

@@ -8,9 +8,11 @@
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
-#include "vehicledb/VehicleDb.h"
 #include "platform/ui/LoadedWindows.h"
+#include "vehicledb/VehicleDb.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -54,12 +56,27 @@ inline void step(QWidget* window, const char* spin, bool up, int times = 1) {
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Chooses an entry of a drop-down list as the user does.
+// Chooses an entry of a drop-down list as the user does from the keyboard: F4 opens the list,
+// the arrow keys go to the entry, Enter chooses it and closes the list.
 inline void choose(QWidget* window, const char* combo, int index) {
     auto* c = window->findChild<QComboBox*>(QLatin1String(combo));
     QVERIFY2(c, combo);
-    c->setCurrentIndex(index);
-    Q_EMIT c->activated(index);
+    const bool active = window->isActiveWindow();
+    QTest::keyClick(c, Qt::Key_F4);
+    QAbstractItemView* list = c->view();
+    QVERIFY2(list->isVisible(), combo);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY2(list->currentIndex().row() == index, combo);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY2(!list->isVisible(), combo);
+    // The window system gives the window back its activation once the list has closed; the
+    // offscreen platform leaves it with the closed list.
+    if (active) {
+        window->activateWindow();
+        QTRY_VERIFY2(QApplication::activeWindow() == window, combo);
+    }
 }
 
 inline QList<frmVHL*> designWindows() {

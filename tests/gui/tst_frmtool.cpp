@@ -10,6 +10,7 @@
 #include "shell/StartUp.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmTool.h"
+#include "shell/ui/QtUserInterface.h"
 
 #include <QAction>
 #include <QDate>
@@ -19,26 +20,35 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-// The main window with a way to make a command or the shutdown fail.
+// The main window with a way to make a command or the shutdown fail, or to note which
+// commands ran instead of running them.
 class TestTool : public frmTool {
 public:
-    QString failingCommand;
+    std::optional<Command> failingCommand;
     bool shutdownFails = false;
+    bool onlyNoteCommands = false;
+    QList<Command> ran;
 
 protected:
-    void runCommand(const QString& name) override {
-        if (name == failingCommand)
+    void runCommand(Command command) override {
+        if (failingCommand == command)
             throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
-        frmTool::runCommand(name);
+        if (onlyNoteCommands) {
+            ran.append(command);
+            return;
+        }
+        frmTool::runCommand(command);
     }
     bool closeOtherWindows() override {
         if (shutdownFails) throw std::runtime_error("closing went wrong");
@@ -47,6 +57,8 @@ protected:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Command)
 
 class tst_frmTool : public QObject {
     Q_OBJECT
@@ -69,11 +81,13 @@ private Q_SLOTS:
     void toolbarCommandFailureIsReported_data();
     void toolbarCommandFailureIsReported();
     void newVehicleFailingWhileFilledLeavesNoWindow();
+    void statusLineAndPointerFollowNewVehicle();
     void menuCommandFailureIsReported();
     void shutdownFailureIsReported();
     void startUpFailureEndsTheProgramAfterItsReport();
     void aboutWindow();
-    void everyCommandIsEnabledWithItsKey();
+    void buttonsAndKeysRunTheirCommands_data();
+    void buttonsAndKeysRunTheirCommands();
     void newVehicleKeyWaitsForStartUp();
     void editMenuActsOnTheLastDesignWindow();
 
@@ -195,9 +209,11 @@ void tst_frmTool::layoutOfTheStrip() {
             keys.append(QStringLiteral("|"));
             continue;
         }
-        keys.append(a->objectName());
-        tips.append(a->toolTip());
-        QVERIFY(!a->icon().isNull());
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a));
+        QVERIFY(button);
+        keys.append(button->objectName());
+        tips.append(button->toolTip());
+        QVERIFY(!button->icon().isNull());
     }
     QCOMPARE(keys, (QStringList{"tButOpenDB", "tButNewDB", "|", "tButOpenVhl", "tButNewVhl", "tButDelVhl",
                                 "|", "tButOpt"}));
@@ -409,9 +425,38 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
     QCOMPARE(m_ui->messages.size(), 1);
 }
 
+// While New Vehicle sets up its window, the main window's status line says what it does and the
+// pointer is busy; afterwards the line is empty and the pointer is the arrow again.
+void tst_frmTool::statusLineAndPointerFollowNewVehicle() {
+    QVERIFY(m_tool->zStartUp());
+    QtUserInterface shown;
+    shown.setStatusLine(m_tool->statusLine());
+    Program::setUserInterface(&shown);
+    // The status line whenever the windows get to repaint, marked while the pointer is busy.
+    QStringList seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        const bool busy = pointer && pointer->shape() == Qt::WaitCursor;
+        const QString line = m_tool->statusLine()->text() + (busy ? QStringLiteral(" (busy)") : QString());
+        if (seen.isEmpty() || seen.last() != line) seen.append(line);
+    });
+    watch.start(0);
+    const bool made = clickNewVehicle() != nullptr;
+    watch.stop();
+    Program::setUserInterface(m_ui.get());
+    QVERIFY(made);
+    QCOMPARE(seen.value(0), QStringLiteral("Setting up new vehicle sheet..."));
+    QVERIFY2(seen.contains(QStringLiteral("Getting IS level 1 equipment... (busy)")),
+             qPrintable(seen.join(" | ")));
+    QCOMPARE(m_tool->statusLine()->text(), QString());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
 void tst_frmTool::menuCommandFailureIsReported() {
     QVERIFY(m_tool->zStartUp());
-    m_tool->failingCommand = QStringLiteral("mnuAboutVhl");
+    m_tool->failingCommand = Command::About;
     m_tool->findChild<QAction*>(QStringLiteral("mnuAboutVhl"))->trigger();
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
@@ -468,16 +513,45 @@ void tst_frmTool::aboutWindow() {
     QVERIFY(!about.isVisible());
 }
 
-void tst_frmTool::everyCommandIsEnabledWithItsKey() {
-    QVERIFY(m_tool->zStartUp());
-    for (const char* name : {"tButOpenDB", "tButNewDB", "tButOpenVhl", "tButDelVhl", "tButOpt", "mnuFileNewDB",
-                             "mnuFileOpenDB", "mnuFileOpenVhl", "mnuOpt", "tButNewVhl", "mnuFileNewVhl",
-                             "mnuFileExit", "mnuAboutVhl"})
-        QVERIFY2(m_tool->findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
-    QCOMPARE(m_tool->findChild<QAction*>(QStringLiteral("mnuFileNewVhl"))->shortcut(),
-             QKeySequence(QKeySequence::New));
-    QCOMPARE(m_tool->findChild<QAction*>(QStringLiteral("mnuFileOpenVhl"))->shortcut(),
-             QKeySequence(QKeySequence::Open));
+void tst_frmTool::buttonsAndKeysRunTheirCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<Command>("command");
+    const QKeySequence none;
+    // clang-format off
+    QTest::newRow("Open Database")     << "tButOpenDB"  << none                                  << Command::OpenDB;
+    QTest::newRow("New Database")      << "tButNewDB"   << none                                  << Command::NewDB;
+    QTest::newRow("Open Vehicle")      << "tButOpenVhl" << none                                  << Command::OpenVhl;
+    QTest::newRow("New Vehicle")       << "tButNewVhl"  << none                                  << Command::NewVhl;
+    QTest::newRow("Delete Vehicle")    << "tButDelVhl"  << none                                  << Command::DelVhl;
+    QTest::newRow("Optional Settings") << "tButOpt"     << none                                  << Command::Options;
+    QTest::newRow("Ctrl+N")            << ""            << QKeySequence(Qt::CTRL | Qt::Key_N)             << Command::NewVhl;
+    QTest::newRow("Ctrl+O")            << ""            << QKeySequence(Qt::CTRL | Qt::Key_O)             << Command::OpenVhl;
+    QTest::newRow("Ctrl+Z")            << ""            << QKeySequence(Qt::CTRL | Qt::Key_Z)             << Command::Undo;
+    QTest::newRow("Ctrl+Shift+Z")      << ""            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << Command::Redo;
+    QTest::newRow("Ctrl+Y")            << ""            << QKeySequence(Qt::CTRL | Qt::Key_Y)             << Command::Redo;
+    // clang-format on
+}
+
+// Each toolbar button and each key on the main window runs its own command, once.
+void tst_frmTool::buttonsAndKeysRunTheirCommands() {
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(Command, command);
+    m_tool->onlyNoteCommands = true;
+    m_tool->show();
+    m_tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
+    if (!button.isEmpty()) {
+        auto* b = m_tool->findChild<QToolButton*>(button);
+        QVERIFY(b);
+        QCOMPARE(b->toolTip(), QString::fromLatin1(QTest::currentDataTag()));
+        QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+        QTest::keySequence(m_tool.get(), key);
+    }
+    QCOMPARE(m_tool->ran, QList<Command>{command});
+    QVERIFY(m_ui->messages.isEmpty());
 }
 
 // Ctrl+N is ignored during start-up as the toolbar button is, and works from a design window too.

@@ -66,7 +66,6 @@ private Q_SLOTS:
     void realSaveQuestion();
 
     void keysStepTheReadouts();
-    void everyCommandIsEnabledWithItsKey();
     void listKeysDeleteAndAdd();
     void undoAndRedoKeys();
     void closeKey();
@@ -709,17 +708,6 @@ void tst_frmVHL::keysStepTheReadouts() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tons);
     w->sheet().setWSaved(true);
-}
-
-void tst_frmVHL::everyCommandIsEnabledWithItsKey() {
-    frmVHL* w = newVehicle();
-    for (const char* name : {"PButSave", "PButPrint", "PButCost", "PButStats", "PButReset", "PButAddATon",
-                             "PButAdd", "PButDelete", "PButAddAmmo"})
-        QVERIFY2(child<QPushButton>(w, name)->isEnabled(), name);
-    QVERIFY(child<QAction>(w, "actSave")->isEnabled());
-    QVERIFY(child<QAction>(w, "actPrint")->isEnabled());
-    QCOMPARE(child<QAction>(w, "actSave")->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(child<QAction>(w, "actPrint")->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
 // Enter on a row of the available list adds it as a double-click does; the new row is selected

@@ -13,6 +13,7 @@
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -247,7 +248,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         shownKey = w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->currentIndex();
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
-    m_tool->zMenuClick(QStringLiteral("mnuOpt"));
+    m_tool->findChild<QAction*>(QStringLiteral("mnuOpt"))->trigger();
     QCOMPARE(shownKey, 2);
 }
 

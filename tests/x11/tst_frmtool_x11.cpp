@@ -269,7 +269,7 @@ void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
     QVERIFY(QTest::qWaitForWindowExposed(m_tool.get()));
     QTRY_COMPARE(m_tool->pos(), QPoint(300, 200));
     // Opened below the main window, clear of its toolbar.
-    m_tool->zToolbarClick(QStringLiteral("tButNewVhl"));
+    m_tool->zToolbarClick(Command::NewVhl);
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* design = gui::designWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(design));
@@ -376,7 +376,7 @@ void tst_frmTool_X11::failedStartUpExitsWithOne() {
 // tabs were switched, with the focus in the available list: the design is in the file.
 void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
     QVERIFY(m_tool->zStartUp());
-    m_tool->zToolbarClick(QStringLiteral("tButNewVhl"));
+    m_tool->zToolbarClick(Command::NewVhl);
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* design = gui::designWindows().first();
     auto* tabs = design->findChild<QTabWidget*>(QStringLiteral("tabVhl"));

@@ -31,8 +31,8 @@ public:
     DesignSheet& zNewHiddenWindow() override {
         auto* window = new frmVHL;
         if (m_tool) {
-            const QPoint place =
-                m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(), m_tool->outerHeightTwips());
+            const QPoint place = m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(),
+                                                             m_tool->outerHeightTwips());
             window->move(Twips::point(place.x(), place.y()));
         }
         return window->sheet();
@@ -100,22 +100,6 @@ void detach(frmTool&) {
     VehicleDb::setCaptionHandler({});
     designWindows().reset();
     delete optionsWindow().data();
-}
-
-bool run(const QString& name, frmTool& tool) {
-    if (name == QLatin1String("tButOpenDB") || name == QLatin1String("mnuFileOpenDB"))
-        VehicleDb::zOpenDB();
-    else if (name == QLatin1String("tButNewDB") || name == QLatin1String("mnuFileNewDB"))
-        VehicleDb::zMakeNewVhlDB();
-    else if (name == QLatin1String("tButOpenVhl"))
-        VehicleDb::zOpenVhl();
-    else if (name == QLatin1String("tButDelVhl"))
-        VehicleDb::zDeleteVhl();
-    else if (name == QLatin1String("tButOpt") || name == QLatin1String("mnuOpt"))
-        showOptions(tool);
-    else
-        return false;
-    return true;
 }
 
 void showOptions(frmTool& tool) {

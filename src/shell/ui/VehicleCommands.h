@@ -4,18 +4,14 @@
 
 class frmTool;
 
-// The main window's commands on vehicle databases and the options, and what the main window
-// does for them at start and at shutdown: kept here so the main window only forwards to them.
+// What the main window does for the vehicle database and the options at start and at shutdown,
+// and the options window its commands show: kept here so the main window only forwards to them.
 namespace VehicleCommands {
 
 // Connects the open vehicle database to the main window: the caption, the design windows that
 // retrieval opens at the main window's cascade, saving from design windows.
 void attach(frmTool& tool);
 void detach(frmTool& tool);
-
-// Runs the command of a toolbar key or menu entry name when it is one of these; false when the
-// name is another command.
-bool run(const QString& name, frmTool& tool);
 
 // The options window, shown modally.
 void showOptions(frmTool& tool);

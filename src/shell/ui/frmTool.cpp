@@ -9,7 +9,6 @@
 #include "platform/ui/WindowTitle.h"
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/frmAbout.h"
-#include "shell/ui/ToolIcons.h"
 #include "shell/ui/VehicleCommands.h"
 
 #include <QApplication>
@@ -21,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <memory>
 
@@ -40,6 +38,7 @@ frmTool::frmTool(QWidget* parent)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrum.svg")));
     setWindowTitle(Program::applicationTitle());
 
+    m_commands = new Commands(*this);
     buildMenu();
 
     auto* client = new QWidget(this);
@@ -67,24 +66,9 @@ frmTool::frmTool(QWidget* parent)
     const int top = qMin(line.center().y() - height / 2 + 1, client->height() - height - 2);
     DiagInfo->setGeometry(left, top, line.right() - left + 1, height);
 
-    enableBuiltCommands();
     adjustSize();
     setFixedSize(sizeHint());
     VehicleCommands::attach(*this);
-}
-
-bool frmTool::commandBuilt(const QString& name) {
-    // Every command is built; a command added before its feature goes on this list.
-    static const QStringList notBuilt;
-    return !notBuilt.contains(name);
-}
-
-void frmTool::enableBuiltCommands() {
-    for (QAction* action : findChildren<QAction*>()) {
-        const QString name = action->objectName();
-        if (name.startsWith(QLatin1String("tBut")) || name.startsWith(QLatin1String("mnu")))
-            action->setEnabled(commandBuilt(name));
-    }
 }
 
 frmTool::~frmTool() {
@@ -94,74 +78,29 @@ frmTool::~frmTool() {
 void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
     setMenuBar(bar);
+    const auto add = [this](QMenu* menu, std::initializer_list<Command> commands) {
+        for (Command command : commands)
+            menu->addAction(m_commands->action(command));
+    };
 
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* newVhl = mnuFile->addAction(QStringLiteral("New &Vehicle"));
-    newVhl->setObjectName(QStringLiteral("mnuFileNewVhl"));
-    // Any window of the program takes the key, unless a modal window blocks it.
-    newVhl->setShortcut(QKeySequence::New);
-    newVhl->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* openVhl = mnuFile->addAction(QStringLiteral("Open V&ehicle"));
-    openVhl->setObjectName(QStringLiteral("mnuFileOpenVhl"));
-    openVhl->setShortcut(QKeySequence::Open);
-    openVhl->setShortcutContext(Qt::ApplicationShortcut);
+    add(mnuFile, {Command::NewVhl, Command::OpenVhl});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep0"));
-    QAction* newDb = mnuFile->addAction(QStringLiteral("&New Database"));
-    newDb->setObjectName(QStringLiteral("mnuFileNewDB"));
-    QAction* openDb = mnuFile->addAction(QStringLiteral("&Open Database"));
-    openDb->setObjectName(QStringLiteral("mnuFileOpenDB"));
+    add(mnuFile, {Command::NewDB, Command::OpenDB});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    add(mnuFile, {Command::Exit});
 
-    buildEditMenu(bar);
+    QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    add(mnuEdit, {Command::Undo, Command::Redo});
+    connect(mnuEdit, &QMenu::aboutToShow, m_commands, &Commands::updateEnabled);
 
-    QAction* options = bar->addAction(QStringLiteral("Op&tions"));
-    options->setObjectName(QStringLiteral("mnuOpt"));
+    bar->addAction(m_commands->action(Command::Options));
 
     QMenu* mnuAbout = bar->addMenu(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    QAction* about = mnuAbout->addAction(QStringLiteral("&The Vehicle Kestrum"));
-    about->setObjectName(QStringLiteral("mnuAboutVhl"));
-
-    // The menu has no start-up guard, unlike the toolbar.
-    for (QAction* entry : {newVhl, openVhl, newDb, openDb, exit, options, about}) {
-        const QString name = entry->objectName();
-        connect(entry, &QAction::triggered, this, [this, name] { zMenuClick(name); });
-    }
-}
-
-void frmTool::buildEditMenu(QMenuBar* bar) {
-    QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditUndo = mnuEdit->addAction(QStringLiteral("&Undo"));
-    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
-    mnuEditUndo->setShortcut(QKeySequence::Undo);
-    mnuEditRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
-    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // The keys are the design window's own there; here they reach the main window only.
-    for (QAction* entry : {mnuEditUndo, mnuEditRedo})
-        entry->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
-    connect(mnuEditUndo, &QAction::triggered, this, [this] {
-        guarded(QStringLiteral("mnuEditUndo"), [] {
-            if (frmVHL* design = frmVHL::lastActive()) design->undo();
-        });
-    });
-    connect(mnuEditRedo, &QAction::triggered, this, [this] {
-        guarded(QStringLiteral("mnuEditRedo"), [] {
-            if (frmVHL* design = frmVHL::lastActive()) design->redo();
-        });
-    });
-}
-
-void frmTool::updateEditMenu() {
-    const frmVHL* design = frmVHL::lastActive();
-    mnuEditUndo->setEnabled(design && design->canUndo());
-    mnuEditRedo->setEnabled(design && design->canRedo());
+    add(mnuAbout, {Command::About});
 }
 
 void frmTool::buildToolbar(QWidget* client) {
@@ -172,30 +111,7 @@ void frmTool::buildToolbar(QWidget* client) {
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setContentsMargins(0, 0, 0, 0);
-
-    struct Button {
-        const char* key;
-        const char* tip;
-        ToolIcons::Kind image;
-        bool separatorBefore;
-    };
-    const Button buttons[] = {
-        {"tButOpenDB", "Open Database", ToolIcons::OpenDB, false},
-        {"tButNewDB", "New Database", ToolIcons::NewDB, false},
-        {"tButOpenVhl", "Open Vehicle", ToolIcons::OpenVhl, true},
-        {"tButNewVhl", "New Vehicle", ToolIcons::NewVhl, false},
-        {"tButDelVhl", "Delete Vehicle", ToolIcons::DelVhl, false},
-        {"tButOpt", "Optional Settings", ToolIcons::Options, true},
-    };
-    for (const Button& b : buttons) {
-        if (b.separatorBefore) Toolbar1->addSeparator();
-        QAction* action = Toolbar1->addAction(ToolIcons::icon(b.image), QString());
-        const QString key = QLatin1String(b.key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b.tip));
-        Toolbar1->widgetForAction(action)->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { zToolbarClick(key); });
-    }
+    m_commands->fillToolbar(*Toolbar1);
     const QRect place = Twips::rect(120, 120, 2445, 390);
     Toolbar1->setGeometry(
         QRect(place.topLeft(), QSize(qMax(place.width(), Toolbar1->sizeHint().width()), place.height())));
@@ -213,41 +129,28 @@ int frmTool::outerHeightTwips() const {
     return Twips::fromPixels(frameGeometry().height());
 }
 
-void frmTool::zToolbarClick(const QString& key) {
-    guarded(key, [this, &key] {
+void frmTool::zToolbarClick(Command command) {
+    guarded(Commands::toolbarKey(command), [this, command] {
         m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
         if (StartUp::wStartingUp()) return;
-        runCommand(key);
+        runCommand(command);
     });
 }
 
-void frmTool::zMenuClick(const QString& name) {
-    // The menu entries that stand for toolbar buttons share their start-up guard.
-    if (name == QLatin1String("mnuFileNewVhl")) {
-        zToolbarClick(QStringLiteral("tButNewVhl"));
+void frmTool::zMenuClick(Command command) {
+    if (Commands::menuWaitsForStartUp(command)) {
+        zToolbarClick(command);
         return;
     }
-    if (name == QLatin1String("mnuFileOpenVhl")) {
-        zToolbarClick(QStringLiteral("tButOpenVhl"));
-        return;
-    }
-    guarded(name, [this, &name] { runCommand(name); });
+    guarded(Commands::menuName(command), [this, command] { runCommand(command); });
 }
 
-void frmTool::runCommand(const QString& name) {
-    if (name == QLatin1String("tButNewVhl"))
-        zNewVehicle();
-    else if (name == QLatin1String("mnuFileExit"))
-        close();
-    else if (name == QLatin1String("mnuAboutVhl"))
-        showAbout();
-    else
-        VehicleCommands::run(name, *this);
+void frmTool::runCommand(Command command) {
+    m_commands->run(command);
 }
 
 frmVHL* frmTool::zNewVehicle() {
-    zSetStatus(QStringLiteral("Setting up new vehicle sheet..."));
-    zShowBusyPointer();
+    const BusyScope busy(QStringLiteral("Setting up new vehicle sheet..."));
 
     // The window is the program's once it is shown: a failure while it is filled takes it
     // away again, so no half-made design waits hidden to be asked about at shutdown.
@@ -259,12 +162,7 @@ frmVHL* frmTool::zNewVehicle() {
     window->markSavedState();
     window->zRefresh();
     window->show();
-    frmVHL* shown = window.release();
-
-    zSetStatus(QString());
-    zShowArrowPointer();
-    zProcessWindowEvents();
-    return shown;
+    return window.release();
 }
 
 void frmTool::showAbout() {

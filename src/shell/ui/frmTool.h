@@ -2,20 +2,17 @@
 
 #include "shell/Cascade.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Commands.h"
 
 #include <QMainWindow>
 
-class QAction;
 class QLabel;
-class QMenuBar;
 class QToolBar;
 class frmVHL;
 
 // The main tool window: a narrow strip with the menu, the toolbar and the status line. It lives
 // as long as the program; its start-up starts the system and its closing ends it.
-//
-// The toolbar buttons carry their keys as objectNames (tButOpenDB, tButNewDB, tButOpenVhl,
-// tButNewVhl, tButDelVhl, tButOpt), both on the QAction and on its button.
+// Its menus, toolbar and keys are made from the command table (Commands).
 class frmTool : public QMainWindow, public StartUpHost {
     Q_OBJECT
 public:
@@ -33,14 +30,17 @@ public:
     int topTwips() const;
     int outerHeightTwips() const;
 
-    // A toolbar click by the button's key; ignored while the program is starting up.
-    void zToolbarClick(const QString& key);
-    // A menu entry by its name; the menu works during start-up too, except New Vehicle, which
-    // waits for the start-up as its toolbar button does.
-    void zMenuClick(const QString& name);
+    // A toolbar click, reported under the button's key; ignored while the program is starting
+    // up.
+    void zToolbarClick(Command command);
+    // A menu entry or its key, reported under the entry's name; the menu works during start-up
+    // too, except New and Open Vehicle, which wait for it as their toolbar buttons do.
+    void zMenuClick(Command command);
 
     // New Vehicle: a new, empty design window at the next cascade position. Returns it.
     frmVHL* zNewVehicle();
+    // The About window, shown modally.
+    void showAbout();
 
     // StartUpHost
     void setCaption(const QString& caption) override;
@@ -55,9 +55,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // The command of a toolbar key or a menu entry name. The toolbar and the menu run it under
-    // the guard; a test may make it fail.
-    virtual void runCommand(const QString& name);
+    // What a command does. The toolbar and the menu run it under the guard; a test may make it
+    // fail.
+    virtual void runCommand(Command command);
     // Shutdown: closes the other windows newest first; false when one refused and the shutdown
     // stops. Run under the guard; a test may make it fail.
     virtual bool closeOtherWindows();
@@ -65,19 +65,10 @@ protected:
 private:
     void passWindowStateOn();
     void buildMenu();
-    void buildEditMenu(QMenuBar* bar);
     void buildToolbar(QWidget* client);
-    void showAbout();
-    // Which commands work yet: the one place to switch a command on once its feature is part of
-    // the program. A command that is not built is shown disabled, never silently inert.
-    static bool commandBuilt(const QString& name);
-    void enableBuiltCommands();
-    // Undo and Redo of the Edit menu act on the design window the user worked in last.
-    void updateEditMenu();
 
+    Commands* m_commands = nullptr;
     QToolBar* Toolbar1 = nullptr;
-    QAction* mnuEditUndo = nullptr;
-    QAction* mnuEditRedo = nullptr;
     QLabel* DiagInfo = nullptr;
     Cascade m_cascade;
 };

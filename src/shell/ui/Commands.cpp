@@ -1,0 +1,143 @@
+#include "shell/ui/Commands.h"
+
+#include "design/ui/frmVHL.h"
+#include "shell/ui/frmTool.h"
+#include "shell/ui/ToolIcons.h"
+#include "shell/ui/VehicleCommands.h"
+#include "vehicledb/VehicleDb.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+struct Row {
+    Command command;
+    const char* menuName; // nullptr: on no menu
+    const char* text;     // the menu entry's text
+    const char* toolKey;  // nullptr: on no toolbar button
+    const char* tip;
+    ToolIcons::Kind image; // the button's image; no meaning without a button
+    QList<QKeySequence> keys;
+    // Where the keys reach: from any window of the program (unless a modal window blocks
+    // them), or from the main window only.
+    Qt::ShortcutContext keyReach;
+    // The menu entry and keys wait for the start-up as the toolbar button does.
+    bool menuWaits;
+    bool (*enabled)(); // nullptr: always enabled
+    void (*handler)(frmTool& tool);
+};
+
+const std::array<Row, Commands::kCount>& table() {
+    using K = QKeySequence;
+    static const std::array<Row, Commands::kCount> rows{{
+        // clang-format off
+        {Command::OpenDB, "mnuFileOpenDB", "&Open Database", "tButOpenDB", "Open Database", ToolIcons::OpenDB, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool&) { VehicleDb::zOpenDB(); }},
+        {Command::NewDB, "mnuFileNewDB", "&New Database", "tButNewDB", "New Database", ToolIcons::NewDB, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool&) { VehicleDb::zMakeNewVhlDB(); }},
+        {Command::OpenVhl, "mnuFileOpenVhl", "Open V&ehicle", "tButOpenVhl", "Open Vehicle", ToolIcons::OpenVhl, {K(K::Open)}, Qt::ApplicationShortcut, true, nullptr,
+         [](frmTool&) { VehicleDb::zOpenVhl(); }},
+        {Command::NewVhl, "mnuFileNewVhl", "New &Vehicle", "tButNewVhl", "New Vehicle", ToolIcons::NewVhl, {K(K::New)}, Qt::ApplicationShortcut, true, nullptr,
+         [](frmTool& tool) { tool.zNewVehicle(); }},
+        {Command::DelVhl, nullptr, "Delete Vehicle", "tButDelVhl", "Delete Vehicle", ToolIcons::DelVhl, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool&) { VehicleDb::zDeleteVhl(); }},
+        {Command::Options, "mnuOpt", "Op&tions", "tButOpt", "Optional Settings", ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool& tool) { VehicleCommands::showOptions(tool); }},
+        {Command::Exit, "mnuFileExit", "E&xit", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool& tool) { tool.close(); }},
+        {Command::About, "mnuAboutVhl", "&The Vehicle Kestrum", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
+         [](frmTool& tool) { tool.showAbout(); }},
+        // Undo and Redo act on the design window the user worked in last. Their keys are the
+        // design window's own there; here they reach the main window only.
+        {Command::Undo, "mnuEditUndo", "&Undo", nullptr, nullptr, ToolIcons::Options, {K(K::Undo)}, Qt::WindowShortcut, false,
+         [] { const frmVHL* design = frmVHL::lastActive(); return design && design->canUndo(); },
+         [](frmTool&) { if (frmVHL* design = frmVHL::lastActive()) design->undo(); }},
+        {Command::Redo, "mnuEditRedo", "&Redo", nullptr, nullptr, ToolIcons::Options, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, Qt::WindowShortcut, false,
+         [] { const frmVHL* design = frmVHL::lastActive(); return design && design->canRedo(); },
+         [](frmTool&) { if (frmVHL* design = frmVHL::lastActive()) design->redo(); }},
+        // clang-format on
+    }};
+    return rows;
+}
+
+const Row& row(Command command) {
+    const Row& r = table()[static_cast<std::size_t>(command)];
+    Q_ASSERT(r.command == command);
+    return r;
+}
+
+// The toolbar, left to right; an empty place is a separator.
+const std::optional<Command> kToolbar[] = {Command::OpenDB, Command::NewDB,  std::nullopt, Command::OpenVhl,
+                                           Command::NewVhl, Command::DelVhl, std::nullopt, Command::Options};
+
+} // namespace
+
+Commands::Commands(frmTool& tool) : QObject(&tool), m_tool(tool) {
+    for (const Row& r : table()) {
+        auto* action = new QAction(QLatin1String(r.text), &tool);
+        action->setObjectName(QLatin1String(r.menuName ? r.menuName : r.toolKey));
+        action->setShortcuts(r.keys);
+        action->setShortcutContext(r.keyReach);
+        const Command command = r.command;
+        connect(action, &QAction::triggered, &tool, [&tool, command] { tool.zMenuClick(command); });
+        m_actions[static_cast<std::size_t>(command)] = action;
+    }
+}
+
+QAction* Commands::action(Command command) const {
+    return m_actions[static_cast<std::size_t>(command)];
+}
+
+void Commands::fillToolbar(QToolBar& toolbar) const {
+    for (const std::optional<Command>& place : kToolbar) {
+        if (!place) {
+            toolbar.addSeparator();
+            continue;
+        }
+        const Row& r = row(*place);
+        // A button of its own rather than the menu's action, since a click runs the command
+        // under the toolbar's start-up rule and label; it looks as the toolbar's own buttons do.
+        auto* button = new QToolButton(&toolbar);
+        button->setObjectName(QLatin1String(r.toolKey));
+        button->setIcon(ToolIcons::icon(r.image));
+        button->setToolTip(QLatin1String(r.tip));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(toolbar.iconSize());
+        button->setToolButtonStyle(toolbar.toolButtonStyle());
+        QAction* action = this->action(*place);
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        const Command command = *place;
+        connect(button, &QToolButton::clicked, &m_tool, [this, command] { m_tool.zToolbarClick(command); });
+        toolbar.addWidget(button);
+    }
+}
+
+void Commands::updateEnabled() {
+    for (const Row& r : table()) {
+        if (r.enabled) action(r.command)->setEnabled(r.enabled());
+    }
+}
+
+QString Commands::toolbarKey(Command command) {
+    return QLatin1String(row(command).toolKey);
+}
+
+QString Commands::menuName(Command command) {
+    return QLatin1String(row(command).menuName);
+}
+
+bool Commands::menuWaitsForStartUp(Command command) {
+    return row(command).menuWaits;
+}
+
+void Commands::run(Command command) {
+    row(command).handler(m_tool);
+}
