@@ -16,7 +16,7 @@
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QElapsedTimer>
@@ -69,7 +69,7 @@ StoredDesign makeDesign(DesignSheet::VehicleType type, int rows, int serial) {
         s.setLvSelectedIndex(static_cast<int>(s.lvSelected().size()) - 1);
         s.zDeleteWeapon();
     }
-    return StoredDesign::fromSheet(s);
+    return StoredDesignCodec::fromSheet(s);
 }
 
 void fillDatabase(const QString& path, const QList<StoredDesign>& kinds, int count) {
@@ -78,12 +78,12 @@ void fillDatabase(const QString& path, const QList<StoredDesign>& kinds, int cou
     VehicleDb::reset();
     Database db = Database::open(path);
     db.transaction([&] {
-        RecordSet rs = db.openRecordSet(StoredDesign::table(), RecordSet::Updatable);
+        RecordSet rs = db.openRecordSet(StoredDesignCodec::table(), RecordSet::Updatable);
         for (int i = 0; i < count; ++i) {
             StoredDesign d = kinds.at(i % kinds.size());
             d.name = QStringLiteral("Bench design %1").arg(i + 1);
             rs.addNew();
-            d.writeTo(rs);
+            StoredDesignCodec::write(d, rs);
             rs.update();
         }
     });

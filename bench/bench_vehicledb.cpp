@@ -14,7 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/LoadedWindows.h"
 #include "shell/ui/frmTool.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
 
@@ -83,7 +83,7 @@ void fill(const QString& path) {
             d.weapons = QStringLiteral("Medium Laser;Front Side,Machine Gun;Rear Side,Cargo Space;Body;1");
             d.ammo = QStringLiteral("Machine Gun ammo;0.5;100");
             rs.addNew();
-            d.writeTo(rs);
+            StoredDesignCodec::write(d, rs);
             rs.update();
         }
     });

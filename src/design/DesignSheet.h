@@ -4,6 +4,7 @@
 #include "design/EquipmentList.h"
 #include "design/RowList.h"
 #include "design/Selector.h"
+#include "design/StoredItems.h"
 #include "library/NumValue.h"
 
 #include <QList>
@@ -259,19 +260,17 @@ public:
     // The longest name a design can have: the vehicle list shows 50 characters of it, and a
     // longer one could not be told apart there from another that begins alike.
     static constexpr int kMaxNameLength = 50;
-    // The Wpns text: "Name;Location" per row that is not ammunition, in list order, joined by
-    // ","; the cargo row adds ";" and its tons.
-    QString zGetWeaponNames() const;
-    // The Ammo text: "Name;Tonnage;Shots" per ammunition row, joined by ",".
-    QString zGetAmmoData() const;
-    // Adds the rows of a stored Wpns text, each taken from the available list (a name it does
-    // not offer is passed over), then recalculates the weapons. Cargo comes back as the cargo
-    // row, in the Body only, with one unit where the text gives no tons. A text not in the
-    // stored form fails with KError::TypeMismatch before any row is added.
-    void zReAddWeapons(const QString& stored);
-    // Adds the ammunition rows of a stored Ammo text; no recalculation. Checked whole first,
-    // like zReAddWeapons.
-    void zReAddAmmo(const QString& stored);
+    // The rows other than ammunition as a save stores them, in list order; the cargo row
+    // carries its tons.
+    QList<StoredItem> zGetWeaponNames() const;
+    // The ammunition rows as a save stores them, in list order.
+    QList<StoredAmmo> zGetAmmoData() const;
+    // Adds the stored rows, each taken from the available list (a name it does not offer is
+    // passed over), the cargo row as the cargo row, then recalculates the weapons; no rows, no
+    // recalculation.
+    void zReAddWeapons(const QList<StoredItem>& items);
+    // Adds the stored ammunition rows; no recalculation.
+    void zReAddAmmo(const QList<StoredAmmo>& rows);
 
     // The "Cannot add" message text; the engine and armour choices and adding an item use the
     // first wording of its last line, ammunition and cargo the second.

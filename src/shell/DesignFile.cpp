@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/RecordSet.h"
 #include "platform/TextFold.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleFile.h"
 #include "vehicledb/VehicleList.h"
@@ -39,14 +40,6 @@ int byName(const DesignFile::Entry& a, const DesignFile::Entry& b) {
     return QString::compare(a.design.base, b.design.base);
 }
 
-// Names of the stored list of a Wpns or Ammo text: the first field of each element.
-QStringList storedNames(const QString& stored) {
-    QStringList names;
-    if (stored.isEmpty()) return names;
-    for (const QString& element : stored.trimmed().split(u',')) names.append(element.section(u';', 0, 0));
-    return names;
-}
-
 } // namespace
 
 QString DesignFile::Entry::baseText() const {
@@ -76,21 +69,22 @@ DesignFile DesignFile::read(const QString& path) {
                                            "holds its last complete save")
                                 .arg(shownPath(path)));
         VehicleFile::certify(db);
-        RecordSet rs = db.openRecordSet(StoredDesign::table());
+        RecordSet rs = db.openRecordSet(StoredDesignCodec::table());
         db.close();
         int row = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ++row;
             Entry entry;
             try {
-                entry.design = StoredDesign::fromRecord(rs);
+                entry.design = StoredDesignCodec::read(rs);
             } catch (const KError& error) {
                 entry.fault = error.text();
                 // What is left to name the row by, cut short: the fault may be in these too.
-                entry.design.name = shortText(rs.text(QStringLiteral("Name")), 50);
+                using StoredDesignCodec::Field;
+                entry.design.name = shortText(rs.text(StoredDesignCodec::name(Field::Name)), 50);
                 if (entry.design.name.isEmpty()) entry.design.name = QStringLiteral("row %1").arg(row);
-                entry.design.tons = shortText(rs.text(QStringLiteral("Ton")), 8);
-                entry.design.base = shortText(rs.text(QStringLiteral("Base")), 2);
+                entry.design.tons = shortText(rs.text(StoredDesignCodec::name(Field::Tons)), 8);
+                entry.design.base = shortText(rs.text(StoredDesignCodec::name(Field::Base)), 2);
             }
             file.m_entries.append(std::move(entry));
         }
@@ -137,8 +131,14 @@ void DesignFile::fill(DesignSheet& sheet, const Entry& entry) {
 QStringList DesignFile::droppedItems(const DesignSheet& sheet, const Entry& entry) {
     QHash<QString, int> carried;
     for (const ListRow& row : sheet.lvSelected()) ++carried[row.name()];
+    // Read as filling read them: the sheet was filled from these lists, so they pass again.
+    QStringList stored;
+    for (const StoredItem& item : StoredDesignCodec::readWeapons(entry.design.weapons, sheet.locationList()))
+        stored.append(item.name);
+    for (const StoredAmmo& row : StoredDesignCodec::readAmmo(entry.design.ammo))
+        stored.append(row.name);
     QStringList dropped;
-    for (const QString& name : storedNames(entry.design.weapons) + storedNames(entry.design.ammo)) {
+    for (const QString& name : stored) {
         int& count = carried[name];
         if (count > 0)
             --count;

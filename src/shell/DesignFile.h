@@ -43,7 +43,8 @@ public:
     static void fill(DesignSheet& sheet, const Entry& entry);
 
     // The stored items (weapons, equipment, ammunition, cargo) that the filled sheet does not
-    // carry: names the weapon data no longer holds, which filling passes over.
+    // carry: names the weapon data no longer holds, which filling passes over. The lists are
+    // read as filling reads them.
     static QStringList droppedItems(const DesignSheet& sheet, const Entry& entry);
 
 private:

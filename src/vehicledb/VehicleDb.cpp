@@ -15,6 +15,7 @@
 #include "platform/UserInterface.h"
 #include "vehicledb/DesignWindows.h"
 #include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleFile.h"
 #include "vehicledb/VehicleList.h"
 
@@ -30,6 +31,8 @@
 #include <QRegularExpression>
 
 namespace {
+
+using StoredDesignCodec::Field;
 
 const QString kFilter = QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl");
 const QString kCertificationTable = QStringLiteral("tblCertification");
@@ -122,8 +125,10 @@ std::optional<QString> existingFile(const QString& path) {
 
 // The rows of the vehicle list: only the four fields its lines show.
 RecordSet listing(const Database& db, const QString& sortText) {
-    DbQuery query(StoredDesign::table());
-    query.select({QStringLiteral("Name"), QStringLiteral("Ton"), QStringLiteral("Type"), QStringLiteral("Base")})
+    DbQuery query(StoredDesignCodec::table());
+    query
+        .select({StoredDesignCodec::name(Field::Name), StoredDesignCodec::name(Field::Tons),
+                 StoredDesignCodec::name(Field::Type), StoredDesignCodec::name(Field::Base)})
         .sortBy(sortText);
     return db.openRecordSet(query, RecordSet::Snapshot);
 }
@@ -156,7 +161,7 @@ bool moveToNamed(RecordSet& rs, const QString& name) {
         },
         [](const QString& a, const QString& b) { return TextFold::compare(a.trimmed(), b.trimmed()) == 0; },
     };
-    const QString field = QStringLiteral("Name");
+    const QString field = StoredDesignCodec::name(Field::Name);
     for (const Same same : tiers) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             if (same(rs.text(field), name)) return true;
@@ -229,7 +234,7 @@ QString buildNewFile(const QString& path) {
         Database db = Database::create(temp);
         db.transaction([&db] {
             db.defineTable(kCertificationTable, {{QStringLiteral("Certification"), FieldKind::ShortText}});
-            db.defineTable(StoredDesign::table(), StoredDesign::fields());
+            db.defineTable(StoredDesignCodec::table(), StoredDesignCodec::fields());
             RecordSet rs = db.openRecordSet(kCertificationTable, RecordSet::Updatable);
             rs.addNew();
             rs.setField(QStringLiteral("Certification"), VehicleDb::certificationText());
@@ -288,8 +293,8 @@ void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
     }
     sheet.CmboArm_Click(d.armourType.toInt());
     sheet.setWTonnage(tons);
-    sheet.zReAddWeapons(d.weapons);
-    sheet.zReAddAmmo(d.ammo);
+    sheet.zReAddWeapons(StoredDesignCodec::readWeapons(d.weapons, sheet.locationList()));
+    sheet.zReAddAmmo(StoredDesignCodec::readAmmo(d.ammo));
     sheet.zReCalcHS();
     sheet.zReCalcArmor();
     sheet.zReCalcWeapons();
@@ -452,8 +457,9 @@ void zRefreshOpenDialog(bool reopen) {
         QStringList lines, names;
         lines.reserve(s.rs.recordCount());
         names.reserve(s.rs.recordCount());
-        const QString name = QStringLiteral("Name"), ton = QStringLiteral("Ton"), type = QStringLiteral("Type"),
-                      base = QStringLiteral("Base");
+        const QString name = StoredDesignCodec::name(Field::Name), ton = StoredDesignCodec::name(Field::Tons),
+                      type = StoredDesignCodec::name(Field::Type),
+                      base = StoredDesignCodec::name(Field::Base);
         for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext()) {
             lines.append(VehicleList::line(s.rs.text(name), s.rs.text(ton), s.rs.text(type), s.rs.text(base)));
             names.append(s.rs.text(name));
@@ -468,10 +474,10 @@ void zFillSheet(DesignSheet& sheet, const StoredDesign& design) {
 }
 
 DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode) {
-    DbQuery query(StoredDesign::table());
-    query.contains(QStringLiteral("Name"), name)
-        .equals(QStringLiteral("Ton"), tons)
-        .equals(QStringLiteral("Base"), baseCode);
+    DbQuery query(StoredDesignCodec::table());
+    query.contains(StoredDesignCodec::name(Field::Name), name)
+        .equals(StoredDesignCodec::name(Field::Tons), tons)
+        .equals(StoredDesignCodec::name(Field::Base), baseCode);
     return query;
 }
 
@@ -499,7 +505,7 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             // Among names that contain the chosen one, the name itself comes first: "Hunter"
             // opens Hunter, not Hunter II.
             moveToNamed(rs, name);
-            const StoredDesign design = StoredDesign::fromRecord(rs);
+            const StoredDesign design = StoredDesignCodec::read(rs);
             if (!s.windows)
                 throw KError(KError::ObjectNotSet, QStringLiteral("There is no place to open a design window."));
             // A second window on one design would let each save over the other's changes.
@@ -558,7 +564,7 @@ bool zDoSave(DesignSheet& sheet) {
         State& s = state();
         BusyScope busy;
         // The name is stored without surrounding blanks, so " Hunter" is the design Hunter.
-        const StoredDesign design = StoredDesign::fromSheet(sheet);
+        const StoredDesign design = StoredDesignCodec::fromSheet(sheet);
         // A design from another file is written into the open one only when the user says so:
         // the copy would otherwise appear there while the original stays as it was.
         const QString from = sheet.storedPlace().database;
@@ -572,8 +578,9 @@ bool zDoSave(DesignSheet& sheet) {
         }
         // Names that contain this one, narrowed to the row it stands for: a stored row that
         // differs from it only by blanks is the same design.
-        DbQuery lookup(StoredDesign::table());
-        lookup.contains(QStringLiteral("Name"), design.name).equals(QStringLiteral("Base"), design.base);
+        DbQuery lookup(StoredDesignCodec::table());
+        lookup.contains(StoredDesignCodec::name(Field::Name), design.name)
+            .equals(StoredDesignCodec::name(Field::Base), design.base);
         Database db = s.db;
         // The lookup and the new row are one transaction, so another copy of the program cannot
         // store the same name in between.
@@ -618,7 +625,7 @@ void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet&
         setTemp.addNew();
     else
         setTemp.edit();
-    StoredDesign::fromSheet(sheet).writeTo(setTemp);
+    StoredDesignCodec::write(StoredDesignCodec::fromSheet(sheet), setTemp);
     setTemp.update();
 }
 

@@ -1,7 +1,7 @@
 #include "vehicledb/VehicleFile.h"
 
 #include "library/KError.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ void certify(const Database& db) {
     db.verify();
     QStringList fields;
     QList<std::pair<QString, int>> limits;
-    for (const FieldDef& field : StoredDesign::fields()) {
+    for (const FieldDef& field : StoredDesignCodec::fields()) {
         fields.append(field.name);
-        limits.append({field.name, StoredDesign::maxLength(field.name)});
+        limits.append({field.name, StoredDesignCodec::maxLength(field.name)});
     }
-    db.certifySchema({{kCertificationTable, {kCertificationField}}, {StoredDesign::table(), fields}});
+    db.certifySchema({{kCertificationTable, {kCertificationField}}, {StoredDesignCodec::table(), fields}});
     // Checked in the file, before a record set takes every value of the list into memory.
-    if (const std::optional<Database::LongValue> found = db.firstTooLong(StoredDesign::table(), limits))
+    if (const std::optional<Database::LongValue> found = db.firstTooLong(StoredDesignCodec::table(), limits))
         throw KError(
             KError::TypeMismatch,
             QStringLiteral("The stored field %1 of design %2 in the file is longer than the %3 characters a "

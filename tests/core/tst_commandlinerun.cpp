@@ -3,11 +3,11 @@
 #include "tst_vehicledb_fixture.h"
 
 #include "platform/Database.h"
+#include "platform/RecordSet.h"
 #include "reports/CombatStats.h"
 #include "reports/CostSheet.h"
-#include "platform/RecordSet.h"
 #include "shell/CommandLineText.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QDir>
@@ -74,9 +74,9 @@ class tst_CommandLineRun : public QObject {
     // A row written straight into the file, as another program or an older copy could have.
     void insert(const StoredDesign& d, const QString& file = QString()) {
         Database db = Database::open(file.isEmpty() ? m_db : file);
-        RecordSet rs = db.openRecordSet(StoredDesign::table(), RecordSet::Updatable);
+        RecordSet rs = db.openRecordSet(StoredDesignCodec::table(), RecordSet::Updatable);
         rs.addNew();
-        d.writeTo(rs);
+        StoredDesignCodec::write(d, rs);
         rs.update();
     }
 
@@ -138,11 +138,11 @@ private Q_SLOTS:
 
         // Stored by hand: the same name at another tonnage, one far over its tonnage, and one
         // carrying an item the weapon data lacks.
-        insert(StoredDesign::fromSheet(*design("Striker", DesignSheet::Wheeled, 20)));
-        StoredDesign over = StoredDesign::fromSheet(*design("Overload", DesignSheet::Hovercraft, 20));
+        insert(StoredDesignCodec::fromSheet(*design("Striker", DesignSheet::Wheeled, 20)));
+        StoredDesign over = StoredDesignCodec::fromSheet(*design("Overload", DesignSheet::Hovercraft, 20));
         over.weapons = "Large Laser;Front Side,Large Laser;Front Side,Large Laser;Rear Side";
         insert(over);
-        StoredDesign odd = StoredDesign::fromSheet(*design("Oddity", DesignSheet::Tracked, 30));
+        StoredDesign odd = StoredDesignCodec::fromSheet(*design("Oddity", DesignSheet::Tracked, 30));
         odd.weapons = "Medium Laser;Front Side,Plasma Whip;Rear Side";
         insert(odd);
         VehicleDb::reset();
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QSKIP("the address sanitizer reserves more memory than the limit allows");
 #endif
         const QString file =
-            database("Big.Vhl", {StoredDesign::fromSheet(*design("Big", DesignSheet::Tracked, 20))});
+            database("Big.Vhl", {StoredDesignCodec::fromSheet(*design("Big", DesignSheet::Tracked, 20))});
         {
             // A name far longer than the program writes, as another program could store it.
             sqlite3* db = nullptr;
@@ -452,7 +452,7 @@ private Q_SLOTS:
     void namesReachTheTerminalEscapedAndAligned() {
         QList<StoredDesign> designs;
         for (const char* name : {"Evil\n\x1b[2Jfake line", "Tank 🚀", "戦車", "𝐀 Hunter", "Pa\u0301nzer"}) {
-            StoredDesign d = StoredDesign::fromSheet(*design("x", DesignSheet::Tracked, 20));
+            StoredDesign d = StoredDesignCodec::fromSheet(*design("x", DesignSheet::Tracked, 20));
             d.name = QString::fromUtf8(name);
             designs.append(d);
         }
@@ -496,7 +496,7 @@ private Q_SLOTS:
         if (file.isEmpty()) {
             QList<StoredDesign> many;
             for (int i = 0; i < 400; ++i) {
-                StoredDesign d = StoredDesign::fromSheet(*design("Many", DesignSheet::Wheeled, 20));
+                StoredDesign d = StoredDesignCodec::fromSheet(*design("Many", DesignSheet::Wheeled, 20));
                 d.name = QStringLiteral("Many %1").arg(i);
                 many.append(d);
             }
@@ -527,7 +527,7 @@ private Q_SLOTS:
             bulwark->PButAddATon_Click();
         while (bulwark->LFArm().value() < 95)
             bulwark->scrlFArm(DesignSheet::Spin::Up);
-        const QString file = database("Armour.Vhl", {StoredDesign::fromSheet(*bulwark)});
+        const QString file = database("Armour.Vhl", {StoredDesignCodec::fromSheet(*bulwark)});
         const QString folder = inFolder("armour-sheets");
         const Result result = run({"export", file, "--all", "--to", folder});
         QVERIFY2(result.status == 0, qPrintable(result.err));
@@ -552,11 +552,12 @@ private Q_SLOTS:
         QFETCH(QString, says);
         static QString odd;
         if (odd.isEmpty()) {
-            StoredDesign negative = StoredDesign::fromSheet(*design("Negative", DesignSheet::Tracked, 20));
+            StoredDesign negative =
+                StoredDesignCodec::fromSheet(*design("Negative", DesignSheet::Tracked, 20));
             negative.ammo = "SRM 2 Ammo;-3;50";
-            StoredDesign based = StoredDesign::fromSheet(*design("Based", DesignSheet::Tracked, 20));
+            StoredDesign based = StoredDesignCodec::fromSheet(*design("Based", DesignSheet::Tracked, 20));
             based.base = "7";
-            StoredDesign clanner = StoredDesign::fromSheet(*design("Clanner", DesignSheet::Tracked, 20));
+            StoredDesign clanner = StoredDesignCodec::fromSheet(*design("Clanner", DesignSheet::Tracked, 20));
             clanner.base = "1";
             odd = database("Odd.Vhl", {negative, based, clanner});
         }
@@ -568,7 +569,7 @@ private Q_SLOTS:
     }
 
     void aStoredBaseIsListedAsStored() {
-        StoredDesign based = StoredDesign::fromSheet(*design("Based", DesignSheet::Tracked, 20));
+        StoredDesign based = StoredDesignCodec::fromSheet(*design("Based", DesignSheet::Tracked, 20));
         based.base = "7";
         const Result list = run({"list", database("Based.Vhl", {based})});
         QCOMPARE(list.status, 0);

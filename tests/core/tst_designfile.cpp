@@ -1,8 +1,11 @@
 // How the command line reads a vehicle database: the file is checked as the window checks it
 // before anything of it is believed, and reading it changes nothing and leaves nothing behind.
+#include "tst_vehicledb_fixture.h"
+
+#include "design/DesignSheet.h"
 #include "platform/Database.h"
 #include "shell/DesignFile.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QDir>
@@ -31,7 +34,7 @@ void makeFile(const QString& path, int count) {
     db.transaction([&] {
         db.defineTable(QStringLiteral("tblCertification"),
                        {{QStringLiteral("Certification"), FieldKind::ShortText}});
-        db.defineTable(kTable, StoredDesign::fields());
+        db.defineTable(kTable, StoredDesignCodec::fields());
         RecordSet cert = db.openRecordSet(QStringLiteral("tblCertification"), RecordSet::Updatable);
         cert.addNew();
         cert.setField(QStringLiteral("Certification"), VehicleDb::certificationText());
@@ -133,6 +136,7 @@ private Q_SLOTS:
     void numbersOutOfRangeNameTheirField();
     void unfinishedSaveIsRolledBack();
     void readingLeavesNoFileBehind();
+    void droppedItemsAreReadAsOpeningReadsThem();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -278,7 +282,7 @@ void tst_DesignFile::numbersOutOfRangeNameTheirField() {
     makeFile(file, 1);
     // Another tool's table keeps numbers as numbers: its fields have no type.
     QStringList fields;
-    for (const FieldDef& f : StoredDesign::fields())
+    for (const FieldDef& f : StoredDesignCodec::fields())
         fields << f.name;
     QVERIFY(OtherTool(file).exec(
         QStringLiteral("CREATE TABLE other (%1); INSERT INTO other SELECT * FROM tblVehicles; "
@@ -348,6 +352,25 @@ void tst_DesignFile::readingLeavesNoFileBehind() {
 
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
     QCOMPARE(contents(file), bytes);
+}
+
+// The items a command says a design lost are those that opening it passes over: blanks around
+// a stored name do not make an item the weapon data lacks.
+void tst_DesignFile::droppedItemsAreReadAsOpeningReadsThem() {
+    ScriptedUi ui;
+    QVERIFY(vdb::loadCatalogue(m_dir->path()));
+    const QString file = path(QStringLiteral("Force.Vhl"));
+    makeFile(file, 1);
+    QVERIFY(OtherTool(file).exec(QStringLiteral(
+        "UPDATE tblVehicles SET Wpns = ' Medium Laser ;Front Side,Plasma Whip;Rear Side, SRM 2;Body', "
+        "Ammo = 'SRM 2 ammo;1;50,Whip ammo;1;10'")));
+    const DesignFile read = readOrFail(file);
+    QCOMPARE(read.entries().size(), 1);
+    const DesignFile::Entry& entry = read.entries().first();
+    DesignSheet sheet;
+    DesignFile::fill(sheet, entry);
+    QCOMPARE(sheet.lvSelected().size(), 4);
+    QCOMPARE(DesignFile::droppedItems(sheet, entry), QStringList({"Plasma Whip"}));
 }
 
 QTEST_GUILESS_MAIN(tst_DesignFile)

@@ -5,6 +5,7 @@
 #include "design/LoadingScope.h"
 #include "platform/Database.h"
 #include "platform/DbQuery.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QDir>
@@ -147,9 +148,11 @@ void tst_DesignSheetStored::everyKindOfRowReadsBackTheSame() {
     m_ui->typeAmount(QStringLiteral("3"));
     QVERIFY(vdb::add(*s, QStringLiteral("Cargo Space")));
     QCOMPARE(m_ui->messages.size(), 0);
-    QCOMPARE(s->zGetWeaponNames(), QStringLiteral("Medium Laser;Turret,SRM 2;Rear Side,Machine Gun;Left Side,"
-                                                  "Beagle Active Probe;Body,Cargo Space;Body;1.5"));
-    QCOMPARE(s->zGetAmmoData(), QStringLiteral("SRM 2 ammo;3;150,Machine Gun ammo;0.5;100"));
+    QCOMPARE(StoredDesignCodec::weaponsText(s->zGetWeaponNames()),
+             QStringLiteral("Medium Laser;Turret,SRM 2;Rear Side,Machine Gun;Left Side,"
+                            "Beagle Active Probe;Body,Cargo Space;Body;1.5"));
+    QCOMPARE(StoredDesignCodec::ammoText(s->zGetAmmoData()),
+             QStringLiteral("SRM 2 ammo;3;150,Machine Gun ammo;0.5;100"));
     QVERIFY(s->LFreeTons().value() >= 0);
     saveAndOpenThreeTimes(*s, vdb::picture(*s));
 }
@@ -166,7 +169,8 @@ void tst_DesignSheetStored::cargoInTheShortFormReadsBackAsTheCargoRow() {
         cells << cargo.sub(k);
     QCOMPARE(cells.join(QLatin1Char('|')),
              QStringLiteral("Cargo Space|Equipment|-|-|-|-|-|-|0.5|-|-|Body|-|-"));
-    QCOMPARE(back->zGetWeaponNames(), QStringLiteral("Medium Laser;Front Side,Cargo Space;Body;0.5"));
+    QCOMPARE(StoredDesignCodec::weaponsText(back->zGetWeaponNames()),
+             QStringLiteral("Medium Laser;Front Side,Cargo Space;Body;0.5"));
 
     auto made = std::make_unique<DesignSheet>();
     made->loadNewDesign();

@@ -9,6 +9,7 @@
 #include "reports/WeaponsBlock.h"
 #include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
+#include "vehicledb/StoredDesignCodec.h"
 
 #include <QtTest>
 
@@ -392,8 +393,8 @@ void tst_RecordSheet::everyPreviewListsByNameAscending() {
         QCOMPARE(s->lvSelectedSortColumn(), 0);
         QCOMPARE(s->lvSelectedSortDirection(), ListOrder::Direction::Ascending);
         // What a save would store stays in one order too.
-        if (stored.isEmpty()) stored = s->zGetWeaponNames();
-        QCOMPARE(s->zGetWeaponNames(), stored);
+        if (stored.isEmpty()) stored = StoredDesignCodec::weaponsText(s->zGetWeaponNames());
+        QCOMPARE(StoredDesignCodec::weaponsText(s->zGetWeaponNames()), stored);
     }
 }
 

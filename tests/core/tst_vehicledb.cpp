@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "reports/CombatStats.h"
-#include "vehicledb/StoredDesign.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
 #include "vehicledb/VehicleSort.h"
@@ -404,7 +404,7 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
             Database made = Database::create(bad);
             made.defineTable(QStringLiteral("tblCertification"),
                              {{QStringLiteral("Certification"), FieldKind::ShortText}});
-            made.defineTable(kTable, StoredDesign::fields());
+            made.defineTable(kTable, StoredDesignCodec::fields());
         }
         insertRow(bad, plainRow(QStringLiteral("Other")));
         const char* sql =
@@ -498,7 +498,8 @@ void tst_VehicleDb::roundTrip() {
     QVERIFY(back.wSaved());
     QCOMPARE(m_ui->statusTexts.last(), QString());
     // The cargo amount and the combat value raise of the launcher came back.
-    QCOMPARE(back.zGetWeaponNames().section(QLatin1Char(','), -1), QStringLiteral("Cargo Space;Body;1.5"));
+    QCOMPARE(StoredDesignCodec::weaponsText(back.zGetWeaponNames()).section(QLatin1Char(','), -1),
+             QStringLiteral("Cargo Space;Body;1.5"));
 }
 
 void tst_VehicleDb::combatValueAtTheTonnageSaved() {
