@@ -21,6 +21,7 @@
 #include "design/ui/frmVHL.h"
 #include "platform/Database.h"
 #include "platform/Program.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QApplication>
@@ -240,7 +241,9 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // keeps message boxes off the screen
 
-    frmTool tool;
+    Application application;
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

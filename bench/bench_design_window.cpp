@@ -14,6 +14,7 @@
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QApplication>
@@ -147,7 +148,9 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise
 
-    frmTool tool;
+    Application application;
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

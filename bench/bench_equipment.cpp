@@ -13,6 +13,7 @@
 
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QAbstractButton>
@@ -161,7 +162,9 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
 
-    frmTool tool;
+    Application application;
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

@@ -15,6 +15,7 @@
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QApplication>
@@ -116,7 +117,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
-    frmTool tool;
+    Application application;
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

@@ -13,6 +13,7 @@
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/LoadedWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "vehicledb/StoredDesign.h"
 #include "vehicledb/VehicleDb.h"
@@ -100,7 +101,9 @@ int main(int argc, char* argv[]) {
     QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), dir.filePath(QStringLiteral("WeapData.Bin")));
     ScriptedUi ui;
 
-    frmTool tool;
+    Application application;
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

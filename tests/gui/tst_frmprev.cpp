@@ -15,6 +15,7 @@
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
 #include "reports/ui/RecordSheetPreview.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QApplication>
@@ -213,15 +214,15 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    Application m_app;
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmPrev::initTestCase() {
     QVERIFY(gui::useProgramFolder(m_dir.path()));
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
-    RecordSheetPreview::install();
 }
 
 void tst_frmPrev::init() {

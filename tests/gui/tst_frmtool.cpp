@@ -9,6 +9,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
 #include "shell/ui/frmAbout.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ namespace {
 // The main window with a way to make a command or the shutdown fail.
 class TestTool : public frmTool {
 public:
+    explicit TestTool(Application& app) : frmTool(app) {}
     QString failingCommand;
     bool shutdownFails = false;
 
@@ -82,6 +84,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    Application m_app;
     std::unique_ptr<TestTool> m_tool;
 };
 
@@ -91,7 +94,7 @@ void tst_frmTool::init() {
     gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<TestTool>();
+    m_tool = std::make_unique<TestTool>(m_app);
     m_tool->move(200, 40);
 }
 

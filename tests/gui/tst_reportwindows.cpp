@@ -7,6 +7,7 @@
 #include "reports/ui/frmCost.h"
 #include "reports/ui/frmStats.h"
 #include "reports/ui/ReportWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QAbstractAxis>
@@ -30,16 +31,15 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(gui::useProgramFolder(m_dir.path()));
         m_ui = std::make_unique<ScriptedUi>();
-        m_reports = std::make_unique<ReportWindows>();
-        m_tool = std::make_unique<frmTool>();
+        m_tool = std::make_unique<frmTool>(m_app);
         QVERIFY(m_tool->zStartUp());
         // Both windows are loaded while start-up shows its steps, and stay hidden.
         QVERIFY(m_ui->statusTexts.contains(QStringLiteral("Loading cost sheet...")));
         const QList<QWidget*> loaded = LoadedWindows::newestFirst();
-        QVERIFY(loaded.contains(&m_reports->costWindow()));
-        QVERIFY(loaded.contains(&m_reports->statsWindow()));
-        QVERIFY(!m_reports->costWindow().isVisible());
-        QVERIFY(!m_reports->statsWindow().isVisible());
+        QVERIFY(loaded.contains(&m_app.reports().costWindow()));
+        QVERIFY(loaded.contains(&m_app.reports().statsWindow()));
+        QVERIFY(!m_app.reports().costWindow().isVisible());
+        QVERIFY(!m_app.reports().statsWindow().isVisible());
         reports::loadCatalogue();
     }
     void init() {
@@ -55,7 +55,6 @@ private Q_SLOTS:
     void cleanupTestCase() {
         gui::discardWindows();
         m_tool.reset();
-        m_reports.reset();
         m_ui.reset();
     }
 
@@ -84,7 +83,7 @@ private Q_SLOTS:
             gui::grab(window, QStringLiteral("frmCost"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButPrint")), Qt::LeftButton);
         });
-        QVERIFY(!m_reports->costWindow().isVisible());
+        QVERIFY(!m_app.reports().costWindow().isVisible());
         // What the window showed is what the PDF holds, word for word.
         const QString text = PdfText::text(pdf);
         QVERIFY2(text.contains(QStringLiteral("Construction bill for Hornet")), qPrintable(text));
@@ -150,11 +149,11 @@ private Q_SLOTS:
             gui::grab(window, QStringLiteral("frmStats"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
         });
-        QVERIFY(!m_reports->statsWindow().isVisible());
+        QVERIFY(!m_app.reports().statsWindow().isVisible());
         // Clearing the design's list empties the graph.
         w->sheet().zClearWeapons();
-        QCOMPARE(m_reports->statsWindow().graphPoints().size(), 25);
-        for (const CombatStats::Point& p : m_reports->statsWindow().graphPoints())
+        QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);
+        for (const CombatStats::Point& p : m_app.reports().statsWindow().graphPoints())
             QCOMPARE(p.damage, 0);
     }
 
@@ -206,7 +205,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<ReportWindows> m_reports;
+    Application m_app;
     std::unique_ptr<frmTool> m_tool;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
 #include "shell/ui/frmSett.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 #include "vehicledb/ui/frmOpen.h"
@@ -81,7 +82,7 @@ private:
     void restart() {
         m_tool.reset();
         VehicleDb::reset();
-        m_tool = std::make_unique<frmTool>();
+        m_tool = std::make_unique<frmTool>(m_app);
         QVERIFY(m_tool->zStartUp());
     }
     void setOpenLast(bool ticked) {
@@ -100,6 +101,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    Application m_app;
     std::unique_ptr<frmTool> m_tool;
 };
 
@@ -110,7 +112,7 @@ void tst_VehicleDbWindows::init() {
     WeaponData::wWeapDataFailed = false;
     VehicleDb::reset();
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
     // First start: the default database is made, with its two messages.
     QCOMPARE(m_ui->messages.size(), 2);
@@ -255,7 +257,7 @@ void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
     SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
     m_tool.reset();
     VehicleDb::reset();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->close());
     QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QAbstractNativeEventFilter>
@@ -170,6 +171,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    Application m_app;
     std::unique_ptr<frmTool> m_tool;
     std::unique_ptr<QWidget> m_marker;
     MarkWatch m_watch;
@@ -198,7 +200,7 @@ void tst_frmTool_X11::init() {
     gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     m_tool->move(100, 60);
     m_count.presses = m_count.releases = 0;
     m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"))->installEventFilter(&m_count);

@@ -1,7 +1,6 @@
 #include "reports/ui/RecordSheetPreview.h"
 
 #include "design/DesignSheet.h"
-#include "design/RecordSheetRequest.h"
 #include "platform/Guarded.h"
 #include "platform/Status.h"
 #include "platform/ui/Twips.h"
@@ -135,8 +134,4 @@ void RecordSheetPreview::zShowPreview(DesignSheet& design) {
     zShowArrowPointer();
     zProcessWindowEvents();
     window->exec();
-}
-
-void RecordSheetPreview::install() {
-    RecordSheetRequest::install(&RecordSheetPreview::zShowPreview);
 }

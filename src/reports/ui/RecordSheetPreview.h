@@ -19,8 +19,6 @@ public:
     // Builds the record sheet of the design and, unless validation refused it, shows it modally
     // over the active window. The design window's "&Print Preview" comes here.
     static void zShowPreview(DesignSheet& design);
-    // Connects the design windows' "&Print Preview" to zShowPreview.
-    static void install();
 
     const RecordSheet& sheet() const { return m_sheet; }
 

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class Application;
 class QAction;
 class QLabel;
 class QMenuBar;
@@ -19,7 +20,8 @@ class frmVHL;
 class frmTool : public QMainWindow, public StartUpHost {
     Q_OBJECT
 public:
-    explicit frmTool(QWidget* parent = nullptr);
+    // The design windows it opens save and show their reports through app.
+    explicit frmTool(Application& app, QWidget* parent = nullptr);
     ~frmTool() override;
 
     // Runs the start-up; false when the program ended during it.
@@ -27,6 +29,7 @@ public:
 
     QLabel* statusLine() const { return DiagInfo; }
     Cascade& cascade() { return m_cascade; }
+    Application& app() { return m_app; }
 
     // The main window's place and outer size in twips, as the cascade reads them.
     int leftTwips() const;
@@ -75,6 +78,7 @@ private:
     // Undo and Redo of the Edit menu act on the design window the user worked in last.
     void updateEditMenu();
 
+    Application& m_app;
     QToolBar* Toolbar1 = nullptr;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditRedo = nullptr;

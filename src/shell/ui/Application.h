@@ -1,0 +1,28 @@
+#pragma once
+
+#include "design/DesignServices.h"
+#include "reports/ui/ReportWindows.h"
+
+// What lives for one run of the program with windows, and the services the design windows ask
+// through: saving into the open vehicle database, the cost and statistics windows and the
+// record sheet preview. main() makes it, a window test makes its own; the main window and every
+// design window it opens are handed it, so nothing reaches these services any other way.
+class Application : public DesignServices {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ReportWindows& reports() { return m_reports; }
+
+    // DesignServices
+    bool saveDesign(DesignSheet& sheet) override;
+    bool isOpenDatabase(const QString& path) const override;
+    void zGenVhlCost(const DesignSheet& sheet) override;
+    void zGenVhlStats(const DesignSheet& sheet) override;
+    void clearGraph() override;
+    void zPrintPreview(DesignSheet& sheet) override;
+
+private:
+    ReportWindows m_reports;
+};
