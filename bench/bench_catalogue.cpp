@@ -23,6 +23,7 @@
 #include "platform/Program.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -241,7 +242,8 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // keeps message boxes off the screen
 
-    Application application;
+    TestPrinter printer;
+    Application application(printer);
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

@@ -16,6 +16,7 @@
 #include "shell/StartUp.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,7 +149,8 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise
 
-    Application application;
+    TestPrinter printer;
+    Application application(printer);
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

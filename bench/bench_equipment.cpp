@@ -15,6 +15,7 @@
 #include "platform/Program.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -162,7 +163,8 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
 
-    Application application;
+    TestPrinter printer;
+    Application application(printer);
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

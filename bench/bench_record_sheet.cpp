@@ -17,6 +17,7 @@
 #include "reports/RecordSheetPages.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -117,7 +118,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
-    Application application;
+    TestPrinter printer;
+    Application application(printer);
     frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");

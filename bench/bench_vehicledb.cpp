@@ -15,6 +15,7 @@
 #include "platform/ui/LoadedWindows.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 #include "vehicledb/StoredDesign.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
@@ -101,7 +102,8 @@ int main(int argc, char* argv[]) {
     QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), dir.filePath(QStringLiteral("WeapData.Bin")));
     ScriptedUi ui;
 
-    Application application;
+    TestPrinter printer;
+    Application application(printer);
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

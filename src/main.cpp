@@ -1,4 +1,3 @@
-#include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/QtPrinter.h"
 #include "shell/CommandLineRun.h"
@@ -20,8 +19,7 @@ int main(int argc, char* argv[]) {
     QtUserInterface ui;
     Program::setUserInterface(&ui);
     QtPrinter printer;
-    Printer::install(&printer);
-    Application application;
+    Application application(printer);
 
     // A start-up that ended the program (no weapon data, or a failure) is a failed run.
     int result = 1;
@@ -30,7 +28,6 @@ int main(int argc, char* argv[]) {
         ui.setStatusLine(tool.statusLine());
         if (tool.zStartUp()) result = QApplication::exec();
     }
-    Printer::install(nullptr);
     Program::setUserInterface(nullptr);
     return result;
 }

@@ -17,6 +17,7 @@
 #include "reports/ui/RecordSheetPreview.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -214,7 +215,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    Application m_app;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 
@@ -228,13 +230,13 @@ void tst_frmPrev::initTestCase() {
 void tst_frmPrev::init() {
     m_ui.reset();
     m_ui = std::make_unique<ScriptedUi>();
-    Printer::install(nullptr);
+    m_printer.current = nullptr;
 }
 
 void tst_frmPrev::cleanup() {
     for (frmVHL* w : gui::designWindows())
         delete w;
-    Printer::install(nullptr);
+    m_printer.current = nullptr;
     QCOMPARE(m_ui->unscripted, 0);
 }
 
@@ -430,7 +432,7 @@ void tst_frmPrev::printWritesTheSheetAndDiscardsTheWindow() {
     w->zRefresh();
     const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
     PdfFilePrinter printer(path);
-    Printer::install(&printer);
+    m_printer.current = &printer;
 
     QPointer<QDialog> seen;
     const bool shown = preview(w, [&](QDialog* dialog) {
@@ -528,8 +530,8 @@ void tst_frmPrev::everyTextStaysInsideItsBox() {
     // quarter inch inside the paper, and the name, still there to read, ends before "Pilot".
     const QString path = m_dir.filePath(sheet->formName() + QStringLiteral("-long.pdf"));
     PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
-    Printer::install(&printer);
-    QVERIFY(PagePainter::print(pages, name));
+    m_printer.current = &printer;
+    QVERIFY(PagePainter::print(printer, pages, name));
     QString error;
     const QList<PdfText::Word> words = PdfText::words(path, &error);
     QVERIFY2(!words.isEmpty(), qPrintable(error));

@@ -8,9 +8,10 @@
 #include "platform/Program.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
-#include "shell/ui/frmAbout.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/frmAbout.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QDate>
@@ -84,7 +85,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    Application m_app;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<TestTool> m_tool;
 };
 

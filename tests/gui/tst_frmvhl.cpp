@@ -14,6 +14,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ namespace {
 // The application with a way to count record sheet previews instead of showing them.
 class PreviewCountingApplication : public Application {
 public:
+    using Application::Application;
     int* previews = nullptr;
 
     void zPrintPreview(DesignSheet& sheet) override {
@@ -141,7 +143,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    PreviewCountingApplication m_app;
+    TestPrinter m_printer;
+    PreviewCountingApplication m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 

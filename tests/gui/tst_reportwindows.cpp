@@ -9,6 +9,7 @@
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void cleanup() {
         for (frmVHL* w : gui::designWindows())
             delete w;
-        Printer::install(nullptr);
+        m_printer.current = nullptr;
         QCOMPARE(m_ui->unscripted, 0);
     }
     void cleanupTestCase() {
@@ -63,7 +64,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
         PdfFilePrinter printer(pdf);
-        Printer::install(&printer);
+        m_printer.current = &printer;
         QStringList shown;
         clickWhileShown(w, "PButCost", [&](QWidget* window) {
             QCOMPARE(window->objectName(), QStringLiteral("frmCost"));
@@ -205,7 +206,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    Application m_app;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 

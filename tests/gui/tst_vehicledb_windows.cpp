@@ -6,10 +6,11 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
-#include "shell/ui/frmSett.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/frmSett.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "TestPrinter.h"
 #include "vehicledb/ui/frmOpen.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
@@ -101,7 +102,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    Application m_app;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -171,7 +172,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    Application m_app;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
     std::unique_ptr<QWidget> m_marker;
     MarkWatch m_watch;

@@ -13,7 +13,7 @@ ReportWindows::~ReportWindows() {
 
 frmCost& ReportWindows::costWindow() {
     if (!m_cost) {
-        m_cost = new frmCost;
+        m_cost = new frmCost(m_printer);
         LoadedWindows::add(m_cost);
     }
     return *m_cost;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 class DesignSheet;
+class Printer;
 class frmCost;
 class frmStats;
 
@@ -12,7 +13,8 @@ class frmStats;
 // buttons and the clearing of the graph here.
 class ReportWindows {
 public:
-    ReportWindows() = default;
+    // The cost window prints through printer.
+    explicit ReportWindows(Printer& printer) : m_printer(printer) {}
     ~ReportWindows();
     ReportWindows(const ReportWindows&) = delete;
     ReportWindows& operator=(const ReportWindows&) = delete;
@@ -28,6 +30,7 @@ public:
     void clearGraph();
 
 private:
+    Printer& m_printer;
     QPointer<frmCost> m_cost;
     QPointer<frmStats> m_stats;
 };

@@ -24,5 +24,5 @@ void Application::clearGraph() {
 }
 
 void Application::zPrintPreview(DesignSheet& sheet) {
-    RecordSheetPreview::zShowPreview(sheet);
+    RecordSheetPreview::zShowPreview(sheet, m_printer);
 }
