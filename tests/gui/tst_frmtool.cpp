@@ -104,7 +104,6 @@ void tst_frmTool::cleanup() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
-    StartUp::setStartingUp(false);
 }
 
 frmVHL* tst_frmTool::clickNewVehicle() {
@@ -138,7 +137,7 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
     // The default vehicle database is open: its path follows the title.
     QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
     QVERIFY(m_tool->isVisible());
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     // The cost and statistics windows are loaded before the weapon data, each under its text.
     QCOMPARE(m_ui->statusTexts.mid(0, 3),
              QStringList({QStringLiteral("Loading cost sheet..."), QStringLiteral("Loading stats sheet..."),
@@ -151,7 +150,7 @@ void tst_frmTool::startUpRunsOnWithoutItsLog() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("The Vehicle Kestrum.Log")));
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->isVisible());
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(clickNewVehicle());
 }
@@ -162,7 +161,7 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
     QVERIFY(!m_tool->zStartUp());
 
     QVERIFY(!m_tool->isVisible());
-    QVERIFY(StartUp::wStartingUp());
+    QVERIFY(m_tool->wStartingUp());
     QCOMPARE(m_ui->messages.size(), 1);
     QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -171,6 +170,11 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No weapon file"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("Logging initialized for The Vehicle Kestrum on ")));
+
+    // The flag is the main window's own: a main window made afterwards is not held up by it.
+    m_tool.reset();
+    m_tool = std::make_unique<TestTool>(m_app);
+    QVERIFY(!m_tool->wStartingUp());
 }
 
 void tst_frmTool::layoutOfTheStrip() {
@@ -232,7 +236,7 @@ void tst_frmTool::layoutOfTheStrip() {
 
 void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
     m_tool->show();
-    StartUp::setStartingUp(true);
+    m_tool->setStartingUp(true);
     QCOMPARE(m_tool->cascade().lNextLeft, 0);
 
     QVERIFY(!clickNewVehicle());
@@ -490,10 +494,10 @@ void tst_frmTool::newVehicleKeyWaitsForStartUp() {
     m_tool->show();
     m_tool->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
-    StartUp::setStartingUp(true);
+    m_tool->setStartingUp(true);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(gui::designWindows().isEmpty());
-    StartUp::setStartingUp(false);
+    m_tool->setStartingUp(false);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* first = gui::designWindows().first();

@@ -130,7 +130,6 @@ void tst_VehicleDbWindows::cleanup() {
     m_ui.reset();
     VehicleDb::reset();
     SettingsStore::setFilePath(QString());
-    StartUp::setStartingUp(false);
 }
 
 void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {

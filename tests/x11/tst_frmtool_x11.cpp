@@ -212,7 +212,6 @@ void tst_frmTool_X11::cleanup() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
-    StartUp::setStartingUp(false);
 }
 
 bool tst_frmTool_X11::send(const QStringList& commands, QEventLoop::ProcessEventsFlags flags) {
@@ -247,7 +246,7 @@ void tst_frmTool_X11::clicksHeldBackDuringStartUpAreIgnored() {
 
     QVERIFY(m_tool->zStartUp());
     QVERIFY(clicked);
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     // Handed out during the start-up: the button had it, the toolbar took the cascade origin
     // and ignored the command.
     QCOMPARE(m_count.presses, 1);

@@ -217,7 +217,7 @@ int frmTool::outerHeightTwips() const {
 void frmTool::zToolbarClick(const QString& key) {
     guarded(key, [this, &key] {
         m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
-        if (StartUp::wStartingUp()) return;
+        if (m_startingUp) return;
         runCommand(key);
     });
 }

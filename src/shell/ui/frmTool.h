@@ -53,6 +53,9 @@ public:
     bool deliverPendingInput() override;
     void loadCostWindow() override;
     void loadStatsWindow() override;
+    void setStartingUp(bool startingUp) override { m_startingUp = startingUp; }
+    // True while the start-up runs: the toolbar ignores clicks.
+    bool wStartingUp() const { return m_startingUp; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,4 +87,5 @@ private:
     QAction* mnuEditRedo = nullptr;
     QLabel* DiagInfo = nullptr;
     Cascade m_cascade;
+    bool m_startingUp = false;
 };
