@@ -21,7 +21,9 @@
 #include "design/ui/frmVHL.h"
 #include "platform/Database.h"
 #include "platform/Program.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -240,7 +242,10 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // keeps message boxes off the screen
 
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

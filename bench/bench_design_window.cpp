@@ -14,7 +14,9 @@
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,7 +149,10 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise
 
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

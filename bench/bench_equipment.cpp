@@ -13,7 +13,9 @@
 
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,7 +163,10 @@ int main(int argc, char* argv[]) {
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
 
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

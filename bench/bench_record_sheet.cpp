@@ -15,7 +15,9 @@
 #include "reports/PagePainter.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,7 +118,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

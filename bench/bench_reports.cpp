@@ -15,8 +15,9 @@
 #include "reports/PagePainter.h"
 #include "reports/ui/frmCost.h"
 #include "reports/ui/frmStats.h"
-#include "reports/ui/ReportWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -91,8 +92,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
-    ReportWindows reports;
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
@@ -112,8 +114,8 @@ int main(int argc, char* argv[]) {
     std::printf("design: %d tons, %d rows in the selected list\n", sheet.wTonnage(),
                 static_cast<int>(sheet.lvSelected().size()));
 
-    frmCost& cost = reports.costWindow();
-    frmStats& stats = reports.statsWindow();
+    frmCost& cost = application.reports().costWindow();
+    frmStats& stats = application.reports().statsWindow();
     auto openCost = [&] {
         cost.showBill(CostSheet::zGenVhlCost(sheet));
         showOnce(&cost);

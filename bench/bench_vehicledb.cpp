@@ -13,7 +13,10 @@
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/LoadedWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
+#include "vehicledb/StoredDesign.h"
 #include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
@@ -100,7 +103,10 @@ int main(int argc, char* argv[]) {
     QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), dir.filePath(QStringLiteral("WeapData.Bin")));
     ScriptedUi ui;
 
-    frmTool tool;
+    TestPrinter printer;
+    Application application(printer);
+
+    frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;

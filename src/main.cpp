@@ -1,9 +1,7 @@
-#include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/ui/QtPrinter.h"
-#include "reports/ui/RecordSheetPreview.h"
-#include "reports/ui/ReportWindows.h"
 #include "shell/CommandLineRun.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
 
@@ -21,18 +19,15 @@ int main(int argc, char* argv[]) {
     QtUserInterface ui;
     Program::setUserInterface(&ui);
     QtPrinter printer;
-    Printer::install(&printer);
-    ReportWindows reports;
-    RecordSheetPreview::install();
+    Application application(printer);
 
     // A start-up that ended the program (no weapon data, or a failure) is a failed run.
     int result = 1;
     {
-        frmTool tool;
+        frmTool tool(application);
         ui.setStatusLine(tool.statusLine());
         if (tool.zStartUp()) result = QApplication::exec();
     }
-    Printer::install(nullptr);
     Program::setUserInterface(nullptr);
     return result;
 }

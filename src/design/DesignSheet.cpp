@@ -1,6 +1,6 @@
 #include "design/DesignSheet.h"
 
-#include "design/DesignSaver.h"
+#include "design/DesignServices.h"
 #include "design/EngineWeight.h"
 #include "design/LoadingScope.h"
 #include "library/KError.h"
@@ -10,6 +10,8 @@
 #include "platform/UserInterface.h"
 
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +28,13 @@ const KError overflow() {
 
 DesignSheet::DesignSheet() = default;
 
+DesignSheet::DesignSheet(DesignServices& services) : m_services(&services) {}
+
+DesignServices& DesignSheet::services() const {
+    if (!m_services) throw std::logic_error("a design without a window has no services to ask");
+    return *m_services;
+}
+
 bool DesignSheet::loading() {
     return LoadingScope::active();
 }
@@ -39,8 +48,7 @@ QString DesignSheet::caption() const {
     const QString name = m_name.trimmed().isEmpty() ? QStringLiteral("Untitled") : m_name;
     // A design from another file must say so: its save would otherwise seem to go back where it
     // came from.
-    const DesignSaver* saver = DesignSaver::installed();
-    if (m_storedPlace.database.isEmpty() || !saver || saver->isOpenDatabase(m_storedPlace.database))
+    if (m_storedPlace.database.isEmpty() || !m_services || m_services->isOpenDatabase(m_storedPlace.database))
         return name;
     return name + QStringLiteral(" - ") + QFileInfo(m_storedPlace.database).fileName();
 }
@@ -320,8 +328,7 @@ bool DesignSheet::Form_Unload() {
 
 bool DesignSheet::zDoSave() {
     if (!zValidateVhl()) return false;
-    DesignSaver* saver = DesignSaver::installed();
-    return saver && saver->saveDesign(*this);
+    return services().saveDesign(*this);
 }
 
 // ---- Chassis and engine ------------------------------------------------------------------------

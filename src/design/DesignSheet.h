@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+class DesignServices;
 class DesignSnapshot;
 
 // The complete state of one design window (frmVHL) and the construction rules that recompute
@@ -39,7 +40,15 @@ public:
     enum EngineType { IceTurbine = 0, Fusion = 1, XLFusion = 2 };
     enum ArmourType { NormalArmour = 0, FerroFiberous = 1 };
 
+    // A design without a window: it computes, stores and prints through its caller, and has
+    // no services to ask.
     DesignSheet();
+    // The design of a window, which saves and shows its reports through services.
+    explicit DesignSheet(DesignServices& services);
+
+    // What this design asks of the layers above; throws std::logic_error for a design made
+    // without services, as asking one is a programming error.
+    DesignServices& services() const;
 
     // The program-wide loading flag, set by LoadingScope.
     static bool loading();
@@ -253,7 +262,7 @@ public:
     void zAddCargo();
 
     // Saves the design; false when nothing was written. Validates it, then hands it to the
-    // installed DesignSaver (the open vehicle database).
+    // services (the open vehicle database).
     bool zDoSave();
 
     // ---- Stored equipment lists (DesignSheetStored.cpp) ---------------------------------------
@@ -338,6 +347,7 @@ private:
     std::array<NumValue, kVtolInternalLabels> m_vtolInternal{NumValue(1), NumValue(1), NumValue(1),
                                                              NumValue(1)};
 
+    DesignServices* m_services = nullptr;
     int m_tonnage = 0;
     bool m_saved = false;
     bool m_noUnload = false;

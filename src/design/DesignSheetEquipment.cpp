@@ -3,7 +3,7 @@
 #include "design/DesignSheet.h"
 
 #include "catalogue/AvailableList.h"
-#include "design/ReportRequests.h"
+#include "design/DesignServices.h"
 #include "library/KError.h"
 #include "library/NumText.h"
 #include "library/Rounding.h"
@@ -111,7 +111,8 @@ void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
 
 void DesignSheet::zClearWeapons() {
     m_equipment.clear();
-    ReportRequests::clearGraph();
+    // A design without a window has no statistics graph showing it.
+    if (m_services) m_services->clearGraph();
 }
 
 void DesignSheet::zAddWeapon() {

@@ -17,6 +17,7 @@ bool DesignSheet::sameDesign(const DesignSheet& other) const {
 void DesignSheet::restore(const DesignSnapshot& snapshot) {
     const DesignSheet& from = snapshot.m_sheet;
     // How the user looks at the design stays as it is now.
+    DesignServices* services = m_services;
     const int tab = m_tab;
     const bool belowTabButtons = m_belowTabButtonsVisible;
     const bool saved = m_saved;
@@ -26,6 +27,7 @@ void DesignSheet::restore(const DesignSnapshot& snapshot) {
     const bool sameCatalogue = m_availLevel == from.m_availLevel && m_availBase == from.m_availBase;
 
     *this = from;
+    m_services = services;
     m_tab = tab;
     m_belowTabButtonsVisible = belowTabButtons;
     m_saved = saved;

@@ -8,8 +8,8 @@ class QPainter;
 
 // The system printer as a page printout needs it: the printer dialog, then one painter per page
 // whose unit is one twip and whose origin is the top-left corner of the printable area. The
-// application installs the implementation over the real printer dialog; tests and the
-// benchmarks install one that writes a PDF file.
+// application object holds the implementation over the real printer dialog and hands it to the
+// windows that print; tests and the benchmarks hand them one that writes a PDF file.
 class Printer {
 public:
     enum class Outcome { Printed, Cancelled, Failed };
@@ -30,10 +30,6 @@ public:
     // Shows the printer dialog and prints pageCount pages as one document. When the dialog's
     // output is a file, the same pages go into that file as PDF.
     virtual Result print(const QString& documentName, int pageCount, const PaintPage& paintPage) = 0;
-
-    // The printer of the program; nullptr until one is installed, which prints as "no printer".
-    static void install(Printer* printer);
-    static Printer* installed();
 
     // Scales a painter that has begun on its device so that one unit is one twip.
     static void scaleToTwips(QPainter& painter);

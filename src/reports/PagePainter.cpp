@@ -92,13 +92,10 @@ void PagePainter::paint(QPainter& painter, const PrintPage& page) {
     painter.restore();
 }
 
-bool PagePainter::print(const QList<PrintPage>& pages, const QString& documentName) {
-    Printer::Result result{Printer::Outcome::Failed, QStringLiteral("no printer is available")};
-    if (Printer* printer = Printer::installed()) {
-        result =
-            printer->print(documentName, static_cast<int>(pages.size()),
-                           [&pages](QPainter& painter, int index) { paintFitted(painter, pages.at(index)); });
-    }
+bool PagePainter::print(Printer& printer, const QList<PrintPage>& pages, const QString& documentName) {
+    const Printer::Result result =
+        printer.print(documentName, static_cast<int>(pages.size()),
+                      [&pages](QPainter& painter, int index) { paintFitted(painter, pages.at(index)); });
     if (result.outcome == Printer::Outcome::Failed) {
         Program::ui().messageBox(QStringLiteral("Printing failed: ") + result.reason,
                                  Program::applicationTitle(), MsgIcon::Stop, MsgButtons::Ok);

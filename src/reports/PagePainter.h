@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class Printer;
 class QPainter;
 
 // The one painting function of printed pages and the ways to put pages out. A window's preview,
@@ -16,12 +17,12 @@ public:
     // scaling of the caller's for a zoomed preview). The painter's state is restored after.
     static void paint(QPainter& painter, const PrintPage& page);
 
-    // Prints the pages through the installed printer as one document, after its dialog. Each
+    // Prints the pages through printer as one document, after its dialog. Each
     // page starts at the corner of the printable area; a page larger than that area is drawn
-    // smaller as a whole, so nothing falls off the paper. A failure (no printer, or one the
-    // printer reports) is shown in a message box titled with the application title, "Printing
-    // failed: " and the printer's reason; nothing else changes. Returns whether it printed.
-    static bool print(const QList<PrintPage>& pages, const QString& documentName);
+    // smaller as a whole, so nothing falls off the paper. A failure the printer reports is shown in a message
+    // box titled with the application title, "Printing failed: " and the printer's reason; nothing else
+    // changes. Returns whether it printed.
+    static bool print(Printer& printer, const QList<PrintPage>& pages, const QString& documentName);
 
     // Writes the pages into a PDF file on Letter paper with quarter-inch margins, fitted as
     // print() fits them; the reason of a failure or an empty text.

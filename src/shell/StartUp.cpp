@@ -7,23 +7,11 @@
 #include "shell/Settings.h"
 #include "vehicledb/VehicleDb.h"
 
-namespace {
-bool g_startingUp = false;
-}
-
-bool StartUp::wStartingUp() {
-    return g_startingUp;
-}
-
-void StartUp::setStartingUp(bool startingUp) {
-    g_startingUp = startingUp;
-}
-
 bool StartUp::zRun(StartUpHost& host) {
     // The log comes first so that every later failure can be written to it.
     zStartLog();
     host.setCaption(Program::applicationTitle());
-    g_startingUp = true;
+    host.setStartingUp(true);
     // The main window's settings are read before it is shown at its stored place.
     const Settings::Position place = Settings::zReadINI();
     host.placeMainWindow(place.left, place.top);
@@ -44,6 +32,6 @@ bool StartUp::zRun(StartUpHost& host) {
     // The last or the default vehicle database, created when missing.
     VehicleDb::zOpenDB(QStringLiteral("Default DB"));
     if (!host.deliverPendingInput()) return false;
-    g_startingUp = false;
+    host.setStartingUp(false);
     return true;
 }

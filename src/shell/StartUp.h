@@ -19,6 +19,9 @@ public:
     // Load the shared cost and statistics windows without showing them.
     virtual void loadCostWindow() = 0;
     virtual void loadStatsWindow() = 0;
+    // Set from just before the settings are read until the vehicle database is open; the
+    // toolbar ignores clicks meanwhile.
+    virtual void setStartingUp(bool startingUp) = 0;
 };
 
 // The program's start: the steps run in a fixed order, each calling into its subsystem.
@@ -27,9 +30,4 @@ public:
     // Runs the start-up. Returns false when the program ended during it (the weapon data could
     // not be loaded); the main window has then been closed.
     static bool zRun(StartUpHost& host);
-
-    // True from just before the settings are read until the vehicle database is open; the
-    // toolbar ignores clicks meanwhile.
-    static bool wStartingUp();
-    static void setStartingUp(bool startingUp);
 };

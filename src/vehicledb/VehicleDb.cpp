@@ -1,6 +1,5 @@
 #include "vehicledb/VehicleDb.h"
 
-#include "design/DesignSaver.h"
 #include "design/DesignSheet.h"
 #include "design/LoadingScope.h"
 #include "library/KError.h"
@@ -47,12 +46,6 @@ bool samePath(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == fb.canonicalFilePath();
 }
 
-class VehicleDbSaver final : public DesignSaver {
-public:
-    bool saveDesign(DesignSheet& sheet) override { return VehicleDb::zDoSave(sheet); }
-    bool isOpenDatabase(const QString& path) const override;
-};
-
 struct State {
     Database db;
     QString dbPath; // the file db was opened from
@@ -64,16 +57,11 @@ struct State {
     FileDialog dialog;
     std::function<void(const QString&)> caption;
     DesignWindows* windows = nullptr;
-    VehicleDbSaver saver;
 };
 
 State& state() {
     static State s;
     return s;
-}
-
-bool VehicleDbSaver::isOpenDatabase(const QString& path) const {
-    return samePath(path, state().dbPath);
 }
 
 MsgAnswer ask(const QString& text, const QString& title, MsgIcon icon) {
@@ -354,8 +342,8 @@ void setDesignWindows(DesignWindows* windows) {
     state().windows = windows;
 }
 
-void installSaver() {
-    DesignSaver::install(&state().saver);
+bool isOpenDatabase(const QString& path) {
+    return samePath(path, state().dbPath);
 }
 
 void reset() {

@@ -44,8 +44,8 @@ FileDialog& CMDlg1();
 void setCaptionHandler(std::function<void(const QString&)> handler);
 // Where retrieval makes its design windows.
 void setDesignWindows(DesignWindows* windows);
-// Makes the design windows' saves write into the open database.
-void installSaver();
+// True when path names the open database, the file a save writes into now.
+bool isOpenDatabase(const QString& path);
 // Forgets the open database and every value above (a test's fresh start).
 void reset();
 

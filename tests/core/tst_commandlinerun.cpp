@@ -44,6 +44,7 @@ class tst_CommandLineRun : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    StoringServices m_services;
     QString m_program;
     QString m_db;
     // What the design sheet shows of the stored 50-ton "Striker", for comparing with show.
@@ -63,7 +64,7 @@ class tst_CommandLineRun : public QObject {
     }
 
     std::unique_ptr<DesignSheet> design(const QString& name, DesignSheet::VehicleType type, int tons) {
-        auto s = std::make_unique<DesignSheet>();
+        auto s = std::make_unique<DesignSheet>(m_services);
         s->loadNewDesign();
         s->CmboType_Click(type);
         while (s->wTonnage() < tons) s->scrlTons(DesignSheet::Spin::Up);
@@ -113,7 +114,6 @@ private Q_SLOTS:
 
         m_ui = std::make_unique<ScriptedUi>();
         m_db = m_dir.filePath("Force.Vhl");
-        VehicleDb::installSaver();
         VehicleDb::zMakeNewVhlDB(m_db);
 
         auto striker = design("Striker", DesignSheet::Tracked, 50);

@@ -1,10 +1,14 @@
 // The design sheet's state, its selectors, Reset, the name, the tabs, closing and validation.
+#include "design/DesignSnapshot.h"
 #include "design/LoadingScope.h"
 #include "library/KError.h"
 #include "ScriptedUi.h"
+#include "StoringServices.h"
 #include "tst_designsheet_fixture.h"
 
 #include <QtTest>
+
+#include <stdexcept>
 
 using Spin = DesignSheet::Spin;
 
@@ -34,6 +38,7 @@ private Q_SLOTS:
     void resetReturnsToTheDefaults_data();
     void resetReturnsToTheDefaults();
     void nameEditAndClosing();
+    void servicesOfADesign();
     void closeYesWithEmptyNameStays();
     void tabs();
     void validation_data();
@@ -356,6 +361,28 @@ void TestDesignSheet::resetReturnsToTheDefaults() {
     QCOMPARE(s->caption(), QStringLiteral("Untitled"));
     QVERIFY(!s->wSaved());
     QVERIFY(ui.messages.isEmpty());
+}
+
+void TestDesignSheet::servicesOfADesign() {
+    ScriptedUi ui;
+    // A design without a window has nowhere to be saved: asking is a programming error that
+    // shows at once, never a save that silently wrote nothing.
+    auto headless = newDesign();
+    headless->TName_Change(QStringLiteral("Hunter"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, headless->zDoSave());
+
+    // A window's design tells its services when the selected list is emptied (the statistics
+    // graph), also after an undo put an older state back.
+    StoringServices services;
+    DesignSheet s(services);
+    s.loadNewDesign();
+    const DesignSnapshot before(s);
+    s.CBoxTurret_Click(true);
+    s.restore(before);
+    const int cleared = services.clearedGraphs;
+    s.zClearWeapons();
+    QCOMPARE(services.clearedGraphs, cleared + 1);
+    QCOMPARE(ui.unscripted, 0);
 }
 
 void TestDesignSheet::nameEditAndClosing() {

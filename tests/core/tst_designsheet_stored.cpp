@@ -82,7 +82,6 @@ void tst_DesignSheetStored::init() {
     m_ui = std::make_unique<ScriptedUi>();
     VehicleDb::reset();
     VehicleDb::setDesignWindows(&m_windows);
-    VehicleDb::installSaver();
     VehicleDb::zMakeNewVhlDB(QDir(m_dir->path()).filePath(QStringLiteral("Kestrum.Vhl")));
     m_ui->messages.clear();
 }
@@ -127,7 +126,7 @@ void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QSt
 // Items of every type and location, ammunition grown twice and by half tons, and cargo: saved
 // and opened three times, every cell of every row is as the user made it.
 void tst_DesignSheetStored::everyKindOfRowReadsBackTheSame() {
-    auto s = std::make_unique<DesignSheet>();
+    auto s = std::make_unique<DesignSheet>(m_windows.services);
     s->loadNewDesign();
     s->CmboLevel_Click(1);
     while (s->wTonnage() < 60)
@@ -172,7 +171,7 @@ void tst_DesignSheetStored::cargoInTheShortFormReadsBackAsTheCargoRow() {
     QCOMPARE(StoredDesignCodec::weaponsText(back->zGetWeaponNames()),
              QStringLiteral("Medium Laser;Front Side,Cargo Space;Body;0.5"));
 
-    auto made = std::make_unique<DesignSheet>();
+    auto made = std::make_unique<DesignSheet>(m_windows.services);
     made->loadNewDesign();
     m_ui->typeAmount(QStringLiteral("1"));
     QVERIFY(vdb::add(*made, QStringLiteral("Cargo Space")));
@@ -200,7 +199,7 @@ void tst_DesignSheetStored::cargoAmountsThatGiveNoTonsAreRefusedWhenTyped() {
     QFETCH(QString, second);
     QFETCH(QString, tons);
     QFETCH(int, refusals);
-    auto s = std::make_unique<DesignSheet>();
+    auto s = std::make_unique<DesignSheet>(m_windows.services);
     s->loadNewDesign();
     s->TName_Change(QStringLiteral("Cargo"));
     m_ui->typeAmount(first);

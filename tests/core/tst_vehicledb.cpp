@@ -115,6 +115,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     vdb::SheetWindows m_windows;
+    StoringServices m_services;
 };
 
 void tst_VehicleDb::initTestCase() {
@@ -129,7 +130,6 @@ void tst_VehicleDb::init() {
     m_ui = std::make_unique<ScriptedUi>();
     VehicleDb::reset();
     VehicleDb::setDesignWindows(&m_windows);
-    VehicleDb::installSaver();
     m_windows = vdb::SheetWindows();
 }
 
@@ -147,7 +147,7 @@ void tst_VehicleDb::openNew(const QString& name) {
 }
 
 std::unique_ptr<DesignSheet> tst_VehicleDb::design(const QString& name, DesignSheet::VehicleType type, int tons) {
-    auto s = std::make_unique<DesignSheet>();
+    auto s = std::make_unique<DesignSheet>(m_services);
     s->loadNewDesign();
     s->CmboType_Click(type);
     while (s->wTonnage() < tons)
@@ -782,7 +782,7 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     QCOMPARE(m_ui->statusTexts.last(), QString());
 
     // A design saved from a window is the one that window shows.
-    auto saved = std::make_unique<DesignSheet>();
+    auto saved = std::make_unique<DesignSheet>(m_services);
     saved->loadNewDesign();
     saved->TName_Change(QStringLiteral("Raider"));
     QVERIFY(saved->zDoSave());

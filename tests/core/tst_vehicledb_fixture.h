@@ -4,6 +4,7 @@
 // design windows that are plain sheets, designs built as the user builds them, and a picture of
 // every value a design window shows.
 #include "ScriptedUi.h"
+#include "StoringServices.h"
 
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
@@ -36,9 +37,11 @@ public:
     std::vector<std::unique_ptr<DesignSheet>> hidden;
     std::vector<std::unique_ptr<DesignSheet>> shown;
     int discarded = 0;
+    // What the sheets of these windows save through.
+    StoringServices services;
 
     DesignSheet& zNewHiddenWindow() override {
-        hidden.push_back(std::make_unique<DesignSheet>());
+        hidden.push_back(std::make_unique<DesignSheet>(services));
         return *hidden.back();
     }
     void zShowWindow(DesignSheet& sheet) override { shown.push_back(take(sheet)); }

@@ -35,10 +35,10 @@ int saveDesigns(const QString& folder) {
     Program::setFolder(folder);
     WeaponData::zLoadWeaponData();
     if (WeaponData::wWeapDataFailed) return 2;
-    VehicleDb::installSaver();
+    StoringServices services;
     VehicleDb::zOpenDB(QStringLiteral("Default DB"));
     for (int i = 1; i <= kDesigns; ++i) {
-        DesignSheet s;
+        DesignSheet s(services);
         s.loadNewDesign();
         while (s.wTonnage() < tonsOf(i))
             s.scrlTons(DesignSheet::Spin::Up);

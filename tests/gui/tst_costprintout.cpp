@@ -226,12 +226,9 @@ private Q_SLOTS:
                 if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
                     dialog->accept();
             });
-            Printer::install(&dialogPrinter);
-        } else {
-            Printer::install(&filePrinter);
         }
-        const bool printed = PagePainter::print(CostPrintout::pages(bill), bill.caption);
-        Printer::install(nullptr);
+        Printer& printer = throughDialog ? static_cast<Printer&>(dialogPrinter) : filePrinter;
+        const bool printed = PagePainter::print(printer, CostPrintout::pages(bill), bill.caption);
         QVERIFY2(printed, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.first().text));
         const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
         if (!grabDir.isEmpty())

@@ -15,7 +15,9 @@
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
 #include "reports/ui/RecordSheetPreview.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -213,27 +215,28 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmPrev::initTestCase() {
     QVERIFY(gui::useProgramFolder(m_dir.path()));
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
-    RecordSheetPreview::install();
 }
 
 void tst_frmPrev::init() {
     m_ui.reset();
     m_ui = std::make_unique<ScriptedUi>();
-    Printer::install(nullptr);
+    m_printer.current = nullptr;
 }
 
 void tst_frmPrev::cleanup() {
     for (frmVHL* w : gui::designWindows())
         delete w;
-    Printer::install(nullptr);
+    m_printer.current = nullptr;
     QCOMPARE(m_ui->unscripted, 0);
 }
 
@@ -429,7 +432,7 @@ void tst_frmPrev::printWritesTheSheetAndDiscardsTheWindow() {
     w->zRefresh();
     const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
     PdfFilePrinter printer(path);
-    Printer::install(&printer);
+    m_printer.current = &printer;
 
     QPointer<QDialog> seen;
     const bool shown = preview(w, [&](QDialog* dialog) {
@@ -527,8 +530,8 @@ void tst_frmPrev::everyTextStaysInsideItsBox() {
     // quarter inch inside the paper, and the name, still there to read, ends before "Pilot".
     const QString path = m_dir.filePath(sheet->formName() + QStringLiteral("-long.pdf"));
     PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
-    Printer::install(&printer);
-    QVERIFY(PagePainter::print(pages, name));
+    m_printer.current = &printer;
+    QVERIFY(PagePainter::print(printer, pages, name));
     QString error;
     const QList<PdfText::Word> words = PdfText::words(path, &error);
     QVERIFY2(!words.isEmpty(), qPrintable(error));

@@ -8,9 +8,11 @@
 #include "platform/Program.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QDate>
@@ -35,6 +37,7 @@ namespace {
 // commands ran instead of running them.
 class TestTool : public frmTool {
 public:
+    explicit TestTool(Application& app) : frmTool(app) {}
     std::optional<Command> failingCommand;
     bool shutdownFails = false;
     bool onlyNoteCommands = false;
@@ -96,6 +99,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<TestTool> m_tool;
 };
 
@@ -105,7 +110,7 @@ void tst_frmTool::init() {
     gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<TestTool>();
+    m_tool = std::make_unique<TestTool>(m_app);
     m_tool->move(200, 40);
 }
 
@@ -113,7 +118,6 @@ void tst_frmTool::cleanup() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
-    StartUp::setStartingUp(false);
 }
 
 frmVHL* tst_frmTool::clickNewVehicle() {
@@ -147,7 +151,7 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
     // The default vehicle database is open: its path follows the title.
     QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
     QVERIFY(m_tool->isVisible());
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     // The cost and statistics windows are loaded before the weapon data, each under its text.
     QCOMPARE(m_ui->statusTexts.mid(0, 3),
              QStringList({QStringLiteral("Loading cost sheet..."), QStringLiteral("Loading stats sheet..."),
@@ -160,7 +164,7 @@ void tst_frmTool::startUpRunsOnWithoutItsLog() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("The Vehicle Kestrum.Log")));
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->isVisible());
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(clickNewVehicle());
 }
@@ -171,7 +175,7 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
     QVERIFY(!m_tool->zStartUp());
 
     QVERIFY(!m_tool->isVisible());
-    QVERIFY(StartUp::wStartingUp());
+    QVERIFY(m_tool->wStartingUp());
     QCOMPARE(m_ui->messages.size(), 1);
     QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -180,6 +184,11 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No weapon file"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("Logging initialized for The Vehicle Kestrum on ")));
+
+    // The flag is the main window's own: a main window made afterwards is not held up by it.
+    m_tool.reset();
+    m_tool = std::make_unique<TestTool>(m_app);
+    QVERIFY(!m_tool->wStartingUp());
 }
 
 void tst_frmTool::layoutOfTheStrip() {
@@ -243,7 +252,7 @@ void tst_frmTool::layoutOfTheStrip() {
 
 void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
     m_tool->show();
-    StartUp::setStartingUp(true);
+    m_tool->setStartingUp(true);
     QCOMPARE(m_tool->cascade().lNextLeft, 0);
 
     QVERIFY(!clickNewVehicle());
@@ -559,10 +568,10 @@ void tst_frmTool::newVehicleKeyWaitsForStartUp() {
     m_tool->show();
     m_tool->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
-    StartUp::setStartingUp(true);
+    m_tool->setStartingUp(true);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(gui::designWindows().isEmpty());
-    StartUp::setStartingUp(false);
+    m_tool->setStartingUp(false);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* first = gui::designWindows().first();

@@ -5,16 +5,16 @@
 #include "catalogue/WeaponData.h"
 #include "design/DesignFigures.h"
 #include "design/DesignSheet.h"
-#include "design/RecordSheetRequest.h"
 #include "design/ui/frmVHL.h"
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/SpinArrows.h"
-#include "reports/ui/RecordSheetPreview.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "TestPrinter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +38,24 @@
 #include <memory>
 
 // Expected values are worked out by hand from the construction rules, not by the sheet.
+namespace {
+
+// The application with a way to count record sheet previews instead of showing them.
+class PreviewCountingApplication : public Application {
+public:
+    using Application::Application;
+    int* previews = nullptr;
+
+    void zPrintPreview(DesignSheet& sheet) override {
+        if (previews)
+            ++*previews;
+        else
+            Application::zPrintPreview(sheet);
+    }
+};
+
+} // namespace
+
 class tst_frmVHL : public QObject {
     Q_OBJECT
 
@@ -124,13 +142,15 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    TestPrinter m_printer;
+    PreviewCountingApplication m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmVHL::initTestCase() {
     QVERIFY(gui::useProgramFolder(m_dir.path()));
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
 }
 
@@ -1003,10 +1023,11 @@ void tst_frmVHL::keysWorkOnBothTabs() {
     QFETCH(int, tab);
     QFETCH(QString, focus);
     int previews = 0;
-    RecordSheetRequest::install([&previews](DesignSheet&) { ++previews; });
+    m_app.previews = &previews;
     struct RealPreview {
-        ~RealPreview() { RecordSheetPreview::install(); }
-    } realPreview;
+        PreviewCountingApplication& app;
+        ~RealPreview() { app.previews = nullptr; }
+    } realPreview{m_app};
     const auto stored = [](const QString& name) {
         RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -8,6 +8,7 @@
 #include "platform/ui/QtPrinter.h"
 #include "reports/PagePainter.h"
 #include "ScriptedUi.h"
+#include "TestPrinter.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -70,8 +71,6 @@ QPair<int, int> inkRows(const QImage& image, int left, int right) {
 class tst_PagePainter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Printer::install(nullptr); }
-
     void imageShowsItemsAtTheirTwips() {
         // At 144 dots per inch a twip is a tenth of a pixel.
         const QImage image = PagePainter::toImage(samplePage(), QSize(900, 800), 144);
@@ -140,8 +139,10 @@ private Q_SLOTS:
         ScriptedUi ui;
         FakePrinter printer;
         printer.answer = {static_cast<Printer::Outcome>(outcome), reason};
-        if (installed) Printer::install(&printer);
-        QCOMPARE(PagePainter::print({samplePage(), samplePage()}, QStringLiteral("Bill")), printed);
+        // A test printer pointed at none fails as a machine without a printer.
+        TestPrinter machine;
+        if (installed) machine.current = &printer;
+        QCOMPARE(PagePainter::print(machine, {samplePage(), samplePage()}, QStringLiteral("Bill")), printed);
         if (installed) {
             QCOMPARE(printer.pages, 2);
             QCOMPARE(printer.documentName, QStringLiteral("Bill"));
@@ -166,8 +167,7 @@ private Q_SLOTS:
         page.addRectangle(QRect(0, 0, 11400, 2880), 15);
         PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
         ScriptedUi ui;
-        Printer::install(&printer);
-        QVERIFY(PagePainter::print({page}, QStringLiteral("Wide")));
+        QVERIFY(PagePainter::print(printer, {page}, QStringLiteral("Wide")));
         QString error;
         const QImage image = PdfText::firstPage(path, 72, &error);
         QVERIFY2(!image.isNull(), qPrintable(error));

@@ -7,7 +7,9 @@
 #include "reports/ui/frmCost.h"
 #include "reports/ui/frmStats.h"
 #include "reports/ui/ReportWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -30,16 +32,15 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(gui::useProgramFolder(m_dir.path()));
         m_ui = std::make_unique<ScriptedUi>();
-        m_reports = std::make_unique<ReportWindows>();
-        m_tool = std::make_unique<frmTool>();
+        m_tool = std::make_unique<frmTool>(m_app);
         QVERIFY(m_tool->zStartUp());
         // Both windows are loaded while start-up shows its steps, and stay hidden.
         QVERIFY(m_ui->statusTexts.contains(QStringLiteral("Loading cost sheet...")));
         const QList<QWidget*> loaded = LoadedWindows::newestFirst();
-        QVERIFY(loaded.contains(&m_reports->costWindow()));
-        QVERIFY(loaded.contains(&m_reports->statsWindow()));
-        QVERIFY(!m_reports->costWindow().isVisible());
-        QVERIFY(!m_reports->statsWindow().isVisible());
+        QVERIFY(loaded.contains(&m_app.reports().costWindow()));
+        QVERIFY(loaded.contains(&m_app.reports().statsWindow()));
+        QVERIFY(!m_app.reports().costWindow().isVisible());
+        QVERIFY(!m_app.reports().statsWindow().isVisible());
         reports::loadCatalogue();
     }
     void init() {
@@ -49,13 +50,12 @@ private Q_SLOTS:
     void cleanup() {
         for (frmVHL* w : gui::designWindows())
             delete w;
-        Printer::install(nullptr);
+        m_printer.current = nullptr;
         QCOMPARE(m_ui->unscripted, 0);
     }
     void cleanupTestCase() {
         gui::discardWindows();
         m_tool.reset();
-        m_reports.reset();
         m_ui.reset();
     }
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("bill.pdf"));
         PdfFilePrinter printer(pdf);
-        Printer::install(&printer);
+        m_printer.current = &printer;
         QStringList shown;
         clickWhileShown(w, "PButCost", [&](QWidget* window) {
             QCOMPARE(window->objectName(), QStringLiteral("frmCost"));
@@ -84,7 +84,7 @@ private Q_SLOTS:
             gui::grab(window, QStringLiteral("frmCost"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButPrint")), Qt::LeftButton);
         });
-        QVERIFY(!m_reports->costWindow().isVisible());
+        QVERIFY(!m_app.reports().costWindow().isVisible());
         // What the window showed is what the PDF holds, word for word.
         const QString text = PdfText::text(pdf);
         QVERIFY2(text.contains(QStringLiteral("Construction bill for Hornet")), qPrintable(text));
@@ -150,11 +150,11 @@ private Q_SLOTS:
             gui::grab(window, QStringLiteral("frmStats"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
         });
-        QVERIFY(!m_reports->statsWindow().isVisible());
+        QVERIFY(!m_app.reports().statsWindow().isVisible());
         // Clearing the design's list empties the graph.
         w->sheet().zClearWeapons();
-        QCOMPARE(m_reports->statsWindow().graphPoints().size(), 25);
-        for (const CombatStats::Point& p : m_reports->statsWindow().graphPoints())
+        QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);
+        for (const CombatStats::Point& p : m_app.reports().statsWindow().graphPoints())
             QCOMPARE(p.damage, 0);
     }
 
@@ -206,7 +206,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<ReportWindows> m_reports;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 

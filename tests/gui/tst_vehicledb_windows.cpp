@@ -6,9 +6,11 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmSett.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "TestPrinter.h"
 #include "vehicledb/ui/frmOpen.h"
 #include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
@@ -82,7 +84,7 @@ private:
     void restart() {
         m_tool.reset();
         VehicleDb::reset();
-        m_tool = std::make_unique<frmTool>();
+        m_tool = std::make_unique<frmTool>(m_app);
         QVERIFY(m_tool->zStartUp());
     }
     void setOpenLast(bool ticked) {
@@ -101,6 +103,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
 };
 
@@ -111,7 +115,7 @@ void tst_VehicleDbWindows::init() {
     WeaponData::wWeapDataFailed = false;
     VehicleDb::reset();
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
     // First start: the default database is made, with its two messages.
     QCOMPARE(m_ui->messages.size(), 2);
@@ -127,7 +131,6 @@ void tst_VehicleDbWindows::cleanup() {
     m_ui.reset();
     VehicleDb::reset();
     SettingsStore::setFilePath(QString());
-    StartUp::setStartingUp(false);
 }
 
 void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
@@ -256,7 +259,7 @@ void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
     SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
     m_tool.reset();
     VehicleDb::reset();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->close());
     QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());

@@ -9,7 +9,9 @@
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "shell/StartUp.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
+#include "TestPrinter.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -170,6 +172,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    TestPrinter m_printer;
+    Application m_app{m_printer};
     std::unique_ptr<frmTool> m_tool;
     std::unique_ptr<QWidget> m_marker;
     MarkWatch m_watch;
@@ -198,7 +202,7 @@ void tst_frmTool_X11::init() {
     gui::useDefaultVehicleDatabase();
     WeaponData::wWeapDataFailed = false;
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>();
+    m_tool = std::make_unique<frmTool>(m_app);
     m_tool->move(100, 60);
     m_count.presses = m_count.releases = 0;
     m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"))->installEventFilter(&m_count);
@@ -208,7 +212,6 @@ void tst_frmTool_X11::cleanup() {
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
-    StartUp::setStartingUp(false);
 }
 
 bool tst_frmTool_X11::send(const QStringList& commands, QEventLoop::ProcessEventsFlags flags) {
@@ -243,7 +246,7 @@ void tst_frmTool_X11::clicksHeldBackDuringStartUpAreIgnored() {
 
     QVERIFY(m_tool->zStartUp());
     QVERIFY(clicked);
-    QVERIFY(!StartUp::wStartingUp());
+    QVERIFY(!m_tool->wStartingUp());
     // Handed out during the start-up: the button had it, the toolbar took the cascade origin
     // and ignored the command.
     QCOMPARE(m_count.presses, 1);

@@ -1,8 +1,7 @@
 #include "design/ui/frmVHL.h"
 
 #include "catalogue/ui/ListRowModel.h"
-#include "design/RecordSheetRequest.h"
-#include "design/ReportRequests.h"
+#include "design/DesignServices.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/SettingsStore.h"
@@ -103,9 +102,10 @@ void retainSize(QWidget* widget) {
 
 } // namespace
 
-frmVHL::frmVHL(QWidget* parent)
+frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_sheet(services) {
     setObjectName(QStringLiteral("frmVHL"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -208,7 +208,7 @@ void frmVHL::saveDesign() {
 }
 
 void frmVHL::previewDesign() {
-    if (PButPrint->isEnabled()) act("PButPrint", [this] { RecordSheetRequest::zPrintPreview(m_sheet); });
+    if (PButPrint->isEnabled()) act("PButPrint", [this] { m_sheet.services().zPrintPreview(m_sheet); });
 }
 
 void frmVHL::setTabOrder() {
@@ -459,9 +459,9 @@ QWidget* frmVHL::buildDesignTab() {
     PButCost = button("PButCost", QStringLiteral("&Cost Sheet"), tab);
     PButStats = button("PButStats", QStringLiteral("S&tatistics"), tab);
     connect(PButCost, &QPushButton::clicked, this,
-            [this] { act("PButCost", [this] { ReportRequests::zGenVhlCost(m_sheet); }); });
+            [this] { act("PButCost", [this] { m_sheet.services().zGenVhlCost(m_sheet); }); });
     connect(PButStats, &QPushButton::clicked, this,
-            [this] { act("PButStats", [this] { ReportRequests::zGenVhlStats(m_sheet); }); });
+            [this] { act("PButStats", [this] { m_sheet.services().zGenVhlStats(m_sheet); }); });
     m_tabOrder.append({PButAddATon, PButCost, PButStats});
     auto* commands = new QHBoxLayout;
     commands->addStretch();

@@ -31,7 +31,8 @@ class SpinArrows;
 class frmVHL : public QWidget {
     Q_OBJECT
 public:
-    explicit frmVHL(QWidget* parent = nullptr);
+    // The window's design saves and shows its reports through services.
+    explicit frmVHL(DesignServices& services, QWidget* parent = nullptr);
     ~frmVHL() override;
 
     DesignSheet& sheet() { return m_sheet; }

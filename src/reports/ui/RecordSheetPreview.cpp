@@ -1,7 +1,6 @@
 #include "reports/ui/RecordSheetPreview.h"
 
 #include "design/DesignSheet.h"
-#include "design/RecordSheetRequest.h"
 #include "platform/Guarded.h"
 #include "platform/Status.h"
 #include "platform/ui/Twips.h"
@@ -51,10 +50,10 @@ private:
 
 } // namespace
 
-RecordSheetPreview::RecordSheetPreview(RecordSheet sheet, QWidget* parent)
+RecordSheetPreview::RecordSheetPreview(RecordSheet sheet, Printer& printer, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_sheet(std::move(sheet)), m_page(RecordSheetPages::window(m_sheet)) {
+      m_sheet(std::move(sheet)), m_printer(printer), m_page(RecordSheetPages::window(m_sheet)) {
     setWindowTitle(QStringLiteral("Print Preview"));
     setFont(Twips::formFont());
     QPalette white = palette();
@@ -118,25 +117,22 @@ void RecordSheetPreview::PButPrint_Click() {
                 window->PButPrint->show();
             }
         } restore{this, &printed};
-        printed = PagePainter::print(RecordSheetPages::pages(m_sheet), name ? name->text : QString());
+        printed =
+            PagePainter::print(m_printer, RecordSheetPages::pages(m_sheet), name ? name->text : QString());
     }
     if (printed) accept();
 }
 
-void RecordSheetPreview::zShowPreview(DesignSheet& design) {
+void RecordSheetPreview::zShowPreview(DesignSheet& design, Printer& printer) {
     std::optional<RecordSheet> sheet = zBuildRecordSheet(design);
     if (!sheet) return;
     QWidget* parent = QApplication::activeWindow();
     std::unique_ptr<RecordSheetPreview> window;
     if (sheet->kind() == RecordSheet::Kind::Vtol)
-        window = std::make_unique<frmPVTOL>(std::move(*sheet), parent);
+        window = std::make_unique<frmPVTOL>(std::move(*sheet), printer, parent);
     else
-        window = std::make_unique<frmPrev>(std::move(*sheet), parent);
+        window = std::make_unique<frmPrev>(std::move(*sheet), printer, parent);
     zShowArrowPointer();
     zProcessWindowEvents();
     window->exec();
-}
-
-void RecordSheetPreview::install() {
-    RecordSheetRequest::install(&RecordSheetPreview::zShowPreview);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class DesignSheet;
+class Printer;
 class QPushButton;
 class QScrollArea;
 
@@ -18,14 +19,13 @@ class RecordSheetPreview : public QDialog {
 public:
     // Builds the record sheet of the design and, unless validation refused it, shows it modally
     // over the active window. The design window's "&Print Preview" comes here.
-    static void zShowPreview(DesignSheet& design);
-    // Connects the design windows' "&Print Preview" to zShowPreview.
-    static void install();
+    // "&Print" prints through printer.
+    static void zShowPreview(DesignSheet& design, Printer& printer);
 
     const RecordSheet& sheet() const { return m_sheet; }
 
 protected:
-    RecordSheetPreview(RecordSheet sheet, QWidget* parent);
+    RecordSheetPreview(RecordSheet sheet, Printer& printer, QWidget* parent);
     // A push button on the sheet at a twips position.
     QPushButton* addButton(const char* name, const QString& text, int left, int top);
     void placeButtons(int cancelLeft, int cancelTop, int printLeft, int printTop);
@@ -36,6 +36,7 @@ private:
     void PButPrint_Click();
 
     RecordSheet m_sheet;
+    Printer& m_printer;
     PrintPage m_page;
     QWidget* m_canvas = nullptr;
     QScrollArea* m_scroll = nullptr;

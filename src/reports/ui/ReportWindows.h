@@ -2,27 +2,35 @@
 
 #include <QPointer>
 
+class DesignSheet;
+class Printer;
 class frmCost;
 class frmStats;
 
 // The cost and statistics windows, one of each for the whole program: loaded on first use (the
-// start-up loads them hidden), hidden after each use, destroyed with this object. Making one
-// connects the design windows' "&Cost Sheet" and "S&tatistics" buttons and the clearing of the
-// graph to them; destroying it disconnects them.
+// start-up loads them hidden), hidden after each use, destroyed with this object. The
+// application object owns it and sends the design windows' "&Cost Sheet" and "S&tatistics"
+// buttons and the clearing of the graph here.
 class ReportWindows {
 public:
-    ReportWindows();
+    // The cost window prints through printer.
+    explicit ReportWindows(Printer& printer) : m_printer(printer) {}
     ~ReportWindows();
     ReportWindows(const ReportWindows&) = delete;
     ReportWindows& operator=(const ReportWindows&) = delete;
 
-    // The program's report windows; nullptr while none exists.
-    static ReportWindows* installed();
-
     frmCost& costWindow();
     frmStats& statsWindow();
 
+    // The construction bill of the design in the cost window, shown modally.
+    void zGenVhlCost(const DesignSheet& sheet);
+    // The combat statistics of the design in the statistics window, shown modally.
+    void zGenVhlStats(const DesignSheet& sheet);
+    // Empties the statistics graph, when the window has been loaded.
+    void clearGraph();
+
 private:
+    Printer& m_printer;
     QPointer<frmCost> m_cost;
     QPointer<frmStats> m_stats;
 };

@@ -30,9 +30,10 @@ QFont headingFont(QFont font) {
 
 } // namespace
 
-frmCost::frmCost(QWidget* parent)
+frmCost::frmCost(Printer& printer, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_printer(printer) {
     setObjectName(QStringLiteral("frmCost"));
     setFont(Twips::formFont());
     // 8310 x 7935 as the client area: the controls reach down to 7815.
@@ -166,5 +167,5 @@ void frmCost::showBill(const CostSheet& bill) {
 }
 
 void frmCost::PButPrint_Click() {
-    PagePainter::print(CostPrintout::pages(m_bill), m_bill.caption);
+    PagePainter::print(m_printer, CostPrintout::pages(m_bill), m_bill.caption);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Printer;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -22,7 +23,8 @@ class QWidget;
 class frmCost : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCost(QWidget* parent = nullptr);
+    // "&Print" prints through printer.
+    explicit frmCost(Printer& printer, QWidget* parent = nullptr);
 
     // Shows the bill in every label and as the caption.
     void showBill(const CostSheet& bill);
@@ -37,6 +39,7 @@ private:
     void rule(int left, int top, int width, int height);
     void ensureLines(int count);
 
+    Printer& m_printer;
     CostSheet m_bill;
     std::array<QLabel*, CostSheet::kStandardParts> LCostStd{};
     std::array<QLabel*, CostSheet::kStandardParts> m_partNames{};

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-frmPVTOL::frmPVTOL(RecordSheet sheet, QWidget* parent) : RecordSheetPreview(std::move(sheet), parent) {
+frmPVTOL::frmPVTOL(RecordSheet sheet, Printer& printer, QWidget* parent)
+    : RecordSheetPreview(std::move(sheet), printer, parent) {
     setObjectName(QStringLiteral("frmPVTOL"));
     placeButtons(9840, 1560, 9840, 2040);
     // The window carries a button nobody can press; it stays hidden and disabled.

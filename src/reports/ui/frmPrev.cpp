@@ -1,6 +1,7 @@
 #include "reports/ui/frmPrev.h"
 
-frmPrev::frmPrev(RecordSheet sheet, QWidget* parent) : RecordSheetPreview(std::move(sheet), parent) {
+frmPrev::frmPrev(RecordSheet sheet, Printer& printer, QWidget* parent)
+    : RecordSheetPreview(std::move(sheet), printer, parent) {
     setObjectName(QStringLiteral("frmPrev"));
     placeButtons(8160, 4680, 9840, 4680);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
 #include "shell/Settings.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmSett.h"
 #include "shell/ui/frmTool.h"
 #include "vehicledb/DesignWindows.h"
@@ -26,10 +27,10 @@ frmVHL* windowOf(DesignSheet& sheet) {
 // Retrieved designs open as new design windows at the main window's next cascade position.
 class CascadedDesignWindows final : public DesignWindows {
 public:
-    explicit CascadedDesignWindows(frmTool& tool) : m_tool(&tool) {}
+    explicit CascadedDesignWindows(frmTool& tool) : m_app(tool.app()), m_tool(&tool) {}
 
     DesignSheet& zNewHiddenWindow() override {
-        auto* window = new frmVHL;
+        auto* window = new frmVHL(m_app);
         if (m_tool) {
             const QPoint place = m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(),
                                                              m_tool->outerHeightTwips());
@@ -68,6 +69,7 @@ public:
     }
 
 private:
+    Application& m_app;
     QPointer<frmTool> m_tool;
 };
 
@@ -92,7 +94,6 @@ void attach(frmTool& tool) {
     VehicleDb::setCaptionHandler([guard](const QString& caption) {
         if (guard) guard->setWindowTitle(literalWindowTitle(caption));
     });
-    VehicleDb::installSaver();
 }
 
 void detach(frmTool&) {

@@ -8,8 +8,8 @@ class frmTool;
 // and the options window its commands show: kept here so the main window only forwards to them.
 namespace VehicleCommands {
 
-// Connects the open vehicle database to the main window: the caption, the design windows that
-// retrieval opens at the main window's cascade, saving from design windows.
+// Connects the open vehicle database to the main window: the caption and the design windows
+// that retrieval opens at the main window's cascade.
 void attach(frmTool& tool);
 void detach(frmTool& tool);
 

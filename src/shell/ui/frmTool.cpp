@@ -7,7 +7,7 @@
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
-#include "reports/ui/ReportWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/VehicleCommands.h"
 
@@ -28,10 +28,11 @@ static void loadResources() {
     Q_INIT_RESOURCE(resources);
 }
 
-frmTool::frmTool(QWidget* parent)
+frmTool::frmTool(Application& app, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      m_app(app) {
     setObjectName(QStringLiteral("frmTool"));
     // Every window of the program shows its icon.
     loadResources();
@@ -132,7 +133,7 @@ int frmTool::outerHeightTwips() const {
 void frmTool::zToolbarClick(Command command) {
     guarded(Commands::toolbarKey(command), [this, command] {
         m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
-        if (StartUp::wStartingUp()) return;
+        if (m_startingUp) return;
         runCommand(command);
     });
 }
@@ -154,7 +155,7 @@ frmVHL* frmTool::zNewVehicle() {
 
     // The window is the program's once it is shown: a failure while it is filled takes it
     // away again, so no half-made design waits hidden to be asked about at shutdown.
-    auto window = std::make_unique<frmVHL>();
+    auto window = std::make_unique<frmVHL>(m_app);
     const QPoint place = m_cascade.zNextStep(leftTwips(), topTwips(), outerHeightTwips());
     window->move(Twips::point(place.x(), place.y()));
 
@@ -198,11 +199,11 @@ bool frmTool::deliverPendingInput() {
 }
 
 void frmTool::loadCostWindow() {
-    if (ReportWindows* reports = ReportWindows::installed()) reports->costWindow();
+    m_app.reports().costWindow();
 }
 
 void frmTool::loadStatsWindow() {
-    if (ReportWindows* reports = ReportWindows::installed()) reports->statsWindow();
+    m_app.reports().statsWindow();
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {

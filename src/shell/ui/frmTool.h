@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class Application;
+class QAction;
 class QLabel;
 class QToolBar;
 class frmVHL;
@@ -16,7 +18,8 @@ class frmVHL;
 class frmTool : public QMainWindow, public StartUpHost {
     Q_OBJECT
 public:
-    explicit frmTool(QWidget* parent = nullptr);
+    // The design windows it opens save and show their reports through app.
+    explicit frmTool(Application& app, QWidget* parent = nullptr);
     ~frmTool() override;
 
     // Runs the start-up; false when the program ended during it.
@@ -24,6 +27,7 @@ public:
 
     QLabel* statusLine() const { return DiagInfo; }
     Cascade& cascade() { return m_cascade; }
+    Application& app() { return m_app; }
 
     // The main window's place and outer size in twips, as the cascade reads them.
     int leftTwips() const;
@@ -50,6 +54,9 @@ public:
     bool deliverPendingInput() override;
     void loadCostWindow() override;
     void loadStatsWindow() override;
+    void setStartingUp(bool startingUp) override { m_startingUp = startingUp; }
+    // True while the start-up runs: the toolbar ignores clicks.
+    bool wStartingUp() const { return m_startingUp; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,8 +74,10 @@ private:
     void buildMenu();
     void buildToolbar(QWidget* client);
 
+    Application& m_app;
     Commands* m_commands = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QLabel* DiagInfo = nullptr;
     Cascade m_cascade;
+    bool m_startingUp = false;
 };

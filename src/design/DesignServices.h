@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class DesignSheet;
+
+// What a design asks of the layers above it: the open vehicle database to store it in, and the
+// report windows. The application object implements it and hands it to every design window it
+// makes; a design without a window (the command line, a snapshot for undo) has none, and asking
+// it to save is a programming error (DesignSheet::services throws).
+class DesignServices {
+public:
+    virtual ~DesignServices() = default;
+
+    // Writes the validated design; true when a row was stored. Reports its own failures.
+    virtual bool saveDesign(DesignSheet& sheet) = 0;
+    // True when path names the file a save writes into now.
+    virtual bool isOpenDatabase(const QString& path) const = 0;
+
+    // The construction bill of the design, shown modally ("&Cost Sheet").
+    virtual void zGenVhlCost(const DesignSheet& sheet) = 0;
+    // The combat statistics of the design, shown modally ("S&tatistics").
+    virtual void zGenVhlStats(const DesignSheet& sheet) = 0;
+    // Empties the statistics graph; clearing a design's selected list does it.
+    virtual void clearGraph() = 0;
+    // Builds the record sheet of the design and shows it modally ("&Print Preview"). The design
+    // is not const: the preview sorts its selected list by name.
+    virtual void zPrintPreview(DesignSheet& sheet) = 0;
+};

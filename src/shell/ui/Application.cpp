@@ -1,0 +1,28 @@
+#include "shell/ui/Application.h"
+
+#include "reports/ui/RecordSheetPreview.h"
+#include "vehicledb/VehicleDb.h"
+
+bool Application::saveDesign(DesignSheet& sheet) {
+    return VehicleDb::zDoSave(sheet);
+}
+
+bool Application::isOpenDatabase(const QString& path) const {
+    return VehicleDb::isOpenDatabase(path);
+}
+
+void Application::zGenVhlCost(const DesignSheet& sheet) {
+    m_reports.zGenVhlCost(sheet);
+}
+
+void Application::zGenVhlStats(const DesignSheet& sheet) {
+    m_reports.zGenVhlStats(sheet);
+}
+
+void Application::clearGraph() {
+    m_reports.clearGraph();
+}
+
+void Application::zPrintPreview(DesignSheet& sheet) {
+    RecordSheetPreview::zShowPreview(sheet, m_printer);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "design/DesignServices.h"
+#include "vehicledb/VehicleDb.h"
+
+// Services for designs without windows: saving goes into the open vehicle database, as it does
+// in the program; the report windows are only counted.
+class StoringServices final : public DesignServices {
+public:
+    int costSheets = 0;
+    int statistics = 0;
+    int clearedGraphs = 0;
+    int previews = 0;
+
+    bool saveDesign(DesignSheet& sheet) override { return VehicleDb::zDoSave(sheet); }
+    bool isOpenDatabase(const QString& path) const override { return VehicleDb::isOpenDatabase(path); }
+    void zGenVhlCost(const DesignSheet&) override { ++costSheets; }
+    void zGenVhlStats(const DesignSheet&) override { ++statistics; }
+    void clearGraph() override { ++clearedGraphs; }
+    void zPrintPreview(DesignSheet&) override { ++previews; }
+};
