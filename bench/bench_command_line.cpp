@@ -27,10 +27,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <vector>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -45,11 +45,16 @@ StoredDesign makeDesign(DesignSheet::VehicleType type, int rows, int serial) {
     DesignSheet s;
     s.loadNewDesign();
     s.CmboType_Click(type);
-    const int target = type == DesignSheet::Tracked ? 100 : type == DesignSheet::Wheeled ? 40 : type == DesignSheet::Hovercraft ? 50 : 20;
-    for (int step = 0; step < 40 && s.wTonnage() < target; ++step) s.scrlTons(DesignSheet::Spin::Up);
+    const int target = type == DesignSheet::Tracked      ? 100
+                       : type == DesignSheet::Wheeled    ? 40
+                       : type == DesignSheet::Hovercraft ? 50
+                                                         : 20;
+    for (int step = 0; step < 40 && s.wTonnage() < target; ++step)
+        s.scrlTons(DesignSheet::Spin::Up);
     if (type != DesignSheet::VTOL) s.CBoxTurret_Click(true);
     s.TName_Change(QStringLiteral("Bench %1").arg(serial));
-    for (int i = 0; i < 8 && s.LFreeTons().value() >= 4; ++i) s.PButAddATon_Click();
+    for (int i = 0; i < 8 && s.LFreeTons().value() >= 4; ++i)
+        s.PButAddATon_Click();
     const QStringList places = s.locationList();
     // As many rows as asked for and the tonnage allows: the design must stay valid.
     for (int i = 0; s.lvSelected().size() < rows && s.LFreeTons().value() >= 2 && i < 4 * rows; ++i) {
@@ -98,9 +103,11 @@ struct Run {
 // Runs the program and waits for it, with its own peak resident memory.
 Run runProgram(const QStringList& arguments) {
     QList<QByteArray> bytes{QByteArray(KESTRUM_BIN_DIR "/kestrum")};
-    for (const QString& a : arguments) bytes.append(a.toLocal8Bit());
+    for (const QString& a : arguments)
+        bytes.append(a.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& b : bytes) argv.push_back(b.data());
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
     argv.push_back(nullptr);
     QElapsedTimer timer;
     timer.start();
@@ -130,9 +137,11 @@ double floorSeconds(const QString& path, int pages, int texts, int lines) {
     painter.setFont(arial);
     for (int page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
-        for (int i = 0; i < lines; ++i) painter.drawLine(QPoint(100, 100 + i * 37), QPoint(5000, 100 + i * 37));
+        for (int i = 0; i < lines; ++i)
+            painter.drawLine(QPoint(100, 100 + i * 37), QPoint(5000, 100 + i * 37));
         for (int i = 0; i < texts; ++i)
-            painter.drawText(QPointF(200 + (i % 3) * 3600, 300 + (i / 3) * 160), QStringLiteral("Text %1 oooooo").arg(i));
+            painter.drawText(QPointF(200 + (i % 3) * 3600, 300 + (i / 3) * 160),
+                             QStringLiteral("Text %1 oooooo").arg(i));
     }
     painter.end();
     return timer.nsecsElapsed() / 1e9;
@@ -154,8 +163,10 @@ int main(int argc, char* argv[]) {
     // Every type, with 5, 10, 15, 20 and 25 rows.
     QList<StoredDesign> kinds;
     int serial = 0;
-    for (const auto type : {DesignSheet::Tracked, DesignSheet::Wheeled, DesignSheet::Hovercraft, DesignSheet::VTOL})
-        for (int rows = 5; rows <= 25; rows += 5) kinds.append(makeDesign(type, rows, ++serial));
+    for (const auto type :
+         {DesignSheet::Tracked, DesignSheet::Wheeled, DesignSheet::Hovercraft, DesignSheet::VTOL})
+        for (int rows = 5; rows <= 25; rows += 5)
+            kinds.append(makeDesign(type, rows, ++serial));
 
     // The texts and lines of an average page, for the floor.
     int texts = 0;
@@ -184,8 +195,10 @@ int main(int argc, char* argv[]) {
     Run hundred;
     Run thousand;
     for (int i = 0; i < kRuns; ++i) {
-        const Run h = runProgram({"export", small, "--all", "--one-file", "--to", dir.filePath("hundred.pdf")});
-        const Run t = runProgram({"export", large, "--all", "--one-file", "--to", dir.filePath("thousand.pdf")});
+        const Run h =
+            runProgram({"export", small, "--all", "--one-file", "--to", dir.filePath("hundred.pdf")});
+        const Run t =
+            runProgram({"export", large, "--all", "--one-file", "--to", dir.filePath("thousand.pdf")});
         floors.push_back(floorSeconds(dir.filePath("floor.pdf"), 1000, texts, lines));
         thousandSeconds.push_back(t.seconds);
         hundredPeaks.push_back(h.peakMb);
@@ -198,16 +211,21 @@ int main(int argc, char* argv[]) {
     thousand.seconds = bench::median(thousandSeconds);
     const double floor = bench::median(floors);
 
-    std::printf("record sheets of 1,000 designs into one PDF file with the command line (median of %d runs)\n",
-                kRuns);
-    std::printf("  exit status                     : %d (100 designs: %d)\n", thousand.status, hundred.status);
-    std::printf("  per sheet                       : %.2f ms (%.1f s in all; goal: 1,000 sheets within a minute)\n",
-                thousand.seconds, thousand.seconds); // seconds per 1,000 = ms per sheet
+    std::printf(
+        "record sheets of 1,000 designs into one PDF file with the command line (median of %d runs)\n",
+        kRuns);
+    std::printf("  exit status                     : %d (100 designs: %d)\n", thousand.status,
+                hundred.status);
+    std::printf(
+        "  per sheet                       : %.2f ms (%.1f s in all; goal: 1,000 sheets within a minute)\n",
+        thousand.seconds, thousand.seconds); // seconds per 1,000 = ms per sheet
     std::printf("  floor (%d texts, %d lines a page): %.2f ms\n", texts, lines, floor); // likewise
     std::printf("  ratio                           : %.2fx (goal at most 1.5x)\n", thousand.seconds / floor);
     std::printf("  peak memory, 100 designs        : %.1f MB\n", hundred.peakMb);
-    std::printf("  peak memory, 1,000 designs      : %.1f MB (goal under 200 MB, within 10 %% of 100: %+.1f %%)\n",
-                thousand.peakMb, 100.0 * (thousand.peakMb - hundred.peakMb) / hundred.peakMb);
-    std::printf("  file                            : %.1f MB\n", QFile(dir.filePath("thousand.pdf")).size() / 1048576.0);
+    std::printf(
+        "  peak memory, 1,000 designs      : %.1f MB (goal under 200 MB, within 10 %% of 100: %+.1f %%)\n",
+        thousand.peakMb, 100.0 * (thousand.peakMb - hundred.peakMb) / hundred.peakMb);
+    std::printf("  file                            : %.1f MB\n",
+                QFile(dir.filePath("thousand.pdf")).size() / 1048576.0);
     return thousand.status == 0 ? 0 : 1;
 }

@@ -193,7 +193,8 @@ int main(int argc, char* argv[]) {
     std::printf("  one undo or redo with refresh: %.4f ms\n", undo.measured);
     std::printf("  floor (label texts only)     : %.4f ms\n", undo.floor);
     std::printf("  ratio                        : %.2fx\n", undo.ratio());
-    std::printf("  share of a 60 Hz frame       : %.1f %% (goal < 100 %%)\n", bench::frameShare(undo.measured));
+    std::printf("  share of a 60 Hz frame       : %.1f %% (goal < 100 %%)\n",
+                bench::frameShare(undo.measured));
 
     w->sheet().setWSaved(true); // leave without the save question
     return 0;

@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     SettingsStore::setFilePath(dir.filePath(QStringLiteral("settings.ini")));
     Program::setFolder(dir.path());
-    QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), dir.filePath(QStringLiteral("WeapData.Bin")));
+    QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                dir.filePath(QStringLiteral("WeapData.Bin")));
     ScriptedUi ui;
 
     TestPrinter printer;
@@ -130,13 +131,12 @@ int main(int argc, char* argv[]) {
     });
     const double overwrite = timeIt([&] { w->sheet().zDoSave(); }, [&] { ui.answer(MsgAnswer::Yes); });
     const QString line = VehicleDb::list().lines().at(kDesigns / 2);
-    const double open = timeIt(
-        [] { VehicleDb::zOpenVhl(); },
-        [&] {
-            for (QWidget* other : LoadedWindows::newestFirst())
-                if (auto* d = qobject_cast<frmVHL*>(other); d && d != w) delete d;
-            ui.chooseVehicleLine(line);
-        });
+    const double open = timeIt([] { VehicleDb::zOpenVhl(); },
+                               [&] {
+                                   for (QWidget* other : LoadedWindows::newestFirst())
+                                       if (auto* d = qobject_cast<frmVHL*>(other); d && d != w) delete d;
+                                   ui.chooseVehicleLine(line);
+                               });
     int deleteAt = 0;
     const double remove = timeIt([] { VehicleDb::zDeleteVhl(); },
                                  [&] {
@@ -144,14 +144,14 @@ int main(int argc, char* argv[]) {
                                      ui.answer(MsgAnswer::Yes);
                                  });
     const QList<QWidget*> windows = LoadedWindows::newestFirst();
-    const int opened = static_cast<int>(
-        std::count_if(windows.begin(), windows.end(), [](QWidget* x) { return qobject_cast<frmVHL*>(x) != nullptr; }));
+    const int opened = static_cast<int>(std::count_if(
+        windows.begin(), windows.end(), [](QWidget* x) { return qobject_cast<frmVHL*>(x) != nullptr; }));
 
     std::printf("vehicle database of %d designs (median of %d runs)\n", kDesigns, kRepeats);
     std::printf("  floor: bare SQLite read of every row : %8.3f ms\n", floor);
     auto line_ = [&](const char* what, double ms, const char* goal) {
-        std::printf("  %-36s: %8.3f ms  %6.2fx floor  %6.1f %% of a 60 Hz frame  (%s)\n", what, ms, ms / floor,
-                    bench::frameShare(ms), goal);
+        std::printf("  %-36s: %8.3f ms  %6.2fx floor  %6.1f %% of a 60 Hz frame  (%s)\n", what, ms,
+                    ms / floor, bench::frameShare(ms), goal);
     };
     line_("refresh the vehicle list", refresh, "goal <= 2x floor");
     line_("save a new design", saveNew, "goal < 1 frame");
@@ -161,7 +161,8 @@ int main(int argc, char* argv[]) {
     std::printf("  messages shown: %d, unanswered questions: %d, design windows: %d\n",
                 static_cast<int>(ui.messages.size()), ui.unscripted, opened);
     for (int i = 0; i < ui.messages.size() && i < 3; ++i)
-        std::printf("  message: %s\n", qPrintable(ui.messages.at(i).title + QStringLiteral(": ") + ui.messages.at(i).text.left(120)));
+        std::printf("  message: %s\n", qPrintable(ui.messages.at(i).title + QStringLiteral(": ") +
+                                                  ui.messages.at(i).text.left(120)));
     for (QWidget* other : LoadedWindows::newestFirst())
         if (auto* d = qobject_cast<frmVHL*>(other)) d->sheet().setWSaved(true);
     return 0;

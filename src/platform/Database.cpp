@@ -147,7 +147,8 @@ RecordSet Database::openRecordSet(const DbQuery& query, RecordSet::Kind kind) co
 
 void Database::transaction(const std::function<void()>& body, TransactionStart start) {
     DbConnection& conn = connection();
-    conn.exec(start == TransactionStart::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    conn.exec(start == TransactionStart::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                                   : QStringLiteral("BEGIN"));
     try {
         body();
         conn.exec(QStringLiteral("COMMIT"));

@@ -33,21 +33,27 @@ const OptionRule* findOption(const QString& name) {
 
 QString commandWord(Command command) {
     switch (command) {
-    case Command::List: return QStringLiteral("list");
-    case Command::Show: return QStringLiteral("show");
-    case Command::Check: return QStringLiteral("check");
-    case Command::Export: return QStringLiteral("export");
-    default: return QString();
+    case Command::List:
+        return QStringLiteral("list");
+    case Command::Show:
+        return QStringLiteral("show");
+    case Command::Check:
+        return QStringLiteral("check");
+    case Command::Export:
+        return QStringLiteral("export");
+    default:
+        return QString();
     }
 }
 
-[[noreturn]] void usage(const QString& text) { throw UsageError{text}; }
+[[noreturn]] void usage(const QString& text) {
+    throw UsageError{text};
+}
 
 // One of the words allowed for an option, as its index in words.
 int choice(const QString& option, const QString& value, const QStringList& words) {
     const int index = words.indexOf(value);
-    if (index < 0)
-        usage(QStringLiteral("%1 takes %2, not \"%3\"").arg(option, words.join(u'|'), value));
+    if (index < 0) usage(QStringLiteral("%1 takes %2, not \"%3\"").arg(option, words.join(u'|'), value));
     return index;
 }
 
@@ -123,8 +129,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
     line.json = seen.contains(QStringLiteral("--json"));
     if (seen.contains(QStringLiteral("--sort")))
-        line.sort = static_cast<Sort>(choice(QStringLiteral("--sort"), seen.value(QStringLiteral("--sort")),
-                                             {QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("tons")}));
+        line.sort = static_cast<Sort>(
+            choice(QStringLiteral("--sort"), seen.value(QStringLiteral("--sort")),
+                   {QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("tons")}));
 
     switch (line.command) {
     case Command::List:
@@ -133,26 +140,31 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     case Command::Show:
         if (line.names.size() != 1) usage(QStringLiteral("show needs exactly one design name"));
         break;
-    case Command::Check: break;
+    case Command::Check:
+        break;
     case Command::Export: {
         line.all = seen.contains(QStringLiteral("--all"));
-        if (line.all && !line.names.isEmpty()) usage(QStringLiteral("export takes design names or --all, not both"));
+        if (line.all && !line.names.isEmpty())
+            usage(QStringLiteral("export takes design names or --all, not both"));
         if (!line.all && line.names.isEmpty()) usage(QStringLiteral("export needs design names or --all"));
         if (!seen.contains(QStringLiteral("--to"))) usage(QStringLiteral("export needs --to OUT"));
         line.out = seen.value(QStringLiteral("--to"));
         if (line.out.isEmpty()) usage(QStringLiteral("--to needs a value"));
         if (seen.contains(QStringLiteral("--sheet")))
-            line.sheet = static_cast<Sheet>(choice(QStringLiteral("--sheet"), seen.value(QStringLiteral("--sheet")),
-                                                   {QStringLiteral("record"), QStringLiteral("cost")}));
+            line.sheet =
+                static_cast<Sheet>(choice(QStringLiteral("--sheet"), seen.value(QStringLiteral("--sheet")),
+                                          {QStringLiteral("record"), QStringLiteral("cost")}));
         if (seen.contains(QStringLiteral("--format")))
-            line.format = static_cast<Format>(choice(QStringLiteral("--format"), seen.value(QStringLiteral("--format")),
-                                                     {QStringLiteral("pdf"), QStringLiteral("png")}));
+            line.format =
+                static_cast<Format>(choice(QStringLiteral("--format"), seen.value(QStringLiteral("--format")),
+                                           {QStringLiteral("pdf"), QStringLiteral("png")}));
         line.oneFile = seen.contains(QStringLiteral("--one-file"));
         if (line.oneFile && line.format == Format::Png)
             usage(QStringLiteral("--one-file writes a PDF file; it cannot be used with --format png"));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return line;
 }

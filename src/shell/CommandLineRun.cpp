@@ -31,13 +31,15 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 int zCommandLineMain(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
 
     CommandLine line;
     try {
         line = CommandLine::parse(arguments);
     } catch (const UsageError& error) {
-        print(stderr, QStringLiteral("kestrum: %1\nTry \"kestrum --help\" for the commands and options.\n").arg(error.text));
+        print(stderr, QStringLiteral("kestrum: %1\nTry \"kestrum --help\" for the commands and options.\n")
+                          .arg(error.text));
         return ExitCode::Usage;
     }
     if (line.command == CommandLine::Command::Help || line.command == CommandLine::Command::Version) {

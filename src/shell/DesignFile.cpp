@@ -20,7 +20,9 @@
 
 namespace {
 
-QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 // Short, printable stand-ins for the identifying texts of a row that failed its checks.
 QString shortText(const QString& text, int length) {
@@ -46,7 +48,9 @@ QString DesignFile::Entry::baseText() const {
     return VehicleList::baseText(design.base);
 }
 
-QString DesignFile::Entry::typeText() const { return VehicleList::typeText(design.type); }
+QString DesignFile::Entry::typeText() const {
+    return VehicleList::typeText(design.type);
+}
 
 QString DesignFile::Entry::label() const {
     return QStringLiteral("%1 (%2 t, %3)").arg(design.name.trimmed(), design.tons, baseText());
@@ -90,7 +94,8 @@ DesignFile DesignFile::read(const QString& path) {
         }
     } catch (const KError& error) {
         if (error.number() == KError::UnknownTable || error.number() == KError::UnknownField)
-            throw FileProblem{QStringLiteral("%1: not a vehicle database (%2)").arg(shownPath(path), error.text())};
+            throw FileProblem{
+                QStringLiteral("%1: not a vehicle database (%2)").arg(shownPath(path), error.text())};
         throw FileProblem{QStringLiteral("%1: cannot be read (%2)").arg(shownPath(path), error.text())};
     }
     return file;
@@ -98,7 +103,8 @@ DesignFile DesignFile::read(const QString& path) {
 
 QList<const DesignFile::Entry*> DesignFile::sorted(CommandLine::Sort sort) const {
     QList<const Entry*> list;
-    for (const Entry& entry : m_entries) list.append(&entry);
+    for (const Entry& entry : m_entries)
+        list.append(&entry);
     std::stable_sort(list.begin(), list.end(), [sort](const Entry* a, const Entry* b) {
         switch (sort) {
         case CommandLine::Sort::Type:
@@ -108,7 +114,8 @@ QList<const DesignFile::Entry*> DesignFile::sorted(CommandLine::Sort sort) const
         case CommandLine::Sort::Tons:
             if (tonsNumber(*a) != tonsNumber(*b)) return tonsNumber(*a) < tonsNumber(*b);
             break;
-        case CommandLine::Sort::Name: break;
+        case CommandLine::Sort::Name:
+            break;
         }
         return byName(*a, *b) < 0;
     });
@@ -130,7 +137,8 @@ void DesignFile::fill(DesignSheet& sheet, const Entry& entry) {
 
 QStringList DesignFile::droppedItems(const DesignSheet& sheet, const Entry& entry) {
     QHash<QString, int> carried;
-    for (const ListRow& row : sheet.lvSelected()) ++carried[row.name()];
+    for (const ListRow& row : sheet.lvSelected())
+        ++carried[row.name()];
     // Read as filling read them: the sheet was filled from these lists, so they pass again.
     QStringList stored;
     for (const StoredItem& item : StoredDesignCodec::readWeapons(entry.design.weapons, sheet.locationList()))

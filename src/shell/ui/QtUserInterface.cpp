@@ -4,8 +4,8 @@
 #include "design/ui/frmLoc.h"
 #include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
-#include "vehicledb/VehicleDb.h"
 #include "vehicledb/ui/frmOpen.h"
+#include "vehicledb/VehicleDb.h"
 
 #include <QAbstractButton>
 #include <QApplication>
