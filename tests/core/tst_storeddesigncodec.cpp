@@ -68,23 +68,11 @@ void tst_StoredDesignCodec::everyFieldHasItsOwnColumn() {
     rs.moveFirst();
     rs.edit();
     // The texts of stored in the order of its members, which is the order of columns.
-    const QStringList storedTexts = {"1",
-                                     "2",
-                                     "2",
-                                     "Hunter",
-                                     "45",
-                                     "6",
-                                     "0",
-                                     "11",
-                                     "21",
-                                     "22",
-                                     "23",
-                                     "24",
-                                     "25",
-                                     "1",
-                                     "1",
-                                     "Medium Laser;Turret",
-                                     "SRM 2 ammo;1;50"};
+    const QStringList storedTexts = {
+        stored.base,       stored.level,      stored.type,         stored.name,        stored.tons,
+        stored.speed,      stored.engine,     stored.heatSinks,    stored.frontArmour, stored.rightArmour,
+        stored.leftArmour, stored.rearArmour, stored.turretArmour, stored.armourType,  stored.hasTurret,
+        stored.weapons,    stored.ammo};
     for (int i = 0; i < columns.size(); ++i)
         rs.setField(StoredDesignCodec::name(columns.at(i).first), storedTexts.at(i));
     rs.update();
