@@ -80,9 +80,9 @@ bool fillDesign(Bench& b) {
     const QList<ListRow>& avail = b.w->sheet().lvAvail();
     for (int i = 0; rowCount(b.lvSelected) < kRows && i < 200; ++i) {
         const int at = i % static_cast<int>(avail.size());
-        const QString type = avail.at(at).sub(ListCol::Type);
+        const QString type = avail.at(at).sub(AvailCol::Type);
         const bool shoots = (type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) &&
-                            avail.at(at).sub(ListCol::Shots) != QLatin1String("-");
+                            avail.at(at).sub(AvailCol::Shots) != QLatin1String("-");
         if (shoots && rowCount(b.lvSelected) > kRows - 2) continue;
         if (avail.at(at).name() == QLatin1String("Cargo Space")) continue;
         if (type != QLatin1String("Equipment"))
@@ -92,7 +92,7 @@ bool fillDesign(Bench& b) {
         b.add->click();
     }
     for (int i = 0; i < avail.size() && b.energyRow < 0; ++i)
-        if (avail.at(i).sub(ListCol::Type) == QLatin1String("Energy")) b.energyRow = i;
+        if (avail.at(i).sub(AvailCol::Type) == QLatin1String("Energy")) b.energyRow = i;
     settle();
     return rowCount(b.lvSelected) == kRows && b.energyRow >= 0;
 }

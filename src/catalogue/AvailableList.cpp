@@ -24,29 +24,44 @@ bool passes(const CatalogueRow& item, Filter filter) {
 } // namespace
 
 AvailableList AvailableList::build(int level, const QString& base) {
+    return build(level, techBaseNamed(base));
+}
+
+AvailableList AvailableList::build(int level, std::optional<TechBase> base) {
     return build(level, base, WeaponData::astrClanWpns, WeaponData::astrISWpns, WeaponData::astrCustomWpns);
 }
 
 AvailableList AvailableList::build(int level, const QString& base, const CatalogueTable& clan,
                                    const CatalogueTable& innerSphere, const CatalogueTable& custom) {
+    return build(level, techBaseNamed(base), clan, innerSphere, custom);
+}
+
+AvailableList AvailableList::build(int level, std::optional<TechBase> base, const CatalogueTable& clan,
+                                   const CatalogueTable& innerSphere, const CatalogueTable& custom) {
     AvailableList list;
+    if (!base) return list;
     const CatalogueTable* table = nullptr;
     Filter filter = Filter::All;
-    if (base == QLatin1String("Clan") || base == QLatin1String("1")) {
+    // The status texts name the base short; the custom text shows the index itself, not the
+    // level number.
+    int shownLevel = level + 1;
+    switch (*base) {
+    case TechBase::Clan:
         table = &clan;
-        list.statusText = QStringLiteral("Getting Clan level %1 equipment...").arg(level + 1);
         filter = level == 3 ? Filter::All : Filter::NotThree;
-    } else if (base == QLatin1String("IS") || base == QLatin1String("Inner Sphere") ||
-               base == QLatin1String("0")) {
+        break;
+    case TechBase::InnerSphere:
         table = &innerSphere;
-        list.statusText = QStringLiteral("Getting IS level %1 equipment...").arg(level + 1);
         filter = level == 2 ? Filter::All : (level == 1 ? Filter::NotThree : Filter::NeitherTwoNorThree);
-    } else if (base == QLatin1String("Custom")) {
+        break;
+    case TechBase::Custom:
         table = &custom;
-        // The custom text shows the index itself, not the level number.
-        list.statusText = QStringLiteral("Getting Custom level %1 equipment...").arg(level);
+        shownLevel = level;
         filter = level == 3 ? Filter::All : (level == 2 ? Filter::NotThree : Filter::NeitherTwoNorThree);
+        break;
     }
+    list.statusText =
+        QStringLiteral("Getting %1 level %2 equipment...").arg(techBaseShortText(*base)).arg(shownLevel);
     if (!table) return list;
     list.known = true;
     for (const CatalogueRow& item : *table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ListRow.h"
+#include "catalogue/TechBase.h"
 #include "catalogue/WeaponData.h"
 
 #include <QList>
@@ -11,13 +12,16 @@
 // text, adds these rows in this order and recalculates; this class only chooses.
 class AvailableList {
 public:
-    // base names the base exactly as the callers pass it: "Clan" or "1", "IS", "Inner Sphere"
-    // or "0", "Custom" (letter case counts); level is the level index. Reads WeaponData's
-    // tables.
+    // base names the base as any caller does (see techBaseNamed): "Clan" or "1", "IS",
+    // "Inner Sphere" or "0", "Custom" (letter case counts); level is the level index. Reads
+    // WeaponData's tables.
     static AvailableList build(int level, const QString& base);
+    static AvailableList build(int level, std::optional<TechBase> base);
 
-    // The same choice over the given tables.
+    // The same choice over the given tables; no base chooses nothing.
     static AvailableList build(int level, const QString& base, const CatalogueTable& clan,
+                               const CatalogueTable& innerSphere, const CatalogueTable& custom);
+    static AvailableList build(int level, std::optional<TechBase> base, const CatalogueTable& clan,
                                const CatalogueTable& innerSphere, const CatalogueTable& custom);
 
     // A catalogue row as a row of the available list: the name as its item text, Type to

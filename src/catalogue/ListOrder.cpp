@@ -26,10 +26,9 @@ std::optional<std::pair<double, double>> sortKey(const ListRow& row, int column)
 namespace ListOrder {
 
 bool isNumberColumn(Kind kind, int column) {
-    if (column <= ListCol::Type) return false;
-    if (kind == Kind::Selected && column == ListCol::Location) return false;
-    const int last = kind == Kind::Selected ? ListCol::SelCost : ListCol::AvailCost;
-    return column <= last;
+    if (kind == Kind::Selected)
+        return column > SelCol::Type && column != SelCol::Location && column <= SelCol::Cost;
+    return column > AvailCol::Type && column <= AvailCol::Cost;
 }
 
 int compare(Kind kind, int column, const ListRow& a, const ListRow& b) {

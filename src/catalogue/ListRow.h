@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ItemKind.h"
 #include "library/NumValue.h"
 
 #include <QList>
@@ -7,6 +8,47 @@
 #include <QStringList>
 
 #include <optional>
+
+// Sub-item numbers of the available list: the catalogue's values from Type on.
+namespace AvailCol {
+enum Column : int {
+    Type = 1,
+    Heat,
+    Damage,
+    Minimum,
+    Short,
+    Medium,
+    Long,
+    Tonnage,
+    Criticals,
+    Shots,
+    CV,
+    Cost
+};
+} // namespace AvailCol
+
+// Sub-item numbers of the selected list: the available list's up to Shots, then where the item
+// is mounted, then its combat value and cost.
+namespace SelCol {
+enum Column : int {
+    Type = 1,
+    Heat,
+    Damage,
+    Minimum,
+    Short,
+    Medium,
+    Long,
+    Tonnage,
+    Criticals,
+    Shots,
+    Location,
+    CV,
+    Cost
+};
+} // namespace SelCol
+
+// A mounted item copies the available row's cells up to Shots into the same sub-items.
+static_assert(int(AvailCol::Type) == int(SelCol::Type) && int(AvailCol::Shots) == int(SelCol::Shots));
 
 // One cell of a list row: the text the list shows and, where that text is a number, the number
 // read from it once (from the catalogue when the row was chosen, or the value a rule wrote).
@@ -45,6 +87,9 @@ public:
             m_subs.append(ListCell());
         m_subs[k - 1] = cell;
     }
+    // The kind its Type column names; none for a text that names no kind.
+    std::optional<ItemKind> kind() const { return itemKindOf(sub(AvailCol::Type)); }
+
     int subCount() const { return static_cast<int>(m_subs.size()); }
     void reserveSubs(int count) { m_subs.reserve(count); }
 
@@ -57,27 +102,6 @@ private:
     QList<ListCell> m_subs;
 };
 
-// Sub-item numbers shared by both lists up to Shots; the selected list has Location after it.
-namespace ListCol {
-inline constexpr int Type = 1;
-inline constexpr int Heat = 2;
-inline constexpr int Damage = 3;
-inline constexpr int Minimum = 4;
-inline constexpr int Short = 5;
-inline constexpr int Medium = 6;
-inline constexpr int Long = 7;
-inline constexpr int Tonnage = 8;
-inline constexpr int Criticals = 9;
-inline constexpr int Shots = 10;
-// Available list
-inline constexpr int AvailCV = 11;
-inline constexpr int AvailCost = 12;
-// Selected list
-inline constexpr int Location = 11;
-inline constexpr int SelCV = 12;
-inline constexpr int SelCost = 13;
-} // namespace ListCol
-
 // Column captions of the available list (the selected list inserts "Location" after "Shots").
 inline QStringList availableCaptions() {
     return {QStringLiteral("Name"),      QStringLiteral("Type"),    QStringLiteral("Heat"),
@@ -89,6 +113,6 @@ inline QStringList availableCaptions() {
 
 inline QStringList selectedCaptions() {
     QStringList c = availableCaptions();
-    c.insert(ListCol::Location, QStringLiteral("Location"));
+    c.insert(SelCol::Location, QStringLiteral("Location"));
     return c;
 }

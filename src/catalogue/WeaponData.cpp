@@ -1,5 +1,7 @@
 #include "catalogue/WeaponData.h"
 
+#include "catalogue/ItemKind.h"
+#include "catalogue/TechBase.h"
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/ErrorReport.h"
@@ -183,7 +185,7 @@ bool isDecimal(QStringView text, double min, double max) {
 
 // A range bracket "a-b", a mapsheet range "N Maps", or "-" for none.
 bool isRange(QStringView text) {
-    if (text == QLatin1String("-")) return true;
+    if (text == ListText::NoValue) return true;
     if (text.endsWith(QLatin1String(" Maps"))) return isWhole(text.chopped(5), kMaxFigure, 1);
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
     return dash > 0 && isWhole(text.left(dash), kMaxFigure) && isWhole(text.mid(dash + 1), kMaxFigure);
@@ -245,11 +247,10 @@ QString WeaponData::rowFault(const QStringList& row) {
     if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() ||
         name.contains(QLatin1Char(',')) || name.contains(QLatin1Char(';')))
         return fault(Name, "a name without \",\" or \";\" and without blanks at either end");
-    const QString& type = row.at(Type);
-    if (type != QLatin1String("Energy") && type != QLatin1String("Ballistic") &&
-        type != QLatin1String("Missile") && type != QLatin1String("Equipment"))
-        return fault(Type, "Energy, Ballistic, Missile or Equipment");
-    const auto dash = [&](int field) { return row.at(field) == QLatin1String("-"); };
+    // Ammunition is no catalogue item: its rows are made when a weapon is mounted.
+    const std::optional<ItemKind> kind = itemKindOf(row.at(Type));
+    if (!kind || kind == ItemKind::Ammo) return fault(Type, "Energy, Ballistic, Missile or Equipment");
+    const auto dash = [&](int field) { return row.at(field) == ListText::NoValue; };
     if (!dash(Heat) && !isWhole(row.at(Heat), kMaxFigure))
         return fault(Heat, "a whole number up to 32767 or \"-\"");
     if (!dash(Dam) && row.at(Dam) != QLatin1String("1/Msl") && row.at(Dam) != QLatin1String("2/Msl") &&
@@ -361,10 +362,14 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
         RecordSet rows;
         bool ok = false;
     };
+    // The weapon data file names each base by its short text.
     Base bases[] = {
-        {QStringLiteral("Clan"), &astrClanWpns, QStringLiteral("Setting up Clan Weapons..."), {}},
-        {QStringLiteral("IS"), &astrISWpns, QStringLiteral("Setting up IS Weapons..."), {}},
-        {QStringLiteral("Custom"), &astrCustomWpns, QString(), {}},
+        {techBaseShortText(TechBase::Clan), &astrClanWpns, QStringLiteral("Setting up Clan Weapons..."), {}},
+        {techBaseShortText(TechBase::InnerSphere),
+         &astrISWpns,
+         QStringLiteral("Setting up IS Weapons..."),
+         {}},
+        {techBaseShortText(TechBase::Custom), &astrCustomWpns, QString(), {}},
     };
     // A weapons table that is missing, lacks a field the queries need or cannot be read leaves
     // the catalogue unusable: the program must not go on with some bases loaded and others not.

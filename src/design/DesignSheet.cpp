@@ -65,7 +65,7 @@ void DesignSheet::loadNewDesign() {
     {
         LoadingScope loading;
         zLoadUpBasics();
-        zFillWeaponsAvail(0, QStringLiteral("IS"));
+        zFillWeaponsAvail(0, TechBase::InnerSphere);
     }
     m_saved = true;
     showArmourDiagram(false);
@@ -90,16 +90,14 @@ void DesignSheet::zSetUpBaseCombos() {
     m_base.clear();
     m_level.clear();
     m_type.clear();
-    m_base.add(QStringLiteral("Inner Sphere"));
+    m_base.add(techBaseName(TechBase::InnerSphere));
     CmboBase_Click(0);
     m_level.add(QStringLiteral("Level 1"));
     m_level.add(QStringLiteral("Level 2"));
     m_level.add(QStringLiteral("Level 3"));
     CmboLevel_Click(0);
-    m_type.add(QStringLiteral("Tracked"));
-    m_type.add(QStringLiteral("Wheeled"));
-    m_type.add(QStringLiteral("Hovercraft"));
-    m_type.add(QStringLiteral("VTOL"));
+    for (int type = 0; type < Vehicle::TypeCount; ++type)
+        m_type.add(Vehicle::typeName(static_cast<VehicleType>(type)));
     CmboType_Click(0);
 }
 
@@ -185,7 +183,7 @@ void DesignSheet::CmboType_Click(int index) {
     // not the old type's, or the cruising speed would depend on the engine chosen before.
     setRatingOffset();
     zSetupLevelSettings(0);
-    zFillWeaponsAvail(0, QStringLiteral("Inner Sphere"));
+    zFillWeaponsAvail(0, TechBase::InnerSphere);
     zReCalcArmor();
     zReCalcGlobalTonnages();
     m_type.accept();

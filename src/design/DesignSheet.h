@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/ListRow.h"
+#include "catalogue/TechBase.h"
 #include "design/EquipmentList.h"
 #include "design/RowList.h"
 #include "design/Selector.h"
 #include "design/StoredItems.h"
+#include "design/VehicleType.h"
 #include "library/NumValue.h"
 
 #include <QList>
@@ -36,7 +38,9 @@ class DesignSheet {
 public:
     enum Tab { TabDesign = 0, TabEquipment = 1 };
     enum class Spin { Up, Down };
-    enum VehicleType { Tracked = 0, Wheeled = 1, Hovercraft = 2, VTOL = 3 };
+    // The type selector's positions, as DesignSheet::VTOL and the like.
+    using VehicleType = Vehicle::Type;
+    using enum Vehicle::Type;
     enum EngineType { IceTurbine = 0, Fusion = 1, XLFusion = 2 };
     enum ArmourType { NormalArmour = 0, FerroFiberous = 1 };
 
@@ -247,7 +251,10 @@ public:
     // Callers pass true or nothing; it changes nothing in what is computed.
     void zReCalcWeapons(bool noCombatValueRecalc = false);
 
+    // base as any caller names it ("IS", "Inner Sphere", "0", ...; see techBaseNamed); a text
+    // that names no base leaves the available list empty.
     void zFillWeaponsAvail(int level, const QString& base);
+    void zFillWeaponsAvail(int level, std::optional<TechBase> base);
     void zAddWeapon();
     void zDeleteWeapon();
     void zClearWeapons();
@@ -379,6 +386,6 @@ private:
     RowList m_avail;
     // The level and base the available list was last filled for, so that it can be rebuilt.
     int m_availLevel = 0;
-    QString m_availBase;
+    std::optional<TechBase> m_availBase;
     EquipmentList m_equipment;
 };

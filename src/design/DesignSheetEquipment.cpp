@@ -3,6 +3,7 @@
 #include "design/DesignSheet.h"
 
 #include "catalogue/AvailableList.h"
+#include "catalogue/ItemKind.h"
 #include "design/DesignServices.h"
 #include "library/KError.h"
 #include "library/NumText.h"
@@ -18,9 +19,6 @@
 namespace {
 
 const QString kNone = QStringLiteral("NONE");
-const QString kBody = QStringLiteral("Body");
-const QString kDash = QStringLiteral("-");
-const QString kCargo = QStringLiteral("Cargo Space");
 
 // What a list view reports when asked for the selected row while none is.
 KError noSelectedRow() {
@@ -32,14 +30,14 @@ KError typeMismatch() {
 }
 
 // An ammunition or cargo row: every column "-" but the ones given.
-ListRow plainRow(const QString& name, const QString& type, const NumValue& tonnage, const ListCell& shots) {
+ListRow plainRow(const QString& name, ItemKind kind, const NumValue& tonnage, const ListCell& shots) {
     ListRow row(name);
-    for (int k = ListCol::Type; k <= ListCol::SelCost; ++k)
-        row.setSub(k, kDash);
-    row.setSub(ListCol::Type, type);
-    row.setSub(ListCol::Tonnage, tonnage);
-    row.setSub(ListCol::Shots, shots);
-    row.setSub(ListCol::Location, kBody);
+    for (int k = SelCol::Type; k <= SelCol::Cost; ++k)
+        row.setSub(k, QString(ListText::NoValue));
+    row.setSub(SelCol::Type, itemKindText(kind));
+    row.setSub(SelCol::Tonnage, tonnage);
+    row.setSub(SelCol::Shots, shots);
+    row.setSub(SelCol::Location, QString(ListText::Body));
     return row;
 }
 
@@ -90,13 +88,14 @@ QStringList DesignSheet::locationList() const {
 // ---- Available list ----------------------------------------------------------------------------
 
 void DesignSheet::zFillWeaponsAvail(int level, const QString& base) {
+    zFillWeaponsAvail(level, techBaseNamed(base));
+}
+
+void DesignSheet::zFillWeaponsAvail(int level, std::optional<TechBase> base) {
     m_avail.clear();
     m_availLevel = level;
-    // The callers name one base in several ways; the list remembers which catalogue it shows.
+    // The list remembers which catalogue it shows, however the caller named the base.
     m_availBase = base;
-    if (base == QLatin1String("Inner Sphere") || base == QLatin1String("0"))
-        m_availBase = QStringLiteral("IS");
-    if (base == QLatin1String("1")) m_availBase = QStringLiteral("Clan");
     {
         BusyScope busy;
         AvailableList chosen = AvailableList::build(level, base);
@@ -119,23 +118,23 @@ void DesignSheet::zAddWeapon() {
     m_itemCount = zGetItemCount();
     if (!m_avail.hasSelection()) return;
     const ListRow avail = m_avail.at(m_avail.selectedIndex());
-    if (avail.name() == kCargo) {
+    if (avail.name() == ListText::CargoSpace) {
         zAddCargo();
         return;
     }
     if (!passesItemTest(m_itemCount + 1, LimitWording::ItemOrSelection)) return;
     const QString name = avail.name();
-    const QString type = avail.sub(ListCol::Type);
-    const QString location =
-        type == QLatin1String("Equipment") ? kBody : Program::ui().askLocation(name, locationList());
+    const std::optional<ItemKind> kind = avail.kind();
+    const QString location = kind == ItemKind::Equipment ? QString(ListText::Body)
+                                                         : Program::ui().askLocation(name, locationList());
     if (location == kNone || location.isEmpty()) return;
 
     m_equipment.append(mountedRow(avail, location));
     // The row just added is the one the user works on next (its ammunition, its location).
     m_equipment.select(m_equipment.size() - 1);
 
-    const ListCell shots = avail.cell(ListCol::Shots);
-    if ((type == QLatin1String("Missile") || type == QLatin1String("Ballistic")) && shots.text != kDash) {
+    const ListCell shots = avail.cell(AvailCol::Shots);
+    if (kind && usesAmmo(*kind) && shots.text != ListText::NoValue) {
         // The weapon is on the list whatever becomes of its ammunition: the totals must follow.
         if (addAmmo(name, shots) == AmmoEnd::NotRecalculated) zReCalcWeapons(true);
     } else {
@@ -145,45 +144,46 @@ void DesignSheet::zAddWeapon() {
 
 ListRow DesignSheet::mountedRow(const ListRow& avail, const QString& location) const {
     ListRow row(avail.name());
-    for (int k = ListCol::Type; k <= ListCol::Shots; ++k)
+    for (int k = SelCol::Type; k <= SelCol::Shots; ++k)
         row.setSub(k, avail.cell(k));
-    row.setSub(ListCol::Location, location);
+    row.setSub(SelCol::Location, location);
     if (const std::optional<NumValue> raised = raisedCombatValue(avail))
-        row.setSub(ListCol::SelCV, *raised);
+        row.setSub(SelCol::CV, *raised);
     else
-        row.setSub(ListCol::SelCV, avail.cell(ListCol::AvailCV));
-    row.setSub(ListCol::SelCost, avail.cell(ListCol::AvailCost));
+        row.setSub(SelCol::CV, avail.cell(AvailCol::CV));
+    row.setSub(SelCol::Cost, avail.cell(AvailCol::Cost));
     return row;
 }
 
 std::optional<NumValue> DesignSheet::raisedCombatValue(const ListRow& avail) const {
     // Missiles, ballistic weapons and any other type but energy and equipment are worth more on
     // a heavier vehicle: W + T x H, in whole numbers, no heat counting as 0.
-    const QString type = avail.sub(ListCol::Type);
-    const std::optional<double> cv = avail.number(ListCol::AvailCV);
-    if (!cv || type == QLatin1String("Energy") || type == QLatin1String("Equipment")) return std::nullopt;
-    const int heat = zRoundEven(avail.number(ListCol::Heat).value_or(0.0));
+    const std::optional<ItemKind> kind = avail.kind();
+    const std::optional<double> cv = avail.number(AvailCol::CV);
+    if (!cv || kind == ItemKind::Energy || kind == ItemKind::Equipment) return std::nullopt;
+    const int heat = zRoundEven(avail.number(AvailCol::Heat).value_or(0.0));
     return NumValue(zRoundEven(*cv) + m_tonnage * heat);
 }
 
 void DesignSheet::raiseCombatValues() {
     for (int i = 0; i < m_equipment.size(); ++i) {
         const ListRow& row = m_equipment.at(i);
-        if (row.sub(ListCol::Type) == QLatin1String("Ammo")) continue;
+        if (row.kind() == ItemKind::Ammo) continue;
         // From the available row of the same name, as opening a stored design takes it; the
         // rows of the selected list no longer hold the catalogue's own value.
         const QString name = row.name().trimmed();
         for (const ListRow& avail : m_avail.rows()) {
             if (avail.name().trimmed() != name) continue;
             if (const std::optional<NumValue> raised = raisedCombatValue(avail))
-                m_equipment.setSub(i, ListCol::SelCV, *raised);
+                m_equipment.setSub(i, SelCol::CV, *raised);
             break;
         }
     }
 }
 
 ListRow DesignSheet::cargoRow(const NumValue& tons) {
-    return plainRow(kCargo, QStringLiteral("Equipment"), tons, ListCell{kDash, std::nullopt});
+    return plainRow(ListText::CargoSpace, ItemKind::Equipment, tons,
+                    ListCell{ListText::NoValue, std::nullopt});
 }
 
 void DesignSheet::zDeleteWeapon() {
@@ -203,14 +203,14 @@ void DesignSheet::lvSelected_DblClick() {
     }
     const int selected = m_equipment.selectedIndex();
     const ListRow row = m_equipment.at(selected);
-    const QString type = row.sub(ListCol::Type);
-    if (type != QLatin1String("Equipment") && type != QLatin1String("Ammo")) {
+    const std::optional<ItemKind> kind = row.kind();
+    if (kind != ItemKind::Equipment && kind != ItemKind::Ammo) {
         const QString location = Program::ui().askLocation(row.name(), locationList());
         if (location != kNone && !location.isEmpty()) {
-            m_equipment.setSub(selected, ListCol::Location, location);
+            m_equipment.setSub(selected, SelCol::Location, location);
             zReCalcWeapons(true);
         }
-    } else if (row.name() == kCargo) {
+    } else if (row.name() == ListText::CargoSpace) {
         zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true, [this] { addCargo(); });
     }
 }
@@ -220,10 +220,9 @@ void DesignSheet::lvSelected_DblClick() {
 void DesignSheet::PButAddAmmo_Click() {
     if (!m_equipment.hasSelection()) return;
     const ListRow& row = m_equipment.at(m_equipment.selectedIndex());
-    const QString type = row.sub(ListCol::Type);
-    const ListCell shots = row.cell(ListCol::Shots);
-    if ((type == QLatin1String("Ballistic") || type == QLatin1String("Missile")) && shots.text != kDash)
-        zAddAmmo(row.name(), shots);
+    const std::optional<ItemKind> kind = row.kind();
+    const ListCell shots = row.cell(SelCol::Shots);
+    if (kind && usesAmmo(*kind) && shots.text != ListText::NoValue) zAddAmmo(row.name(), shots);
 }
 
 void DesignSheet::zAddAmmo(const QString& name, const ListCell& shotsPerTon) {
@@ -245,19 +244,19 @@ DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& s
         if (refusedAsNoTons(a, answer, QStringLiteral("Add Ammo"))) return AmmoEnd::NotRecalculated;
         const double perTon = *shotsPerTon.number;
 
-        const int found = m_equipment.lastIndexOf(name + QStringLiteral(" ammo"));
+        const int found = m_equipment.lastIndexOf(ammoRowName(name));
         if (found >= 0) {
-            const double tons = m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) + a;
+            const double tons = m_equipment.at(found).number(SelCol::Tonnage).value_or(0.0) + a;
             // A negative amount takes ammunition off, but never the whole row or more.
             if (tons > 0) {
-                m_equipment.setSub(found, ListCol::Tonnage, NumValue(tons));
-                m_equipment.setSub(found, ListCol::Shots, NumValue(tons * perTon));
+                m_equipment.setSub(found, SelCol::Tonnage, NumValue(tons));
+                m_equipment.setSub(found, SelCol::Shots, NumValue(tons * perTon));
             }
         } else if (a > 0) {
             m_itemCount = zGetItemCount();
             if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return AmmoEnd::NotRecalculated;
             const NumValue shots(perTon * a);
-            m_equipment.append(plainRow(name + QStringLiteral(" ammo"), QStringLiteral("Ammo"), NumValue(a),
+            m_equipment.append(plainRow(ammoRowName(name), ItemKind::Ammo, NumValue(a),
                                         ListCell{shots.text(), shots.value()}));
         }
         zReCalcWeapons(true);
@@ -276,7 +275,7 @@ void DesignSheet::zAddCargo() {
 void DesignSheet::addCargo() {
     const QString caption = QStringLiteral("Add Cargo");
     const QString desc = QStringLiteral("Cargo units of half a ton");
-    const int found = m_equipment.indexOf(kCargo);
+    const int found = m_equipment.indexOf(ListText::CargoSpace);
     if (found < 0) {
         m_itemCount = zGetItemCount();
         if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return;
@@ -288,13 +287,13 @@ void DesignSheet::addCargo() {
         m_equipment.append(cargoRow(NumValue(tons)));
         m_equipment.select(m_equipment.size() - 1);
     } else {
-        const NumValue current(m_equipment.at(found).number(ListCol::Tonnage).value_or(0.0) / 0.5);
+        const NumValue current(m_equipment.at(found).number(SelCol::Tonnage).value_or(0.0) / 0.5);
         const QString answer = Program::ui().askAmount(caption, desc, current.text());
         const std::optional<double> units = amountOf(answer);
         if (!units) return;
         const double tons = *units > 0 ? zRoundUpHalf(*units * 0.5) : 0.0;
         if (refusedAsNoTons(tons, answer, caption) || tons <= 0) return;
-        m_equipment.setSub(found, ListCol::Tonnage, NumValue(tons));
+        m_equipment.setSub(found, SelCol::Tonnage, NumValue(tons));
     }
     zReCalcWeapons(true);
 }

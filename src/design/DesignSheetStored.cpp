@@ -2,22 +2,15 @@
 // keeps them, handed out for a save and taken back when a stored design is opened.
 #include "design/DesignSheet.h"
 
-namespace {
-
-const QString kAmmoType = QStringLiteral("Ammo");
-const QString kBody = QStringLiteral("Body");
-const QString kDash = QStringLiteral("-");
-const QString kCargo = QStringLiteral("Cargo Space");
-
-} // namespace
+#include "catalogue/ItemKind.h"
 
 QList<StoredItem> DesignSheet::zGetWeaponNames() const {
     QList<StoredItem> items;
     for (const ListRow& row : m_equipment.rows()) {
-        if (row.sub(ListCol::Type) == kAmmoType) continue;
-        StoredItem item{row.name(), row.sub(ListCol::Location), std::nullopt};
+        if (row.kind() == ItemKind::Ammo) continue;
+        StoredItem item{row.name(), row.sub(SelCol::Location), std::nullopt};
         // The cargo amount is the user's own, not the catalogue's: it is kept with the row.
-        if (row.name() == kCargo) item.cargoTons = row.cell(ListCol::Tonnage);
+        if (row.name() == ListText::CargoSpace) item.cargoTons = row.cell(SelCol::Tonnage);
         items.append(item);
     }
     return items;
@@ -26,8 +19,8 @@ QList<StoredItem> DesignSheet::zGetWeaponNames() const {
 QList<StoredAmmo> DesignSheet::zGetAmmoData() const {
     QList<StoredAmmo> rows;
     for (const ListRow& row : m_equipment.rows()) {
-        if (row.sub(ListCol::Type) != kAmmoType) continue;
-        rows.append({row.name(), row.cell(ListCol::Tonnage), row.cell(ListCol::Shots)});
+        if (row.kind() != ItemKind::Ammo) continue;
+        rows.append({row.name(), row.cell(SelCol::Tonnage), row.cell(SelCol::Shots)});
     }
     return rows;
 }
@@ -54,12 +47,12 @@ void DesignSheet::zReAddWeapons(const QList<StoredItem>& items) {
 void DesignSheet::zReAddAmmo(const QList<StoredAmmo>& rows) {
     for (const StoredAmmo& stored : rows) {
         ListRow row(stored.name);
-        for (int k = ListCol::Type; k <= ListCol::SelCost; ++k)
-            row.setSub(k, kDash);
-        row.setSub(ListCol::Type, kAmmoType);
-        row.setSub(ListCol::Tonnage, stored.tons);
-        row.setSub(ListCol::Shots, stored.shots);
-        row.setSub(ListCol::Location, kBody);
+        for (int k = SelCol::Type; k <= SelCol::Cost; ++k)
+            row.setSub(k, QString(ListText::NoValue));
+        row.setSub(SelCol::Type, itemKindText(ItemKind::Ammo));
+        row.setSub(SelCol::Tonnage, stored.tons);
+        row.setSub(SelCol::Shots, stored.shots);
+        row.setSub(SelCol::Location, QString(ListText::Body));
         m_equipment.append(row);
     }
 }

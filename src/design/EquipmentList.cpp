@@ -15,13 +15,13 @@ void EquipmentList::recalcTotals() {
     double turret = 0.0;
     int heat = 0;
     for (const ListRow& row : rows()) {
-        const double tons = row.number(ListCol::Tonnage).value_or(0.0);
+        const double tons = row.number(SelCol::Tonnage).value_or(0.0);
         items += tons;
-        if (row.sub(ListCol::Type) == QLatin1String("Energy")) {
+        if (row.kind() == ItemKind::Energy) {
             energy += tons;
-            if (const std::optional<double> h = row.number(ListCol::Heat)) heat += zRoundEven(*h);
+            if (const std::optional<double> h = row.number(SelCol::Heat)) heat += zRoundEven(*h);
         }
-        if (row.sub(ListCol::Location) == QLatin1String("Turret")) turret += tons;
+        if (row.sub(SelCol::Location) == QLatin1String("Turret")) turret += tons;
     }
     m_itemTons = items;
     m_energyTons = energy;

@@ -28,14 +28,14 @@ std::optional<double> parsed(const QString& text) {
 // A whole number from part of a catalogue text ("3-5", "1/Msl", a launcher size); "-" counts 0.
 // Anything else is refused.
 int wholeNumber(const QString& text, const QString& what, const QString& name) {
-    if (text.trimmed() == QLatin1String("-")) return 0;
+    if (text.trimmed() == ListText::NoValue) return 0;
     return wholeOrRefused(parsed(text), text, what, name);
 }
 
 // The whole number of a cell of the carried list, read when its row was made; "-" counts 0.
 int wholeCell(const ListRow& row, int column, const QString& what) {
     const ListCell cell = row.cell(column);
-    if (cell.text.trimmed() == QLatin1String("-")) return 0;
+    if (cell.text.trimmed() == ListText::NoValue) return 0;
     return wholeOrRefused(cell.number ? cell.number : parsed(cell.text), cell.text, what, row.name());
 }
 
@@ -62,7 +62,7 @@ int launcherSize(const QString& name) {
 }
 
 int weaponDamage(const ListRow& row) {
-    const QString text = row.sub(ListCol::Damage);
+    const QString text = row.sub(SelCol::Damage);
     const QString trimmed = text.trimmed();
     if (text.contains(QLatin1Char('-'))) {
         if (trimmed.size() == 1) return 0;
@@ -74,15 +74,15 @@ int weaponDamage(const ListRow& row) {
             wholeNumber(text.section(QLatin1Char('/'), 0, 0).trimmed(), QStringLiteral("damage"), row.name());
         return zRoundEven(launcherSize(row.name()) * perMissile);
     }
-    return wholeCell(row, ListCol::Damage, QStringLiteral("damage"));
+    return wholeCell(row, SelCol::Damage, QStringLiteral("damage"));
 }
 
 // Adds a row's combat value to the sum: a plain number, or a factor of the tonnage where the
 // text holds the marker, the factor starting at the given (1-based) character.
 void addCombatValue(int& sum, const ListRow& row, const QString& marker, int factorFrom, int tonnage) {
-    const QString text = row.sub(ListCol::SelCV);
+    const QString text = row.sub(SelCol::CV);
     if (!text.contains(marker)) {
-        sum += wholeCell(row, ListCol::SelCV, QStringLiteral("combat value"));
+        sum += wholeCell(row, SelCol::CV, QStringLiteral("combat value"));
         return;
     }
     const double factor = realNumber(text.mid(factorFrom - 1), QStringLiteral("combat value"), row.name());
@@ -91,14 +91,14 @@ void addCombatValue(int& sum, const ListRow& row, const QString& marker, int fac
 
 // The long range of a weapon; none for "Maps" and for "-".
 std::optional<int> longRange(const ListRow& row) {
-    const QString text = row.sub(ListCol::Long);
+    const QString text = row.sub(SelCol::Long);
     const QString trimmed = text.trimmed();
     if (text.contains(QLatin1String("Maps"))) return std::nullopt;
     if (trimmed.size() == 1 && trimmed.contains(QLatin1Char('-'))) return std::nullopt;
     if (text.contains(QLatin1Char('-')))
         return wholeNumber(text.section(QLatin1Char('-'), 1).trimmed(), QStringLiteral("long range"),
                            row.name());
-    return wholeCell(row, ListCol::Long, QStringLiteral("long range"));
+    return wholeCell(row, SelCol::Long, QStringLiteral("long range"));
 }
 
 } // namespace
@@ -161,10 +161,10 @@ CombatStats CombatStats::zGenVhlStats(const DesignSheet& sheet) {
     std::int64_t equipmentCost = 0;
 
     for (const ListRow& row : sheet.lvSelected()) {
-        const QString type = row.sub(ListCol::Type);
-        if (type == QLatin1String("Ammo")) continue;
-        const int cost = wholeCell(row, ListCol::SelCost, QStringLiteral("cost"));
-        if (type == QLatin1String("Equipment")) {
+        const std::optional<ItemKind> kind = row.kind();
+        if (kind == ItemKind::Ammo) continue;
+        const int cost = wholeCell(row, SelCol::Cost, QStringLiteral("cost"));
+        if (kind == ItemKind::Equipment) {
             equipmentCost += cost;
             addCombatValue(combatSum, row, QStringLiteral("TON"), 5, tonnage);
             continue;

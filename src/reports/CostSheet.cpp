@@ -6,7 +6,10 @@
 #include "library/Rounding.h"
 #include "platform/Status.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -20,9 +23,9 @@ struct Entry {
 
 // The unit cost of a row: its Cost number, 0 for "-" (cargo space, ammunition).
 std::int64_t unitCost(const ListRow& row) {
-    const QString text = row.sub(ListCol::SelCost).trimmed();
-    if (text == QLatin1String("-")) return 0;
-    const std::optional<double> number = row.number(ListCol::SelCost);
+    const QString text = row.sub(SelCol::Cost).trimmed();
+    if (text == ListText::NoValue) return 0;
+    const std::optional<double> number = row.number(SelCol::Cost);
     if (!number || *number != static_cast<double>(static_cast<std::int64_t>(*number)) ||
         *number > std::numeric_limits<std::int32_t>::max() ||
         *number < std::numeric_limits<std::int32_t>::min())
@@ -111,12 +114,15 @@ CostSheet CostSheet::zGenVhlCost(const DesignSheet& sheet) {
         roundedUp((bill.LCostStdSub1.value() + bill.LCostStdSub2.value()) * bill.LCostMulti.value());
 
     zSetStatus(QStringLiteral("Generating weapon costs..."));
-    static const QStringList groupNames{QStringLiteral("Energy"), QStringLiteral("Missile"),
-                                        QStringLiteral("Ballistic"), QStringLiteral("Equipment")};
+    // The order of the groups on the sheet; ammunition and rows of no kind cost nothing here.
+    constexpr std::array<ItemKind, 4> groupKinds{ItemKind::Energy, ItemKind::Missile, ItemKind::Ballistic,
+                                                 ItemKind::Equipment};
     std::array<QList<Entry>, 4> groups;
     for (const ListRow& row : sheet.lvSelected()) {
-        const int group = static_cast<int>(groupNames.indexOf(row.sub(ListCol::Type)));
-        if (group < 0) continue;
+        const std::optional<ItemKind> kind = row.kind();
+        const auto at = std::find(groupKinds.begin(), groupKinds.end(), kind);
+        if (at == groupKinds.end()) continue;
+        const auto group = std::distance(groupKinds.begin(), at);
         const std::int64_t cost = unitCost(row);
         QList<Entry>& entries = groups[group];
         auto found = std::find_if(entries.begin(), entries.end(),

@@ -1,20 +1,12 @@
 #include "reports/WeaponsBlock.h"
 
+#include "catalogue/ItemKind.h"
 #include "library/NumText.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString kAmmo = QStringLiteral("Ammo");
-const QString kEquipment = QStringLiteral("Equipment");
-
-// The row name of ammunition ends in " ammo": the weapon's name is what the sheet shows.
-QString shortName(const QString& name) {
-    const QString trimmed = name.trimmed();
-    return trimmed.left(std::max<qsizetype>(0, trimmed.size() - 4)).trimmed();
-}
 
 QString pipLine(const QString& name, const QString& tons, int groups, int pipsPerGroup) {
     QString line = WeaponsBlock::field(name, 20) + QLatin1Char(' ') + tons + QStringLiteral("  ");
@@ -33,19 +25,20 @@ QString WeaponsBlock::field(const QString& text, int width) {
 
 QString WeaponsBlock::weaponLine(const ListRow& row) {
     const QString blank = QStringLiteral(" ");
-    return field(row.name(), 20) + field(blank + row.sub(ListCol::Minimum), 5) +
-           field(row.sub(ListCol::Short), 5) + field(row.sub(ListCol::Medium), 5) +
-           field(row.sub(ListCol::Long), 7) + field(row.sub(ListCol::Location), 12);
+    return field(row.name(), 20) + field(blank + row.sub(SelCol::Minimum), 5) +
+           field(row.sub(SelCol::Short), 5) + field(row.sub(SelCol::Medium), 5) +
+           field(row.sub(SelCol::Long), 7) + field(row.sub(SelCol::Location), 12);
 }
 
 QString WeaponsBlock::equipmentLine(const ListRow& row) {
-    return field(row.name(), 20) + field(QStringLiteral(" ") + row.sub(ListCol::Location), 15);
+    return field(row.name(), 20) + field(QStringLiteral(" ") + row.sub(SelCol::Location), 15);
 }
 
 QStringList WeaponsBlock::ammoLines(const ListRow& row) {
-    const QString name = shortName(row.name());
-    const double tons = row.number(ListCol::Tonnage).value_or(0.0);
-    const std::optional<double> shots = row.number(ListCol::Shots);
+    // The sheet shows the weapon's name, not the row's.
+    const QString name = weaponOfAmmoRow(row.name());
+    const double tons = row.number(SelCol::Tonnage).value_or(0.0);
+    const std::optional<double> shots = row.number(SelCol::Shots);
     const QString plain = field(name, 20) + QLatin1Char(' ') + zNumText(tons);
     // A row without a tonnage or a shot count has no pips to show; its tonnage still prints.
     if (!(tons > 0) || !shots || !std::isfinite(*shots) || *shots < 0) return {plain};
@@ -68,10 +61,10 @@ QStringList WeaponsBlock::ammoLines(const ListRow& row) {
 WeaponsBlock WeaponsBlock::fromRows(const QList<ListRow>& rows) {
     WeaponsBlock block;
     for (const ListRow& row : rows) {
-        const QString type = row.sub(ListCol::Type);
-        if (type == kAmmo)
+        const std::optional<ItemKind> kind = row.kind();
+        if (kind == ItemKind::Ammo)
             block.m_ammo += ammoLines(row);
-        else if (type == kEquipment)
+        else if (kind == ItemKind::Equipment)
             block.m_equipment.append(equipmentLine(row));
         else
             block.m_weapons.append(weaponLine(row));

@@ -1,5 +1,6 @@
 #include "vehicledb/StoredDesign.h"
 
+#include "catalogue/TechBase.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "vehicledb/StoredDesignCodec.h"
@@ -11,7 +12,8 @@ int StoredDesign::baseOffered(int offered) const {
                      QStringLiteral("Invalid property value: the stored field %1 holds '%2' (%3), a base the "
                                     "design window does not offer")
                          .arg(StoredDesignCodec::name(StoredDesignCodec::Field::Base), base.left(40),
-                              index == 1 ? QStringLiteral("Clan") : QStringLiteral("unknown")));
+                              techBaseOfCode(base) == TechBase::Clan ? techBaseName(TechBase::Clan)
+                                                                     : QStringLiteral("unknown")));
     return index;
 }
 

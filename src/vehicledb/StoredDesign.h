@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/VehicleType.h"
+
 #include <QString>
 
 // One row of tblVehicles: a design as a vehicle database stores it, every value as text.
@@ -12,7 +14,7 @@ struct StoredDesign {
 
     bool operator==(const StoredDesign& other) const = default;
 
-    bool isVtol() const { return type == QLatin1String("3"); }
+    bool isVtol() const { return Vehicle::typeOfCode(type) == Vehicle::VTOL; }
     // The checked numbers.
     int tonsNumber() const;
     int levelNumber() const { return level.toInt(); }

@@ -1,5 +1,6 @@
 #include "vehicledb/VehicleDb.h"
 
+#include "catalogue/TechBase.h"
 #include "design/DesignSheet.h"
 #include "design/LoadingScope.h"
 #include "library/KError.h"
@@ -583,11 +584,12 @@ bool zDoSave(DesignSheet& sheet) {
             Database::TransactionStart::Immediate);
         if (!added) {
             busy.pause();
-            const QString text = QStringLiteral("There is already ") +
-                                 (design.base == QLatin1String("0") ? QStringLiteral("an Inner Sphere ")
-                                                                    : QStringLiteral("a Clan ")) +
-                                 QStringLiteral("vehicle named ") + design.name +
-                                 QStringLiteral(" in the database, would you like to overwrite it?");
+            const QString text =
+                QStringLiteral("There is already ") +
+                (techBaseOfCode(design.base) == TechBase::InnerSphere ? QStringLiteral("an Inner Sphere ")
+                                                                      : QStringLiteral("a Clan ")) +
+                QStringLiteral("vehicle named ") + design.name +
+                QStringLiteral(" in the database, would you like to overwrite it?");
             if (askBeforeLoss(text, QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
                 return;
             // The file is not held while the question is open; the row is looked up again.

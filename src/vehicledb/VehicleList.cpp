@@ -1,5 +1,8 @@
 #include "vehicledb/VehicleList.h"
 
+#include "catalogue/TechBase.h"
+#include "design/VehicleType.h"
+
 namespace {
 
 constexpr int kNameColumns = 50;
@@ -15,19 +18,14 @@ QString fitted(const QString& text, int columns) {
 } // namespace
 
 QString VehicleList::typeText(const QString& type) {
-    static const QString texts[] = {QStringLiteral("Tracked"), QStringLiteral("Wheeled"),
-                                    QStringLiteral("Hover"), QStringLiteral("VTOL")};
-    bool ok = false;
-    const int index = type.toInt(&ok);
     // A type no design of this program has shows as blanks rather than as another row's type.
-    if (!ok || index < 0 || index > 3 || type != QString::number(index)) return QString();
-    return texts[index];
+    const std::optional<Vehicle::Type> known = Vehicle::typeOfCode(type);
+    return known ? Vehicle::typeListText(*known) : QString();
 }
 
 QString VehicleList::baseText(const QString& base) {
-    if (base == QLatin1String("0")) return QStringLiteral("IS");
-    if (base == QLatin1String("1")) return QStringLiteral("Clan");
-    return base;
+    const std::optional<TechBase> known = techBaseOfCode(base);
+    return known ? techBaseShortText(*known) : base;
 }
 
 void VehicleList::clear() {
@@ -73,11 +71,8 @@ VehicleList::Choice VehicleList::parse(const QString& line) {
     choice.tons = line.mid(kTonsStart, kTonsColumns).trimmed();
     choice.baseText = line.mid(kBaseStart).trimmed();
     // A code other than the two bases is listed as stored, so that it finds its row again.
-    if (choice.baseText == QLatin1String("IS"))
-        choice.baseCode = QStringLiteral("0");
-    else if (choice.baseText == QLatin1String("Clan"))
-        choice.baseCode = QStringLiteral("1");
-    else
-        choice.baseCode = choice.baseText;
+    const std::optional<TechBase> known = techBaseOfShortText(choice.baseText);
+    const QString code = known ? techBaseCode(*known) : QString();
+    choice.baseCode = code.isEmpty() ? choice.baseText : code;
     return choice;
 }

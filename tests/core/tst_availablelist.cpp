@@ -92,26 +92,26 @@ void TestAvailableList::rowColumns() {
     const ListRow row = AvailableList::rowFor(lrm);
     QCOMPARE(row.name(), QStringLiteral("LRM 10"));
     QCOMPARE(row.subCount(), 12);
-    QCOMPARE(row.sub(ListCol::Type), QStringLiteral("Missile"));
-    QCOMPARE(row.sub(ListCol::Heat), QStringLiteral("4"));
-    QCOMPARE(row.sub(ListCol::Damage), QStringLiteral("1/Msl"));
-    QCOMPARE(row.sub(ListCol::Minimum), QStringLiteral("6"));
-    QCOMPARE(row.sub(ListCol::Short), QStringLiteral("1-7"));
-    QCOMPARE(row.sub(ListCol::Medium), QStringLiteral("8-14"));
-    QCOMPARE(row.sub(ListCol::Long), QStringLiteral("15-21"));
-    QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("5"));
-    QCOMPARE(row.sub(ListCol::Criticals), QStringLiteral("2"));
-    QCOMPARE(row.sub(ListCol::Shots), QStringLiteral("12"));
-    QCOMPARE(row.sub(ListCol::AvailCV), QStringLiteral("90"));
-    QCOMPARE(row.sub(ListCol::AvailCost), QStringLiteral("100000"));
+    QCOMPARE(row.sub(AvailCol::Type), QStringLiteral("Missile"));
+    QCOMPARE(row.sub(AvailCol::Heat), QStringLiteral("4"));
+    QCOMPARE(row.sub(AvailCol::Damage), QStringLiteral("1/Msl"));
+    QCOMPARE(row.sub(AvailCol::Minimum), QStringLiteral("6"));
+    QCOMPARE(row.sub(AvailCol::Short), QStringLiteral("1-7"));
+    QCOMPARE(row.sub(AvailCol::Medium), QStringLiteral("8-14"));
+    QCOMPARE(row.sub(AvailCol::Long), QStringLiteral("15-21"));
+    QCOMPARE(row.sub(AvailCol::Tonnage), QStringLiteral("5"));
+    QCOMPARE(row.sub(AvailCol::Criticals), QStringLiteral("2"));
+    QCOMPARE(row.sub(AvailCol::Shots), QStringLiteral("12"));
+    QCOMPARE(row.sub(AvailCol::CV), QStringLiteral("90"));
+    QCOMPARE(row.sub(AvailCol::Cost), QStringLiteral("100000"));
     // Numbers come along with their texts; the others have none.
-    QCOMPARE(row.number(ListCol::Heat), std::optional<double>(4));
-    QCOMPARE(row.number(ListCol::Minimum), std::optional<double>(6));
-    QCOMPARE(row.number(ListCol::Tonnage), std::optional<double>(5));
-    QCOMPARE(row.number(ListCol::Shots), std::optional<double>(12));
-    QCOMPARE(row.number(ListCol::AvailCV), std::optional<double>(90));
-    QCOMPARE(row.number(ListCol::AvailCost), std::optional<double>(100000));
-    for (int k : {ListCol::Type, ListCol::Damage, ListCol::Short, ListCol::Medium, ListCol::Long})
+    QCOMPARE(row.number(AvailCol::Heat), std::optional<double>(4));
+    QCOMPARE(row.number(AvailCol::Minimum), std::optional<double>(6));
+    QCOMPARE(row.number(AvailCol::Tonnage), std::optional<double>(5));
+    QCOMPARE(row.number(AvailCol::Shots), std::optional<double>(12));
+    QCOMPARE(row.number(AvailCol::CV), std::optional<double>(90));
+    QCOMPARE(row.number(AvailCol::Cost), std::optional<double>(100000));
+    for (int k : {AvailCol::Type, AvailCol::Damage, AvailCol::Short, AvailCol::Medium, AvailCol::Long})
         QVERIFY(!row.number(k));
 }
 

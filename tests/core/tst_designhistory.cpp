@@ -123,7 +123,7 @@ void run(Action action, DesignSheet& s, ScriptedUi& ui) {
         s.lvSelected_DblClick();
         break;
     case Action::SortCarried:
-        s.lvSelected_ColumnClick(ListCol::Tonnage);
+        s.lvSelected_ColumnClick(SelCol::Tonnage);
         break;
     case Action::Reset:
         s.PButReset_Click();
@@ -293,7 +293,7 @@ void TestDesignHistory::unchangedDesignIsNoStep() {
     DesignHistory history;
     // At 5 tons the down arrow changes nothing; sorting the available list is no design change.
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Down); });
-    act(*s, history, [&] { s->lvAvail_ColumnClick(ListCol::Heat); });
+    act(*s, history, [&] { s->lvAvail_ColumnClick(AvailCol::Heat); });
     act(*s, history, [&] { s->setLvAvailIndex(1); });
     QVERIFY(!history.canUndo());
 }

@@ -119,8 +119,8 @@ void TestEquipment::availableList() {
     QCOMPARE(ui.pointers.first(), Pointer::Busy);
     QCOMPARE(ui.pointers.last(), Pointer::Arrow);
     const ListRow& laser = s->lvAvail().at(availRow(*s, "Medium Laser"));
-    QCOMPARE(laser.sub(ListCol::Type), QStringLiteral("Energy"));
-    QCOMPARE(laser.sub(ListCol::AvailCV), QStringLiteral("8"));
+    QCOMPARE(laser.sub(SelCol::Type), QStringLiteral("Energy"));
+    QCOMPARE(laser.sub(AvailCol::CV), QStringLiteral("8"));
     s->CmboLevel_Click(1);
     QVERIFY(availRow(*s, "PPC") >= 0);
     QCOMPARE(availRow(*s, "Odd Gun"), -1);
@@ -136,10 +136,10 @@ void TestEquipment::equipmentGoesToBody() {
     QVERIFY(ui.locationRequests.isEmpty());
     QCOMPARE(s->lvSelected().size(), 1);
     const ListRow& row = s->lvSelected().first();
-    QCOMPARE(row.sub(ListCol::Location), QStringLiteral("Body"));
-    QCOMPARE(row.sub(ListCol::SelCV), QStringLiteral("0"));
-    QCOMPARE(row.sub(ListCol::SelCost), QStringLiteral("1000"));
-    QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("0.5"));
+    QCOMPARE(row.sub(SelCol::Location), QStringLiteral("Body"));
+    QCOMPARE(row.sub(SelCol::CV), QStringLiteral("0"));
+    QCOMPARE(row.sub(SelCol::Cost), QStringLiteral("1000"));
+    QCOMPARE(row.sub(SelCol::Tonnage), QStringLiteral("0.5"));
     QCOMPARE(s->wItemCount(), 0); // counted before the addition
     QCOMPARE(s->LFreeTons().text(), QStringLiteral("2.5"));
 }
@@ -154,7 +154,7 @@ void TestEquipment::locationsOffered() {
     QCOMPARE(ui.locationRequests[0].itemName, QStringLiteral("Medium Laser"));
     QCOMPARE(ui.locationRequests[0].locations,
              (QStringList{"Front Side", "Right Side", "Left Side", "Rear Side", "Turret"}));
-    QCOMPARE(s->lvSelected().first().sub(ListCol::Location), QStringLiteral("Turret"));
+    QCOMPARE(s->lvSelected().first().sub(SelCol::Location), QStringLiteral("Turret"));
     s->CBoxTurret_Click(false);
     ui.chooseLocation("Front Side");
     add(*s, "Medium Laser");
@@ -187,7 +187,7 @@ void TestEquipment::combatValue() {
     ui.chooseLocation("Front Side");
     ui.typeAmount(""); // the machine gun asks for ammunition
     add(*s, name);
-    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), cv);
+    QCOMPARE(s->lvSelected().first().sub(SelCol::CV), cv);
 }
 
 void TestEquipment::combatValueFollowsTheTonnage() {
@@ -203,7 +203,7 @@ void TestEquipment::combatValueFollowsTheTonnage() {
     const auto combatValues = [&s] {
         QStringList out;
         for (const ListRow& row : s->lvSelected())
-            out.append(row.name() + QLatin1Char('=') + row.sub(ListCol::SelCV));
+            out.append(row.name() + QLatin1Char('=') + row.sub(SelCol::CV));
         return out;
     };
     // W + T x H at the tonnage of the moment: only the rocket pod's heat of 4 raises it.
@@ -213,7 +213,7 @@ void TestEquipment::combatValueFollowsTheTonnage() {
     QCOMPARE(combatValues().first(), QStringLiteral("Rocket Pod=170"));
     QCOMPARE(combatValues().mid(1), (QStringList{"Test Laser=10", "Machine Gun=5", "Machine Gun ammo=-",
                                                  "Odd Gun=1d6", "Searchlight=0"}));
-    QCOMPARE(s->lvSelected().first().number(ListCol::SelCV), 170.0);
+    QCOMPARE(s->lvSelected().first().number(SelCol::CV), 170.0);
     stepToTons(*s, 5);
     QCOMPARE(combatValues().first(), QStringLiteral("Rocket Pod=30"));
 }
@@ -246,12 +246,12 @@ void TestEquipment::ammunitionGrowsOneRow() {
     QVERIFY(!ui.amountRequests[0].keptValue.has_value());
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo"}));
     const ListRow ammo = s->lvSelected().at(1);
-    QCOMPARE(ammo.sub(ListCol::Type), QStringLiteral("Ammo"));
-    QCOMPARE(ammo.sub(ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(ammo.sub(ListCol::Shots), QStringLiteral("24"));
-    QCOMPARE(ammo.sub(ListCol::Location), QStringLiteral("Body"));
-    for (int k : {ListCol::Heat, ListCol::Damage, ListCol::Minimum, ListCol::Short, ListCol::Medium,
-                  ListCol::Long, ListCol::Criticals, ListCol::SelCV, ListCol::SelCost})
+    QCOMPARE(ammo.sub(SelCol::Type), QStringLiteral("Ammo"));
+    QCOMPARE(ammo.sub(SelCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(ammo.sub(SelCol::Shots), QStringLiteral("24"));
+    QCOMPARE(ammo.sub(SelCol::Location), QStringLiteral("Body"));
+    for (int k : {SelCol::Heat, SelCol::Damage, SelCol::Minimum, SelCol::Short, SelCol::Medium, SelCol::Long,
+                  SelCol::Criticals, SelCol::CV, SelCol::Cost})
         QCOMPARE(ammo.sub(k), QStringLiteral("-"));
     QCOMPARE(s->dblItemTons(), 7.0);
 
@@ -259,8 +259,8 @@ void TestEquipment::ammunitionGrowsOneRow() {
     ui.typeAmount("1");
     add(*s, "LRM 10");
     QCOMPARE(names(*s), (QStringList{"LRM 10", "LRM 10 ammo", "LRM 10"}));
-    QCOMPARE(s->lvSelected().at(1).sub(ListCol::Tonnage), QStringLiteral("3"));
-    QCOMPARE(s->lvSelected().at(1).sub(ListCol::Shots), QStringLiteral("36"));
+    QCOMPARE(s->lvSelected().at(1).sub(SelCol::Tonnage), QStringLiteral("3"));
+    QCOMPARE(s->lvSelected().at(1).sub(SelCol::Shots), QStringLiteral("36"));
     QCOMPARE(s->dblItemTons(), 13.0);
 }
 
@@ -296,8 +296,8 @@ void TestEquipment::ammunitionRounding() {
     add(*s, weapon);
     const int row = selectedRow(*s, weapon + " ammo");
     QVERIFY(row >= 0);
-    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), tons);
-    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Shots), shots);
+    QCOMPARE(s->lvSelected().at(row).sub(SelCol::Tonnage), tons);
+    QCOMPARE(s->lvSelected().at(row).sub(SelCol::Shots), shots);
 }
 
 void TestEquipment::cancelledAmmunitionKeepsWeapon() {
@@ -337,13 +337,13 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     s->PButAddAmmo_Click();
     ui.typeAmount("-1");
     s->PButAddAmmo_Click();
-    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Shots), QStringLiteral("24"));
+    QCOMPARE(s->lvSelected().at(2).sub(SelCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->lvSelected().at(2).sub(SelCol::Shots), QStringLiteral("24"));
     ui.typeAmount("-2");
     s->PButAddAmmo_Click();
     ui.typeAmount("-5");
     s->PButAddAmmo_Click();
-    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->lvSelected().at(2).sub(SelCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(s->dblItemTons(), 12.0);
     QVERIFY(ui.messages.isEmpty());
 
@@ -354,7 +354,7 @@ void TestEquipment::ammunitionAmountsBelowOne() {
     QCOMPARE(ui.messages.at(0).text,
              QStringLiteral("An amount of 0.00001 gives 0 tons, so it is not taken."));
     QCOMPARE(ui.messages.at(0).title, QStringLiteral("Add Ammo"));
-    QCOMPARE(s->lvSelected().at(2).sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->lvSelected().at(2).sub(SelCol::Tonnage), QStringLiteral("2"));
 }
 
 void TestEquipment::ammunitionTakenOff_data() {
@@ -387,11 +387,11 @@ void TestEquipment::ammunitionTakenOff() {
     add(*s, weapon);
     const int row = selectedRow(*s, weapon + " ammo");
     QVERIFY(row >= 0);
-    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), before);
+    QCOMPARE(s->lvSelected().at(row).sub(SelCol::Tonnage), before);
     s->setLvSelectedIndex(selectedRow(*s, weapon));
     ui.typeAmount(typed);
     s->PButAddAmmo_Click();
-    QCOMPARE(s->lvSelected().at(row).sub(ListCol::Tonnage), tons);
+    QCOMPARE(s->lvSelected().at(row).sub(SelCol::Tonnage), tons);
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -438,13 +438,13 @@ void TestEquipment::addAmmoButton() {
     ui.typeAmount("0.3");
     add(*s, "Machine Gun");
     QCOMPARE(s->lvSelected().size(), 6); // the limit is reached
-    QCOMPARE(s->lvSelected().last().sub(ListCol::Tonnage), QStringLiteral("0.5"));
+    QCOMPARE(s->lvSelected().last().sub(SelCol::Tonnage), QStringLiteral("0.5"));
     s->setLvSelectedIndex(selectedRow(*s, "Machine Gun"));
     ui.typeAmount("1");
     s->PButAddAmmo_Click();
     const ListRow ammo = s->lvSelected().at(selectedRow(*s, "Machine Gun ammo"));
-    QCOMPARE(ammo.sub(ListCol::Tonnage), QStringLiteral("1.5"));
-    QCOMPARE(ammo.sub(ListCol::Shots), QStringLiteral("300"));
+    QCOMPARE(ammo.sub(SelCol::Tonnage), QStringLiteral("1.5"));
+    QCOMPARE(ammo.sub(SelCol::Shots), QStringLiteral("300"));
     QVERIFY(ui.messages.isEmpty());
     // Rows that take no ammunition, and no row, ask nothing.
     s->setLvSelectedIndex(0);
@@ -568,17 +568,17 @@ void TestEquipment::cargo() {
     QCOMPARE(s->lvSelected().size(), 1);
     const ListRow row = s->lvSelected().first();
     QCOMPARE(row.name(), QStringLiteral("Cargo Space"));
-    QCOMPARE(row.sub(ListCol::Type), QStringLiteral("Equipment"));
-    QCOMPARE(row.sub(ListCol::Tonnage), QStringLiteral("1.5"));
-    QCOMPARE(row.sub(ListCol::Shots), QStringLiteral("-"));
-    QCOMPARE(row.sub(ListCol::Location), QStringLiteral("Body"));
+    QCOMPARE(row.sub(SelCol::Type), QStringLiteral("Equipment"));
+    QCOMPARE(row.sub(SelCol::Tonnage), QStringLiteral("1.5"));
+    QCOMPARE(row.sub(SelCol::Shots), QStringLiteral("-"));
+    QCOMPARE(row.sub(SelCol::Location), QStringLiteral("Body"));
     QCOMPARE(s->dblItemTons(), 1.5);
 
     s->setLvSelectedIndex(0);
     ui.typeAmount("5");
     s->lvSelected_DblClick();
     QCOMPARE(ui.amountRequests[1].keptValue, std::optional<QString>(QStringLiteral("3")));
-    QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("2.5"));
+    QCOMPARE(s->lvSelected().first().sub(SelCol::Tonnage), QStringLiteral("2.5"));
     QCOMPARE(s->dblItemTons(), 2.5);
 
     // Nothing, 0 and fewer change nothing; the available row edits the same cargo row.
@@ -587,12 +587,12 @@ void TestEquipment::cargo() {
         ui.typeAmount(typed);
         add(*s, "Cargo Space");
         QCOMPARE(s->lvSelected().size(), 1);
-        QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("2.5"));
+        QCOMPARE(s->lvSelected().first().sub(SelCol::Tonnage), QStringLiteral("2.5"));
     }
     QCOMPARE(ui.amountRequests.last().keptValue, std::optional<QString>(QStringLiteral("5")));
     ui.typeAmount("2.3");
     add(*s, "Cargo Space");
-    QCOMPARE(s->lvSelected().first().sub(ListCol::Tonnage), QStringLiteral("1.5"));
+    QCOMPARE(s->lvSelected().first().sub(SelCol::Tonnage), QStringLiteral("1.5"));
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -619,7 +619,7 @@ void TestEquipment::cargoLimit() {
     ui.typeAmount("4");
     add(*s, "Cargo Space");
     QCOMPARE(ui.amountRequests.last().keptValue, std::optional<QString>(QStringLiteral("2")));
-    QCOMPARE(s->lvSelected().last().sub(ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(s->lvSelected().last().sub(SelCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(ui.messages.size(), 1);
 }
 
@@ -672,11 +672,11 @@ void TestEquipment::relocate() {
     s->setLvSelectedIndex(0);
     ui.chooseLocation("Turret");
     s->lvSelected_DblClick();
-    QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
+    QCOMPARE(s->lvSelected().at(0).sub(SelCol::Location), QStringLiteral("Turret"));
     QCOMPARE(s->LTurTons().text(), QStringLiteral("0.5"));
     ui.chooseLocation("NONE");
     s->lvSelected_DblClick();
-    QCOMPARE(s->lvSelected().at(0).sub(ListCol::Location), QStringLiteral("Turret"));
+    QCOMPARE(s->lvSelected().at(0).sub(SelCol::Location), QStringLiteral("Turret"));
     // Ammunition rows stay where they are.
     s->setLvSelectedIndex(1);
     s->lvSelected_DblClick();
@@ -696,12 +696,12 @@ void TestEquipment::sortByColumn() {
     ui.chooseLocation("Front Side");
     add(*s, "Medium Laser");
     s->setLvSelectedIndex(0); // AC/20, 14 tons
-    s->lvSelected_ColumnClick(ListCol::Tonnage);
+    s->lvSelected_ColumnClick(SelCol::Tonnage);
     // By number, "2" before "14"; the selected row moves along.
     QCOMPARE(names(*s), (QStringList{"Medium Laser", "Test Laser", "AC/20"}));
     QCOMPARE(s->lvSelectedIndex(), 2);
     // The same header again reverses.
-    s->lvSelected_ColumnClick(ListCol::Tonnage);
+    s->lvSelected_ColumnClick(SelCol::Tonnage);
     QCOMPARE(names(*s), (QStringList{"AC/20", "Test Laser", "Medium Laser"}));
     QCOMPARE(s->lvSelectedIndex(), 0);
     s->lvSelected_ColumnClick(0);
@@ -732,12 +732,12 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
     s->lvAvail_ColumnClick(0);
     QCOMPARE(availNames(), (QStringList{"autocannon", "flamer", "Laser A", "laser b", "LASER B", "Zeus"}));
     QCOMPARE(s->lvAvailIndex(), 3);
-    s->lvAvail_ColumnClick(ListCol::Type);
+    s->lvAvail_ColumnClick(AvailCol::Type);
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
     QCOMPARE(s->lvAvailIndex(), 4);
-    s->lvAvail_ColumnClick(ListCol::Type); // reversed, ties as they were
+    s->lvAvail_ColumnClick(AvailCol::Type); // reversed, ties as they were
     QCOMPARE(availNames(), (QStringList{"flamer", "Laser A", "laser b", "LASER B", "autocannon", "Zeus"}));
-    s->lvAvail_ColumnClick(ListCol::Type); // ascending again
+    s->lvAvail_ColumnClick(AvailCol::Type); // ascending again
     QCOMPARE(availNames(), (QStringList{"autocannon", "Zeus", "flamer", "Laser A", "laser b", "LASER B"}));
 }
 

@@ -214,7 +214,7 @@ void tst_DesignSheetStored::cargoAmountsThatGiveNoTonsAreRefusedWhenTyped() {
         QCOMPARE(m.title, QStringLiteral("Add Cargo"));
     }
     QCOMPARE(s->lvSelected().size(), tons.isEmpty() ? 0 : 1);
-    if (!tons.isEmpty()) QCOMPARE(s->lvSelected().at(0).sub(ListCol::Tonnage), tons);
+    if (!tons.isEmpty()) QCOMPARE(s->lvSelected().at(0).sub(SelCol::Tonnage), tons);
 
     m_ui->messages.clear();
     QVERIFY(s->zDoSave());

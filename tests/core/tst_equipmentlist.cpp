@@ -15,14 +15,14 @@ struct Row {
 
 ListRow rowOf(const Row& r) {
     ListRow row(QStringLiteral("Item"));
-    row.setSub(ListCol::Type, QLatin1String(r.type));
+    row.setSub(SelCol::Type, QLatin1String(r.type));
     const std::optional<NumValue> heat = NumValue::parse(QLatin1String(r.heat));
     if (heat)
-        row.setSub(ListCol::Heat, *heat);
+        row.setSub(SelCol::Heat, *heat);
     else
-        row.setSub(ListCol::Heat, QLatin1String(r.heat));
-    row.setSub(ListCol::Tonnage, NumValue(r.tons));
-    row.setSub(ListCol::Location, QLatin1String(r.location));
+        row.setSub(SelCol::Heat, QLatin1String(r.heat));
+    row.setSub(SelCol::Tonnage, NumValue(r.tons));
+    row.setSub(SelCol::Location, QLatin1String(r.location));
     return row;
 }
 

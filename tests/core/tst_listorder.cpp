@@ -53,13 +53,13 @@ void TestListOrder::sortsByColumn_data() {
     QTest::addColumn<QStringList>("ascending");
     QTest::addColumn<QStringList>("descending");
     // clang-format off
-    QTest::newRow("numbers before dash")   << K::Available << ListCol::Tonnage  << QStringList{"10", "-", "0.5", "2"}              << QStringList{"0.5", "2", "10", "-"}               << QStringList{"-", "10", "2", "0.5"};
-    QTest::newRow("texts after numbers")   << K::Available << ListCol::Damage   << QStringList{"special", "2", "-", "20 Maps", "1"} << QStringList{"1", "2", "-", "20 Maps", "special"} << QStringList{"special", "20 Maps", "-", "2", "1"};
-    QTest::newRow("negative and cost")     << K::Selected  << ListCol::SelCost  << QStringList{"1000", "-5", "250.25"}          << QStringList{"-5", "250.25", "1000"}              << QStringList{"1000", "250.25", "-5"};
-    QTest::newRow("type by text")          << K::Available << ListCol::Type     << QStringList{"missile", "Energy", "Ballistic"} << QStringList{"Ballistic", "Energy", "missile"}    << QStringList{"missile", "Energy", "Ballistic"};
-    QTest::newRow("location by text")      << K::Selected  << ListCol::Location << QStringList{"Turret", "body", "10"}           << QStringList{"10", "body", "Turret"}              << QStringList{"Turret", "body", "10"};
-    QTest::newRow("ranges by their ends")  << K::Available << ListCol::Short    << QStringList{"10-20", "-", "2-4", "2-3", "1/Msl"} << QStringList{"2-3", "2-4", "10-20", "-", "1/Msl"}   << QStringList{"1/Msl", "-", "10-20", "2-4", "2-3"};
-    QTest::newRow("cv of available")       << K::Available << ListCol::AvailCV  << QStringList{"9", "10", "-"}                  << QStringList{"9", "10", "-"}                      << QStringList{"-", "10", "9"};
+    QTest::newRow("numbers before dash")   << K::Available << int(AvailCol::Tonnage)  << QStringList{"10", "-", "0.5", "2"}              << QStringList{"0.5", "2", "10", "-"}               << QStringList{"-", "10", "2", "0.5"};
+    QTest::newRow("texts after numbers")   << K::Available << int(AvailCol::Damage)   << QStringList{"special", "2", "-", "20 Maps", "1"} << QStringList{"1", "2", "-", "20 Maps", "special"} << QStringList{"special", "20 Maps", "-", "2", "1"};
+    QTest::newRow("negative and cost")     << K::Selected  << int(SelCol::Cost)  << QStringList{"1000", "-5", "250.25"}          << QStringList{"-5", "250.25", "1000"}              << QStringList{"1000", "250.25", "-5"};
+    QTest::newRow("type by text")          << K::Available << int(AvailCol::Type)     << QStringList{"missile", "Energy", "Ballistic"} << QStringList{"Ballistic", "Energy", "missile"}    << QStringList{"missile", "Energy", "Ballistic"};
+    QTest::newRow("location by text")      << K::Selected  << int(SelCol::Location) << QStringList{"Turret", "body", "10"}           << QStringList{"10", "body", "Turret"}              << QStringList{"Turret", "body", "10"};
+    QTest::newRow("ranges by their ends")  << K::Available << int(AvailCol::Short)    << QStringList{"10-20", "-", "2-4", "2-3", "1/Msl"} << QStringList{"2-3", "2-4", "10-20", "-", "1/Msl"}   << QStringList{"1/Msl", "-", "10-20", "2-4", "2-3"};
+    QTest::newRow("cv of available")       << K::Available << int(AvailCol::CV)  << QStringList{"9", "10", "-"}                  << QStringList{"9", "10", "-"}                      << QStringList{"-", "10", "9"};
     // clang-format on
 }
 
@@ -89,14 +89,14 @@ void TestListOrder::numberColumns_data() {
     QTest::addColumn<bool>("number");
     // clang-format off
     QTest::newRow("name")               << K::Available << 0                  << false;
-    QTest::newRow("type")               << K::Selected  << ListCol::Type      << false;
-    QTest::newRow("heat")               << K::Available << ListCol::Heat      << true;
-    QTest::newRow("shots")              << K::Selected  << ListCol::Shots     << true;
-    QTest::newRow("location")           << K::Selected  << ListCol::Location  << false;
-    QTest::newRow("available cv")       << K::Available << ListCol::AvailCV   << true;
-    QTest::newRow("available cost")     << K::Available << ListCol::AvailCost << true;
-    QTest::newRow("selected cost")      << K::Selected  << ListCol::SelCost   << true;
-    QTest::newRow("past the available") << K::Available << ListCol::SelCost   << false;
+    QTest::newRow("type")               << K::Selected  << int(SelCol::Type)        << false;
+    QTest::newRow("heat")               << K::Available << int(AvailCol::Heat)      << true;
+    QTest::newRow("shots")              << K::Selected  << int(SelCol::Shots)       << true;
+    QTest::newRow("location")           << K::Selected  << int(SelCol::Location)  << false;
+    QTest::newRow("available cv")       << K::Available << int(AvailCol::CV)   << true;
+    QTest::newRow("available cost")     << K::Available << int(AvailCol::Cost) << true;
+    QTest::newRow("selected cost")      << K::Selected  << int(SelCol::Cost)   << true;
+    QTest::newRow("past the available") << K::Available << int(SelCol::Cost)   << false;
     // clang-format on
 }
 
@@ -108,11 +108,11 @@ void TestListOrder::numberColumns() {
 }
 
 void TestListOrder::selectedRowFollowsAndNewRowsStartUnsorted() {
-    RowList list = listOf(ListOrder::Kind::Available, ListCol::Heat, {"3", "1", "2"});
+    RowList list = listOf(ListOrder::Kind::Available, AvailCol::Heat, {"3", "1", "2"});
     list.select(0);
-    list.sortBy(ListCol::Heat);
+    list.sortBy(AvailCol::Heat);
     QCOMPARE(list.selectedIndex(), 2);
-    QCOMPARE(list.at(2).sub(ListCol::Heat), QStringLiteral("3"));
+    QCOMPARE(list.at(2).sub(AvailCol::Heat), QStringLiteral("3"));
     // Another column starts ascending again.
     list.sortBy(0);
     QCOMPARE(list.sortDirection(), ListOrder::Direction::Ascending);

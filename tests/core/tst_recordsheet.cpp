@@ -73,17 +73,17 @@ ListRow listRow(const QString& name, const QString& type, const QString& min, co
                 const QString& medium, const QString& longRange, double tons, const QString& shots,
                 const QString& location) {
     ListRow row(name);
-    row.setSub(ListCol::Type, type);
-    row.setSub(ListCol::Minimum, min);
-    row.setSub(ListCol::Short, shortRange);
-    row.setSub(ListCol::Medium, medium);
-    row.setSub(ListCol::Long, longRange);
-    row.setSub(ListCol::Tonnage, NumValue(tons));
+    row.setSub(SelCol::Type, type);
+    row.setSub(SelCol::Minimum, min);
+    row.setSub(SelCol::Short, shortRange);
+    row.setSub(SelCol::Medium, medium);
+    row.setSub(SelCol::Long, longRange);
+    row.setSub(SelCol::Tonnage, NumValue(tons));
     if (const std::optional<NumValue> n = NumValue::parse(shots))
-        row.setSub(ListCol::Shots, *n);
+        row.setSub(SelCol::Shots, *n);
     else
-        row.setSub(ListCol::Shots, shots);
-    row.setSub(ListCol::Location, location);
+        row.setSub(SelCol::Shots, shots);
+    row.setSub(SelCol::Location, location);
     return row;
 }
 
@@ -267,8 +267,8 @@ void tst_RecordSheet::blockLines() {
     QFETCH(QStringList, lines);
     const WeaponsBlock block = WeaponsBlock::fromRows({row});
     QCOMPARE(block.weaponLines() + block.equipmentLines() + block.ammoLines(), lines);
-    if (row.sub(ListCol::Type) == QLatin1String("Energy")) QCOMPARE(lines.first().size(), 54);
-    if (row.sub(ListCol::Type) == QLatin1String("Equipment")) QCOMPARE(lines.first().size(), 35);
+    if (row.sub(SelCol::Type) == QLatin1String("Energy")) QCOMPARE(lines.first().size(), 54);
+    if (row.sub(SelCol::Type) == QLatin1String("Equipment")) QCOMPARE(lines.first().size(), 35);
 }
 
 void tst_RecordSheet::blockRowsAndHeadings_data() {

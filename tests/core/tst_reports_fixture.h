@@ -61,9 +61,9 @@ inline void addItems(ScriptedUi& ui, DesignSheet& s, const QStringList& names) {
         const int row = availRow(s, name);
         QVERIFY2(row >= 0, qPrintable(name));
         const ListRow& offered = s.lvAvail().at(row);
-        if (offered.sub(ListCol::Type) != QLatin1String("Equipment"))
+        if (offered.sub(AvailCol::Type) != QLatin1String("Equipment"))
             ui.chooseLocation(QStringLiteral("Front Side"));
-        if (offered.sub(ListCol::Shots) != QLatin1String("-")) ui.typeAmount(QStringLiteral("1"));
+        if (offered.sub(AvailCol::Shots) != QLatin1String("-")) ui.typeAmount(QStringLiteral("1"));
         const int before = static_cast<int>(s.lvSelected().size());
         add(s, name);
         QVERIFY2(s.lvSelected().size() > before, qPrintable(name));

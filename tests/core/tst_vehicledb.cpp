@@ -509,12 +509,12 @@ void tst_VehicleDb::combatValueAtTheTonnageSaved() {
     m_ui->typeAmount(QStringLiteral("1"));
     QVERIFY(vdb::add(*s, QStringLiteral("LRM 5")));
     // The launcher's 45 raised by its heat of 2 for every ton: 45 + 20 x 2.
-    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), QStringLiteral("85"));
+    QCOMPARE(s->lvSelected().first().sub(SelCol::CV), QStringLiteral("85"));
     while (s->wTonnage() < 50)
         s->scrlTons(DesignSheet::Spin::Up);
     // 45 + 50 x 2; the statistic of 50 tons tracked, ICE, no armour, no heat sinks:
     // 50 x 9 + 145 + 5 + 0 + 0 + 50 x 2 + 50 x 8.
-    QCOMPARE(s->lvSelected().first().sub(ListCol::SelCV), QStringLiteral("145"));
+    QCOMPARE(s->lvSelected().first().sub(SelCol::CV), QStringLiteral("145"));
     QCOMPARE(CombatStats::zGenVhlStats(*s).combatValue, 1100);
 
     QVERIFY(s->zDoSave());

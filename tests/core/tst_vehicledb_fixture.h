@@ -115,9 +115,9 @@ inline QStringList picture(const DesignSheet& s) {
     // A stored design keeps its ammunition apart from the rest, so it comes back after it.
     QList<ListRow> rows;
     for (const ListRow& row : s.lvSelected())
-        if (row.sub(ListCol::Type) != QLatin1String("Ammo")) rows.append(row);
+        if (row.sub(SelCol::Type) != QLatin1String("Ammo")) rows.append(row);
     for (const ListRow& row : s.lvSelected())
-        if (row.sub(ListCol::Type) == QLatin1String("Ammo")) rows.append(row);
+        if (row.sub(SelCol::Type) == QLatin1String("Ammo")) rows.append(row);
     for (const ListRow& row : rows) {
         QStringList cells{row.name()};
         for (int k = 1; k <= row.subCount(); ++k)

@@ -360,8 +360,8 @@ void tst_frmPrev::longBlockGoesOnOverASecondPage() {
     QList<ListRow> rows;
     for (int i = 0; i < 80; ++i) {
         ListRow row(QStringLiteral("Gun %1").arg(i, 2, 10, QLatin1Char('0')));
-        row.setSub(ListCol::Type, QStringLiteral("Ballistic"));
-        row.setSub(ListCol::Location, QStringLiteral("Front"));
+        row.setSub(SelCol::Type, QStringLiteral("Ballistic"));
+        row.setSub(SelCol::Location, QStringLiteral("Front"));
         rows.append(row);
     }
     fillWeaponsBlock(sheet, rows);

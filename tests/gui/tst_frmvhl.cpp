@@ -424,14 +424,14 @@ void tst_frmVHL::headerClickSortsAndReverses() {
     QCOMPARE(avail->header()->sortIndicatorSection(), 0);
     // A number column sorts by the number, "2" before "10"; equal numbers keep their order; a
     // second click reverses, and the header shows which way.
-    clickHeader(ListCol::Tonnage);
-    QCOMPARE(shown(ListCol::Tonnage), (QStringList{"0.5", "1", "1", "2", "10", "12"}));
+    clickHeader(AvailCol::Tonnage);
+    QCOMPARE(shown(AvailCol::Tonnage), (QStringList{"0.5", "1", "1", "2", "10", "12"}));
     QCOMPARE(shown(0), (QStringList{"Laser A", "autocannon", "flamer", "Zeus", "laser b", "LASER B"}));
     QVERIFY(avail->header()->isSortIndicatorShown());
-    QCOMPARE(avail->header()->sortIndicatorSection(), ListCol::Tonnage);
+    QCOMPARE(avail->header()->sortIndicatorSection(), AvailCol::Tonnage);
     QCOMPARE(avail->header()->sortIndicatorOrder(), Qt::AscendingOrder);
-    clickHeader(ListCol::Tonnage);
-    QCOMPARE(shown(ListCol::Tonnage), (QStringList{"12", "10", "2", "1", "1", "0.5"}));
+    clickHeader(AvailCol::Tonnage);
+    QCOMPARE(shown(AvailCol::Tonnage), (QStringList{"12", "10", "2", "1", "1", "0.5"}));
     QCOMPARE(shown(0), (QStringList{"LASER B", "laser b", "Zeus", "autocannon", "flamer", "Laser A"}));
     QCOMPARE(avail->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     // Numbers stand right-aligned, words left.
@@ -439,7 +439,7 @@ void tst_frmVHL::headerClickSortsAndReverses() {
         return Qt::Alignment(avail->model()->index(0, column).data(Qt::TextAlignmentRole).toInt()) &
                Qt::AlignHorizontal_Mask;
     };
-    QCOMPARE(aligned(ListCol::Tonnage), Qt::AlignRight);
+    QCOMPARE(aligned(AvailCol::Tonnage), Qt::AlignRight);
     QCOMPARE(aligned(0), Qt::AlignLeft);
 }
 
@@ -490,15 +490,15 @@ void tst_frmVHL::walkOfATurretMissileCarrier() {
     QCOMPARE(rows(selected), 2);
     const int launcher = 0;
     QCOMPARE(cell(selected, launcher, 0), QStringLiteral("LRM 10"));
-    QCOMPARE(cell(selected, launcher, ListCol::Location), QStringLiteral("Turret"));
+    QCOMPARE(cell(selected, launcher, SelCol::Location), QStringLiteral("Turret"));
     // Combat value of a missile: 90 + 50 tons x heat 4.
-    QCOMPARE(cell(selected, launcher, ListCol::SelCV), QStringLiteral("290"));
+    QCOMPARE(cell(selected, launcher, SelCol::CV), QStringLiteral("290"));
     const int ammo = 1;
     QCOMPARE(cell(selected, ammo, 0), QStringLiteral("LRM 10 ammo"));
-    QCOMPARE(cell(selected, ammo, ListCol::Type), QStringLiteral("Ammo"));
-    QCOMPARE(cell(selected, ammo, ListCol::Tonnage), QStringLiteral("2"));
-    QCOMPARE(cell(selected, ammo, ListCol::Shots), QStringLiteral("24"));
-    QCOMPARE(cell(selected, ammo, ListCol::Location), QStringLiteral("Body"));
+    QCOMPARE(cell(selected, ammo, SelCol::Type), QStringLiteral("Ammo"));
+    QCOMPARE(cell(selected, ammo, SelCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(cell(selected, ammo, SelCol::Shots), QStringLiteral("24"));
+    QCOMPARE(cell(selected, ammo, SelCol::Location), QStringLiteral("Body"));
 
     // Turret: a tenth of the 5 turret tons, up to the half ton. Items 5 + 2. No energy
     // weapons on ICE/Turbine: no heat sinks, no amplifiers. 27 + 7 + 0.5 = 34.5 of 50.
@@ -525,7 +525,7 @@ void tst_frmVHL::listSelectionFollowsTheSheetBothWays() {
     QTest::mouseClick(avail->viewport(), Qt::LeftButton, {}, pointOf(avail, lrm));
     QCOMPARE(w->sheet().lvAvailIndex(), lrm);
 
-    const QPoint tonnage(avail->header()->sectionViewportPosition(ListCol::Tonnage) + 5,
+    const QPoint tonnage(avail->header()->sectionViewportPosition(AvailCol::Tonnage) + 5,
                          avail->header()->height() / 2);
     QTest::mouseClick(avail->header()->viewport(), Qt::LeftButton, {}, tonnage);
     QVERIFY(w->sheet().lvAvailIndex() != lrm); // LRM 10 moved with the sort
@@ -560,13 +560,13 @@ void tst_frmVHL::doubleClicksAddAndRelocate() {
     doubleClick(avail, laser);
     QCOMPARE(rows(selected), 1);
     QCOMPARE(cell(selected, 0, 0), QStringLiteral("Medium Laser"));
-    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Left Side"));
+    QCOMPARE(cell(selected, 0, SelCol::Location), QStringLiteral("Left Side"));
 
     m_ui->chooseLocation(QStringLiteral("Rear Side"));
     doubleClick(selected, 0);
     QCOMPARE(m_ui->locationRequests.size(), 2);
     QCOMPARE(m_ui->locationRequests.last().itemName, QStringLiteral("Medium Laser"));
-    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Rear Side"));
+    QCOMPARE(cell(selected, 0, SelCol::Location), QStringLiteral("Rear Side"));
 }
 
 // Only a damaged stored design can give the rules a value they cannot work with: at a tonnage
@@ -746,12 +746,12 @@ void tst_frmVHL::listKeysDeleteAndAdd() {
     QTest::keyClick(avail, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(rows(selected), 2);
     QCOMPARE(shownRow(selected), 1);
-    QCOMPARE(cell(selected, 1, ListCol::Location), QStringLiteral("Rear Side"));
+    QCOMPARE(cell(selected, 1, SelCol::Location), QStringLiteral("Rear Side"));
     QVERIFY(selected->viewport()->rect().intersects(selected->visualRect(selected->model()->index(1, 0))));
 
     QTest::keyClick(selected, Qt::Key_Delete);
     QCOMPARE(rows(selected), 1);
-    QCOMPARE(cell(selected, 0, ListCol::Location), QStringLiteral("Front Side"));
+    QCOMPARE(cell(selected, 0, SelCol::Location), QStringLiteral("Front Side"));
     w->sheet().setWSaved(true);
 }
 
@@ -996,7 +996,7 @@ void tst_frmVHL::keyboardOnlyDesign() {
     QCOMPARE(rows(selected), 2);
     QCOMPARE(cell(selected, 0, 0), QStringLiteral("LRM 5"));
     QCOMPARE(cell(selected, 1, 0), QStringLiteral("LRM 5 ammo"));
-    QCOMPARE(cell(selected, 1, ListCol::Tonnage), QStringLiteral("2"));
+    QCOMPARE(cell(selected, 1, SelCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(m_ui->amountRequests.last().description,
              QStringLiteral("Tons of ammunition for LRM 5 (24 shots a ton)"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Harrier"));

@@ -33,7 +33,7 @@ QList<ListRow> rowsNamed(const QString& names) {
     QList<ListRow> rows;
     for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         ListRow row(name);
-        row.setSub(ListCol::Type, QStringLiteral("Energy"));
+        row.setSub(SelCol::Type, QStringLiteral("Energy"));
         rows.append(row);
     }
     return rows;
@@ -80,16 +80,16 @@ void tst_ListRowModel::showsRowsAndCaptions() {
     for (int c = 0; c < model.columnCount(); ++c)
         QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), availableCaptions().at(c));
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Medium Laser"));
-    QCOMPARE(model.index(1, ListCol::Type).data().toString(), QStringLiteral("Energy"));
-    QCOMPARE(model.index(1, ListCol::Tonnage).data().toString(), QStringLiteral("1"));
-    QCOMPARE(model.index(1, ListCol::AvailCost).data().toString(), QStringLiteral("40000"));
+    QCOMPARE(model.index(1, AvailCol::Type).data().toString(), QStringLiteral("Energy"));
+    QCOMPARE(model.index(1, AvailCol::Tonnage).data().toString(), QStringLiteral("1"));
+    QCOMPARE(model.index(1, AvailCol::Cost).data().toString(), QStringLiteral("40000"));
     compareShown(model, sheet.lvAvail());
     // Nothing to edit, no children: the rows belong to the core.
     QVERIFY(!(model.flags(model.index(1, 0)) & Qt::ItemIsEditable));
     QCOMPARE(model.rowCount(model.index(1, 0)), 0);
 
     ListRowModel selected(ListOrder::Kind::Selected);
-    QCOMPARE(selected.headerData(ListCol::Location, Qt::Horizontal).toString(), QStringLiteral("Location"));
+    QCOMPARE(selected.headerData(SelCol::Location, Qt::Horizontal).toString(), QStringLiteral("Location"));
     QCOMPARE(selected.rowCount(), 0);
 }
 
@@ -105,7 +105,7 @@ void tst_ListRowModel::followsTheCoreThroughFillSortAndEmpty() {
     model.setRows(sheet.lvAvail());
     compareShown(model, sheet.lvAvail());
 
-    sheet.lvAvail_ColumnClick(ListCol::Tonnage); // texts: "0.5", "0.5", "1", "14"
+    sheet.lvAvail_ColumnClick(AvailCol::Tonnage); // texts: "0.5", "0.5", "1", "14"
     QVERIFY(model.setRows(sheet.lvAvail()));
     compareShown(model, sheet.lvAvail());
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("small laser"));

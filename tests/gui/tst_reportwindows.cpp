@@ -164,7 +164,7 @@ private Q_SLOTS:
         gui::step(w, "scrlTons", true, 6);
         QCOMPARE(gui::text(w, "LTons"), QStringLiteral("50"));
         const QAbstractItemModel* list = w->findChild<QTreeView*>(QStringLiteral("lvSelected"))->model();
-        QCOMPARE(list->data(list->index(0, ListCol::SelCV)).toString(), QStringLiteral("160"));
+        QCOMPARE(list->data(list->index(0, SelCol::CV)).toString(), QStringLiteral("160"));
         // 50 x 9 + 160 + 5, no heat sinks, no armour, ICE 50 x 2, tracked 50 x 8.
         clickWhileShown(w, "PButStats", [](QWidget* window) {
             QCOMPARE(gui::text(window, "LStatsData6"), QStringLiteral("1115"));

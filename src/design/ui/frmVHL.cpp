@@ -504,13 +504,13 @@ QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
     list->setColumnWidth(0, Twips::toPixels(2400));
     const QFontMetrics captions(list->header()->font());
     const QFontMetrics cells(list->font());
-    const bool carried = model->columnCount() > ListCol::SelCost;
+    const bool carried = model->columnCount() > SelCol::Cost;
     for (int c = 1; c < model->columnCount(); ++c) {
         const QString caption = model->headerData(c, Qt::Horizontal).toString();
         QString widest = QStringLiteral("15-21");
-        if (c == ListCol::Type) widest = QStringLiteral("Equipment");
-        if (carried && c == ListCol::Location) widest = QStringLiteral("Right Side");
-        if (c == (carried ? ListCol::SelCost : ListCol::AvailCost)) widest = QStringLiteral("10000000");
+        if (c == SelCol::Type) widest = itemKindText(ItemKind::Equipment);
+        if (carried && c == SelCol::Location) widest = QStringLiteral("Right Side");
+        if (c == (carried ? int(SelCol::Cost) : int(AvailCol::Cost))) widest = QStringLiteral("10000000");
         list->setColumnWidth(c, qMax(captions.horizontalAdvance(caption) + 2 * captions.height(),
                                      cells.horizontalAdvance(widest) + cells.height()));
     }
