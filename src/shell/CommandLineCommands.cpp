@@ -1,8 +1,10 @@
 #include "shell/CommandLineCommands.h"
 
 #include "catalogue/ListRow.h"
+#include "catalogue/TechBase.h"
 #include "design/DesignFigures.h"
 #include "design/DesignSheet.h"
+#include "design/VehicleType.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "platform/Log.h"
@@ -93,13 +95,13 @@ QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList
 // A design's base and type in the words of the design window, which the command line uses
 // throughout; the vehicle list's short column texts stay the list's own.
 QString baseWord(const DesignFile::Entry& entry) {
-    const QString& base = entry.design.base;
-    if (base == QLatin1String("0")) return QStringLiteral("Inner Sphere");
-    return entry.baseText();
+    const std::optional<TechBase> base = techBaseOfCode(entry.design.base);
+    return base ? techBaseName(*base) : entry.baseText();
 }
 
 QString typeWord(const DesignFile::Entry& entry) {
-    return entry.design.type == QLatin1String("2") ? QStringLiteral("Hovercraft") : entry.typeText();
+    const std::optional<Vehicle::Type> type = Vehicle::typeOfCode(entry.design.type);
+    return type ? Vehicle::typeName(*type) : entry.typeText();
 }
 
 int listDesigns(const CommandLine& line, std::FILE* out) {
