@@ -1,5 +1,6 @@
 #include "vehicledb/StoredDesignCodec.h"
 
+#include "catalogue/ItemKind.h"
 #include "design/DesignSheet.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
@@ -106,8 +107,6 @@ void checkValues(const StoredDesign& d) {
 
 // ---- The Wpns and Ammo lists --------------------------------------------------------------------
 
-const QString kBody = QStringLiteral("Body");
-const QString kCargo = QStringLiteral("Cargo Space");
 const QChar kElementSeparator = QLatin1Char(',');
 const QChar kPartSeparator = QLatin1Char(';');
 
@@ -249,13 +248,13 @@ QList<StoredItem> readWeapons(const QString& stored, const QStringList& location
             throw notStored(list, QStringLiteral("'%1' is not a name and a location").arg(element));
         StoredItem item{parts.at(0).trimmed(), parts.at(1), std::nullopt};
         if (item.name.isEmpty()) throw notStored(list, QStringLiteral("a row has no name"));
-        if (item.location != kBody && !locations.contains(item.location))
+        if (item.location != ListText::Body && !locations.contains(item.location))
             throw notStored(list,
                             QStringLiteral("'%1' names a location this vehicle does not have").arg(element));
-        if (item.name == kCargo) {
+        if (item.name == ListText::CargoSpace) {
             // Cargo is carried in the body and always comes back as the cargo row, with the
             // tons stored or, in the short form without them, one unit.
-            if (item.location != kBody)
+            if (item.location != ListText::Body)
                 throw notStored(list,
                                 QStringLiteral("'%1' puts cargo elsewhere than in the Body").arg(element));
             item.cargoTons = parts.size() == 3 ? storedNumber(parts.at(2), kMaxTons, false, list, element)
