@@ -68,8 +68,8 @@ bool writeLine(QIODevice::OpenMode mode, const QString& text) {
 } // namespace
 
 QString strLogPath() {
-    if (Program::folder().isEmpty()) return QString();
-    return Program::pathInFolder(kLogFileName);
+    if (Program::dataFolder().isEmpty()) return QString();
+    return Program::pathInDataFolder(kLogFileName);
 }
 
 QString zLogHeader(const QDate& date) {

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-// The log file beside the program: rewritten at every start with one header line, then one
+// The log file in the user's data folder: rewritten at every start with one header line, then one
 // line per message (the error reports and the weapon data failures), each ended by CR LF.
 // A log that cannot be written is passed over: the program runs on without it.
 //
@@ -11,7 +11,7 @@
 // meanwhile finds it held and appends its header and lines to the log instead of rewriting it,
 // so the first copy's lines stay in place.
 
-// Full path of the log file in the program folder; the empty text while no folder is set, so
+// Full path of the log file in the data folder; the empty text while no folder is set, so
 // that nothing is written into whatever folder happens to be current.
 QString strLogPath();
 

@@ -22,6 +22,7 @@ public:
 };
 
 QString g_folder;
+QString g_dataFolder;
 UserInterface* g_ui = nullptr;
 
 } // namespace
@@ -36,6 +37,18 @@ const QString& Program::folder() {
 
 QString Program::pathInFolder(const QString& fileName) {
     return QDir(g_folder).filePath(fileName);
+}
+
+void Program::setDataFolder(const QString& folder) {
+    g_dataFolder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+QString Program::dataFolder() {
+    return g_dataFolder.isEmpty() ? g_folder : g_dataFolder;
+}
+
+QString Program::pathInDataFolder(const QString& fileName) {
+    return QDir(dataFolder()).filePath(fileName);
 }
 
 void Program::setUserInterface(UserInterface* ui) {

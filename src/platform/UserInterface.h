@@ -39,6 +39,15 @@ public:
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) = 0;
 
+    // A message box whose buttons carry the given texts, left to right, the first the default;
+    // returns the index of the button pressed, or -1 when the box was dismissed. An interface
+    // that cannot ask gives the safe answer, -1.
+    virtual int askChoice(const QString& text, const QString& title, MsgIcon icon,
+                          const QStringList& buttons) {
+        (void)text, (void)title, (void)icon, (void)buttons;
+        return -1;
+    }
+
     // Shows the common file dialog modally. On acceptance the implementation writes the chosen
     // path into state.fileName (and the filter index in use); on cancel it leaves state unchanged.
     virtual void showFileDialog(FileDialogKind kind, FileDialogState& state) = 0;

@@ -7,6 +7,7 @@
 #include "shell/CommandLineCommands.h"
 #include "shell/ConsoleUserInterface.h"
 #include "shell/Interrupt.h"
+#include "shell/StartUpFolders.h"
 
 #include <QGuiApplication>
 
@@ -58,7 +59,7 @@ int zCommandLineMain(int argc, char* argv[]) {
     int status = ExitCode::Usage;
     try {
         QGuiApplication app(qtArgc, qtArgv);
-        Program::setFolder(QCoreApplication::applicationDirPath());
+        Program::setFolder(StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath()));
         ConsoleUserInterface ui;
         Program::setUserInterface(&ui);
         zLogToStandardError(true);

@@ -1,13 +1,84 @@
 #include "shell/StartUp.h"
 
 #include "catalogue/WeaponData.h"
+#include "library/KError.h"
+#include "platform/FileDialog.h"
+#include "platform/FileDialogs.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/Status.h"
+#include "platform/UserInterface.h"
 #include "shell/Settings.h"
+#include "shell/StartUpFolders.h"
 #include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleFile.h"
 
-bool StartUp::zRun(StartUpHost& host) {
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Open Vehicle Database");
+
+void tell(const QString& text, const QString& title, MsgIcon icon) {
+    Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
+}
+
+// Why path cannot be opened as a vehicle database; empty when it can.
+QString refusal(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("there is no such file");
+    if (!info.isFile()) return QStringLiteral("it is not a file");
+    try {
+        VehicleFile::open(path).close();
+    } catch (const KError& error) {
+        return QStringLiteral("it is not a vehicle database (%1)").arg(error.text());
+    }
+    return QString();
+}
+
+// The data folder cannot hold the default database: the user opens or makes one elsewhere,
+// or quits. No design window opens before a database is open, so nothing is designed that
+// could not be saved. False when the user quit.
+bool zOpenElsewhere(const StartUpFolders::FolderCheck& folder) {
+    const QString text =
+        QStringLiteral("Vehicle Kestrum keeps your designs in the folder") + QStringLiteral("\n\n") +
+        Program::dataFolder() + QStringLiteral("\n\n") + QStringLiteral("but that folder cannot be used (") +
+        folder.reason + QStringLiteral(").") + QStringLiteral("\n\n") +
+        QStringLiteral(
+            "Open a vehicle database kept elsewhere, or make a new one in a folder you can write to.");
+    const QStringList buttons{QStringLiteral("Open Database..."), QStringLiteral("New Database..."),
+                              QStringLiteral("Quit")};
+    for (;;) {
+        const int choice = Program::ui().askChoice(text, QStringLiteral("Designs cannot be kept"),
+                                                   MsgIcon::Exclamation, buttons);
+        if (choice == 0) {
+            // A dialog of its own, so that a cancel never brings back an earlier choice.
+            FileDialog dialog;
+            const QString path = zGetOpenFile(
+                dialog, kOpenTitle, QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl"), 2,
+                QString(), QDir::homePath());
+            if (!path.isEmpty()) StartUp::zOpenNamedDatabase(path);
+        } else if (choice == 1) {
+            VehicleDb::zMakeNewVhlDB();
+        } else {
+            return false;
+        }
+        if (VehicleDb::dbVehicles().isOpen()) return true;
+    }
+}
+
+} // namespace
+
+bool StartUp::zRun(StartUpHost& host, const QString& givenFile) {
+    // The data folder comes first: the log lives in it. Nothing is shown yet; what the user
+    // must know is told once the main window is up.
+    const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(Program::dataFolder());
+    StartUpFolders::OldDatabaseMove move;
+    // Earlier versions kept it beside the program, which is the weapon data's folder in a build.
+    if (folder.usable)
+        move = StartUpFolders::moveOldDefaultDatabase(Program::folder(), Program::dataFolder());
+
     // The log comes first so that every later failure can be written to it.
     zStartLog();
     host.setCaption(Program::applicationTitle());
@@ -29,9 +100,49 @@ bool StartUp::zRun(StartUpHost& host) {
         host.closeMainWindow();
         return false;
     }
-    // The last or the default vehicle database, created when missing.
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    if (move.outcome != StartUpFolders::OldDatabaseMove::Outcome::NothingToMove) {
+        const bool failed = move.outcome == StartUpFolders::OldDatabaseMove::Outcome::Failed;
+        tell(move.text(), move.title(), failed ? MsgIcon::Exclamation : MsgIcon::Information);
+        if (failed) zWriteLog(move.text());
+    }
+
+    if (givenFile.isEmpty() || !zOpenNamedDatabase(givenFile)) {
+        const QString last = VehicleDb::strLastDB();
+        // The last database or the default one, created when missing; where the default one
+        // cannot be kept, only a last database that is still there is tried before the user
+        // is asked, so that no failure to make a file is reported before the plain box.
+        if (folder.usable || (!last.isEmpty() && QFileInfo(last).isFile()))
+            VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+        if (!folder.usable && !VehicleDb::dbVehicles().isOpen() && !zOpenElsewhere(folder)) {
+            host.closeMainWindow();
+            return false;
+        }
+    }
     if (!host.deliverPendingInput()) return false;
     host.setStartingUp(false);
     return true;
+}
+
+QString StartUp::windowedFile(const QStringList& arguments) {
+    if (arguments.size() != 1) return QString();
+    const QString& argument = arguments.constFirst();
+    if (argument.isEmpty() || argument.startsWith(QLatin1Char('-'))) return QString();
+    const bool looksLikeFile = argument.endsWith(QStringLiteral(".vhl"), Qt::CaseInsensitive) ||
+                               argument.contains(QLatin1Char('/')) || QFileInfo(argument).isFile();
+    return looksLikeFile ? QFileInfo(argument).absoluteFilePath() : QString();
+}
+
+bool StartUp::zOpenNamedDatabase(const QString& path) {
+    if (const QString why = refusal(path); !why.isEmpty()) {
+        tell(path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why + QLatin1Char('.'),
+             kOpenTitle, MsgIcon::Stop);
+        return false;
+    }
+    const QString previous = VehicleDb::strLastDB();
+    VehicleDb::setStrLastDB(path);
+    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    if (VehicleDb::isOpenDatabase(path)) return true;
+    // The open reported its own failure; the database that was open stays the last one.
+    VehicleDb::setStrLastDB(previous);
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the start-up needs from the main window: it runs before any other window exists.
 class StartUpHost {
@@ -27,7 +28,21 @@ public:
 // The program's start: the steps run in a fixed order, each calling into its subsystem.
 class StartUp {
 public:
-    // Runs the start-up. Returns false when the program ended during it (the weapon data could
-    // not be loaded); the main window has then been closed.
-    static bool zRun(StartUpHost& host);
+    // Runs the start-up with the user's data folder (Program::dataFolder) made ready first, a
+    // default database left beside the program by an earlier version moved into it. Opens
+    // givenFile when one is given (the file a file manager asked the program to open), else
+    // the last or the default vehicle database. Returns false when the program ended during it
+    // (the weapon data could not be loaded, or no database could be opened where designs can
+    // be saved and the user chose to quit); the main window has then been closed.
+    static bool zRun(StartUpHost& host, const QString& givenFile = QString());
+
+    // The file named by the arguments of a run with windows: a single argument that is not an
+    // option and names a file (an existing one, one ending in ".vhl" in any letter case, or a
+    // path), made absolute. Empty for no argument and for a command of the command line.
+    static QString windowedFile(const QStringList& arguments);
+
+    // Opens path as the vehicle database, when it is one: anything else (a missing file, a
+    // folder, a file of another kind) is refused with one box that says why, and what was open
+    // stays open. True when path is the open database afterwards.
+    static bool zOpenNamedDatabase(const QString& path);
 };

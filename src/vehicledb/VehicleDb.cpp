@@ -296,7 +296,7 @@ void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
 namespace VehicleDb {
 
 QString defaultPath() {
-    return Program::pathInFolder(QStringLiteral("Kestrum.Vhl"));
+    return Program::pathInDataFolder(QStringLiteral("Kestrum.Vhl"));
 }
 
 QString certificationText() {
@@ -365,7 +365,7 @@ void zOpenDB(const std::optional<QString>& dbType) {
         QString path;
         if (!dbType)
             path = zGetOpenFile(s.dialog, QStringLiteral("Open Vehicle Database"), kFilter, 2, QString(),
-                                Program::folder());
+                                Program::dataFolder());
         else if (*dbType == QLatin1String("Default DB"))
             path = s.lastDb.isEmpty() ? defaultPath() : s.lastDb;
         if (path.isEmpty()) return;
@@ -399,7 +399,7 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
         State& s = state();
         QString path = given ? *given
                              : zGetOpenFile(s.dialog, QStringLiteral("New Database"), kFilter, 2, QString(),
-                                            Program::folder());
+                                            Program::dataFolder());
         if (path.isEmpty()) return;
         // The extension comes first, so that the one question asked is about the file that will
         // be replaced. The file's own name decides: a folder such as ".local" gives it none.

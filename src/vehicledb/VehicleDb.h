@@ -23,7 +23,7 @@ class VehicleList;
 // place only when it is complete.
 namespace VehicleDb {
 
-// "Kestrum.Vhl" in the program's folder.
+// "Kestrum.Vhl" in the user's data folder.
 QString defaultPath();
 // The phrase in tblCertification that marks a file as a vehicle database of this program.
 QString certificationText();

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -93,9 +96,18 @@ private Q_SLOTS:
     void buttonsAndKeysRunTheirCommands();
     void newVehicleKeyWaitsForStartUp();
     void editMenuActsOnTheLastDesignWindow();
+    void firstStartKeepsDesignsInTheDataFolder();
+    void oldDatabaseBesideTheProgramMovesOnce();
+    void unusableDataFolderOffersAnotherPlace_data();
+    void unusableDataFolderOffersAnotherPlace();
+    void givenFileOpensOrIsRefusedWithOneBox();
+    void fileMenuListsRecentDatabases();
 
 private:
     frmVHL* clickNewVehicle();
+    // The menu bar's entries that show, each menu's indented below it ("-" a separator).
+    QStringList menuEntries() const;
+    QString dataFolder() const { return m_dir->filePath(QStringLiteral("home/.local/share/kestrum")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
@@ -115,6 +127,7 @@ void tst_frmTool::init() {
 }
 
 void tst_frmTool::cleanup() {
+    Program::setDataFolder(QString());
     gui::discardWindows();
     m_tool.reset();
     m_ui.reset();
@@ -127,6 +140,22 @@ frmVHL* tst_frmTool::clickNewVehicle() {
     QTest::mouseClick(button, Qt::LeftButton);
     const QList<frmVHL*> windows = gui::designWindows();
     return windows.size() > before ? windows.last() : nullptr;
+}
+
+QStringList tst_frmTool::menuEntries() const {
+    QStringList menu;
+    for (QAction* a : m_tool->menuBar()->actions()) {
+        menu.append(a->text());
+        if (!a->menu()) continue;
+        // The menu's own refresh runs as it opens.
+        Q_EMIT a->menu()->aboutToShow();
+        for (QAction* entry : a->menu()->actions()) {
+            if (entry->isVisible())
+                menu.append(QStringLiteral("  ") +
+                            (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
+        }
+    }
+    return menu;
 }
 
 void tst_frmTool::startUpRewritesLogAndSetsCaption() {
@@ -230,18 +259,11 @@ void tst_frmTool::layoutOfTheStrip() {
                                 "Delete Vehicle", "Optional Settings"}));
     QCOMPARE(separators, 2);
 
-    QStringList menu;
-    for (QAction* a : m_tool->menuBar()->actions()) {
-        menu.append(a->text());
-        if (a->menu()) {
-            for (QAction* entry : a->menu()->actions())
-                menu.append(QStringLiteral("  ") +
-                            (entry->isSeparator() ? QStringLiteral("-") : entry->text()));
-        }
-    }
-    QCOMPARE(menu, (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
-                                "  &Open Database", "  -", "  E&xit", "&Edit", "  &Undo", "  &Redo",
-                                "Op&tions", "&About", "  &The Vehicle Kestrum"}));
+    // The default database opened at the start is the one recent database.
+    QCOMPARE(menuEntries(),
+             (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
+                          "  &Open Database", "  -", "  &1 " + VehicleDb::defaultPath(), "  -", "  E&xit",
+                          "&Edit", "  &Undo", "  &Redo", "Op&tions", "&About", "  &The Vehicle Kestrum"}));
 
     auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
     QVERIFY(status);
@@ -607,6 +629,176 @@ void tst_frmTool::editMenuActsOnTheLastDesignWindow() {
     QTest::keyClick(m_tool.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("10"));
     w->sheet().setWSaved(true);
+}
+
+// A fresh machine: the database and the log are made in the data folder, nothing beside the
+// program.
+void tst_frmTool::firstStartKeepsDesignsInTheDataFolder() {
+    QVERIFY(QFile::remove(VehicleDb::defaultPath()));
+    Program::setDataFolder(dataFolder());
+
+    QVERIFY(m_tool->zStartUp());
+
+    const QString database = QDir(dataFolder()).filePath(QStringLiteral("Kestrum.Vhl"));
+    QCOMPARE(VehicleDb::defaultPath(), database);
+    QVERIFY(VehicleDb::isOpenDatabase(database));
+    QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("The Vehicle Kestrum.Log"))));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"settings.ini", "WeapData.Bin"}));
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
+    QCOMPARE(m_ui->messages.at(1).text,
+             QStringLiteral("New database '") + database + QStringLiteral("' created."));
+    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + database);
+}
+
+// Earlier versions made the default database beside the program: it moves into the data folder
+// with one message naming both places, and the program opens it there.
+void tst_frmTool::oldDatabaseBesideTheProgramMovesOnce() {
+    const QString old = VehicleDb::defaultPath(); // made beside the program by init()
+    Program::setDataFolder(dataFolder());
+    const QString moved = VehicleDb::defaultPath();
+
+    QVERIFY(m_tool->zStartUp());
+
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Vehicle database moved"));
+    QVERIFY(m_ui->messages.at(0).text.contains(old));
+    QVERIFY(m_ui->messages.at(0).text.contains(moved));
+    QVERIFY(!QFileInfo::exists(old));
+    QVERIFY(VehicleDb::isOpenDatabase(moved));
+
+    // The next start has nothing to move and says nothing.
+    m_tool.reset();
+    VehicleDb::reset();
+    m_ui->messages.clear();
+    m_tool = std::make_unique<TestTool>(m_app);
+    QVERIFY(m_tool->zStartUp());
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(VehicleDb::isOpenDatabase(moved));
+}
+
+void tst_frmTool::unusableDataFolderOffersAnotherPlace_data() {
+    QTest::addColumn<QList<int>>("choices"); // 0 open, 1 new, 2 quit, -1 the box closed
+    QTest::addColumn<QStringList>("files");  // the file dialogs' answers, in order
+    QTest::addColumn<QString>("opened");     // the database open at the end; empty: the program ended
+    // clang-format off
+    QTest::newRow("quit")                  << QList<int>{2}        << QStringList{}                            << "";
+    QTest::newRow("box closed")            << QList<int>{-1}       << QStringList{}                            << "";
+    QTest::newRow("new elsewhere")         << QList<int>{1}        << QStringList{"elsewhere/Mine.vhl"}        << "elsewhere/Mine.vhl";
+    QTest::newRow("open elsewhere")        << QList<int>{0}        << QStringList{"elsewhere/Force.vhl"}       << "elsewhere/Force.vhl";
+    QTest::newRow("cancelled, then quit")  << QList<int>{0, 2}     << QStringList{""}                          << "";
+    QTest::newRow("not a database, again") << QList<int>{0, 0}     << QStringList{"WeapData.Bin", "elsewhere/Force.vhl"} << "elsewhere/Force.vhl";
+    // clang-format on
+}
+
+// The data folder cannot be made (its ".local" is a file, which stops the superuser too): one
+// plain box names it and why, before any other; the program goes on only with a database
+// where designs can be saved.
+void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
+    QFETCH(QList<int>, choices);
+    QFETCH(QStringList, files);
+    QFETCH(QString, opened);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("elsewhere")));
+    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("elsewhere/Force.vhl")));
+    VehicleDb::reset();
+    QVERIFY(QFile::remove(VehicleDb::defaultPath()));
+    QVERIFY(dir.mkpath(QStringLiteral("home")));
+    QFile blocker(dir.filePath(QStringLiteral("home/.local")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Program::setDataFolder(dataFolder());
+    m_ui->messages.clear();
+    for (int choice : choices)
+        m_ui->choose(choice);
+    for (const QString& file : files)
+        m_ui->chooseFile(file.isEmpty() ? file : dir.filePath(file));
+
+    const bool started = m_tool->zStartUp();
+
+    QCOMPARE(m_ui->unscripted, 0);
+    QCOMPARE(m_ui->choices.size(), choices.size());
+    const ScriptedUi::Choice& box = m_ui->choices.at(0);
+    QCOMPARE(box.title, QStringLiteral("Designs cannot be kept"));
+    QVERIFY(box.text.contains(dataFolder()));
+    QVERIFY2(box.text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(box.text));
+    QCOMPARE(box.buttons, (QStringList{"Open Database...", "New Database...", "Quit"}));
+    // Nothing was tried in the folder before the box: no failure, no "No default DB".
+    for (const ScriptedUi::Message& m : m_ui->messages) {
+        QVERIFY2(!m.text.contains(QStringLiteral("Bad call")), qPrintable(m.text));
+        QVERIFY(m.title != QStringLiteral("No default DB"));
+    }
+    QCOMPARE(started, !opened.isEmpty());
+    if (opened.isEmpty()) {
+        QVERIFY(!m_tool->isVisible());
+        QVERIFY(!VehicleDb::dbVehicles().isOpen());
+        QVERIFY(gui::designWindows().isEmpty());
+        return;
+    }
+    QVERIFY(VehicleDb::isOpenDatabase(dir.filePath(opened)));
+    QVERIFY(!m_tool->wStartingUp());
+    QCOMPARE(m_tool->windowTitle(),
+             Program::applicationTitle() + QStringLiteral(" - ") + dir.filePath(opened));
+}
+
+void tst_frmTool::givenFileOpensOrIsRefusedWithOneBox() {
+    const QDir dir(m_dir->path());
+    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("Force.vhl")));
+    VehicleDb::reset();
+    m_ui->messages.clear();
+
+    QVERIFY(m_tool->zStartUp(dir.filePath(QStringLiteral("Force.vhl"))));
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(VehicleDb::isOpenDatabase(dir.filePath(QStringLiteral("Force.vhl"))));
+    QCOMPARE(m_tool->windowTitle(),
+             Program::applicationTitle() + QStringLiteral(" - ") + dir.filePath(QStringLiteral("Force.vhl")));
+
+    // The weapon data is an SQLite file, but not a vehicle database: refused with one box, and
+    // the start goes on with the default database.
+    m_tool.reset();
+    VehicleDb::reset();
+    m_tool = std::make_unique<TestTool>(m_app);
+    QVERIFY(m_tool->zStartUp(dir.filePath(QStringLiteral("WeapData.Bin"))));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Open Vehicle Database"));
+    QVERIFY(m_ui->messages.at(0).text.contains(dir.filePath(QStringLiteral("WeapData.Bin"))));
+    QVERIFY(VehicleDb::isOpenDatabase(VehicleDb::defaultPath()));
+}
+
+void tst_frmTool::fileMenuListsRecentDatabases() {
+    const QDir dir(m_dir->path());
+    for (const char* name : {"A.vhl", "B & C.vhl"})
+        VehicleDb::zMakeNewVhlDB(dir.filePath(QLatin1String(name)));
+    VehicleDb::reset();
+    QVERIFY(m_tool->zStartUp());
+    const QString a = dir.filePath(QStringLiteral("A.vhl")), b = dir.filePath(QStringLiteral("B & C.vhl"));
+    QVERIFY(StartUp::zOpenNamedDatabase(a));
+    QVERIFY(StartUp::zOpenNamedDatabase(b));
+    m_ui->messages.clear();
+
+    QStringList entries = menuEntries();
+    QCOMPARE(entries.mid(7, 3), (QStringList{"  &1 " + dir.filePath(QStringLiteral("B && C.vhl")),
+                                             "  &2 " + a, "  &3 " + VehicleDb::defaultPath()}));
+    auto* mnuFile = m_tool->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QVERIFY(mnuFile);
+    mnuFile->popup(m_tool->mapToGlobal(QPoint(0, m_tool->menuBar()->height())));
+    gui::grab(mnuFile, QStringLiteral("mnuFile-recent"));
+    mnuFile->hide();
+
+    // The second entry opens A, which goes to the front.
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileRecent2"))->trigger();
+    QVERIFY(VehicleDb::isOpenDatabase(a));
+    QCOMPARE(menuEntries().mid(7, 2),
+             (QStringList{"  &1 " + a, "  &2 " + dir.filePath(QStringLiteral("B && C.vhl"))}));
+
+    // B has gone: chosen, it is dropped with a message, and A stays open.
+    QVERIFY(QFile::remove(b));
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileRecent2"))->trigger();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QVERIFY(m_ui->messages.at(0).text.startsWith(b));
+    QVERIFY(VehicleDb::isOpenDatabase(a));
+    QCOMPARE(menuEntries().mid(7, 3), (QStringList{"  &1 " + a, "  &2 " + VehicleDb::defaultPath(), "  -"}));
 }
 
 QTEST_MAIN(tst_frmTool)

@@ -4,6 +4,7 @@
 #include "design/ui/frmLoc.h"
 #include "shell/ui/QtUserInterface.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(MsgButtons)
 Q_DECLARE_METATYPE(MsgAnswer)
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void statusTextGoesToTheStatusLine();
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
+    void choiceBoxAnswersWithTheButtonPressed_data();
+    void choiceBoxAnswersWithTheButtonPressed();
 };
 
 void tst_QtUserInterface::locationWindowKeepsTheLastChoiceWhileTheListStaysTheSame() {
@@ -240,6 +245,59 @@ void tst_QtUserInterface::enterPressesTheDefaultButton() {
                       QStringLiteral("Delete?"), MsgIcon::Question, buttons);
     QVERIFY(!stuck);
     QCOMPARE(answer, expected);
+}
+
+void tst_QtUserInterface::choiceBoxAnswersWithTheButtonPressed_data() {
+    QTest::addColumn<int>("key");    // a key pressed, or 0 to click the button below
+    QTest::addColumn<int>("button"); // the button clicked
+    QTest::addColumn<int>("expected");
+    // clang-format off
+    QTest::newRow("second button") << 0                     << 1 << 1;
+    QTest::newRow("Enter: first")  << int(Qt::Key_Return)   << 0 << 0;
+    QTest::newRow("Escape: none")  << int(Qt::Key_Escape)   << 0 << -1;
+    // clang-format on
+}
+
+void tst_QtUserInterface::choiceBoxAnswersWithTheButtonPressed() {
+    QFETCH(int, key);
+    QFETCH(int, button);
+    QFETCH(int, expected);
+    QtUserInterface ui;
+    const QStringList buttons{QStringLiteral("Open Database..."), QStringLiteral("New Database..."),
+                              QStringLiteral("Quit")};
+    QStringList shown;
+    bool stuck = false;
+    QTimer press;
+    press.setInterval(0);
+    connect(&press, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        press.stop();
+        gui::grab(box, QStringLiteral("choice-%1").arg(QTest::currentDataTag()));
+        for (QAbstractButton* b : box->buttons())
+            shown.append(b->text());
+        if (key != 0)
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        else
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == buttons.at(button)) QTest::mouseClick(b, Qt::LeftButton);
+        if (box->isVisible()) {
+            stuck = true;
+            box->done(QMessageBox::Cancel);
+        }
+    });
+    press.start();
+    const int answer =
+        ui.askChoice(QStringLiteral("Vehicle Kestrum keeps your designs in the folder\n\n"
+                                    "/home/ann/.local/share/kestrum\n\nbut that folder cannot be "
+                                    "used (Read-only file system)."),
+                     QStringLiteral("Designs cannot be kept"), MsgIcon::Exclamation, buttons);
+    QVERIFY(!stuck);
+    QCOMPARE(answer, expected);
+    std::sort(shown.begin(), shown.end());
+    QStringList sorted = buttons;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(shown, sorted);
 }
 
 QTEST_MAIN(tst_QtUserInterface)

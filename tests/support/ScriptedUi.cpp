@@ -24,6 +24,16 @@ MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgI
     return m_answers.dequeue();
 }
 
+int ScriptedUi::askChoice(const QString& text, const QString& title, MsgIcon icon,
+                          const QStringList& buttons) {
+    choices.append({text, title, icon, buttons});
+    if (m_choices.isEmpty()) {
+        ++unscripted;
+        return -1;
+    }
+    return m_choices.dequeue();
+}
+
 void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state) {
     fileDialogs.append(state);
     fileDialogKinds.append(kind);

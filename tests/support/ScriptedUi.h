@@ -31,6 +31,9 @@ public:
     // Answers for the next message boxes with Yes/No buttons, in order; Dismissed stands for
     // Escape or the close button of the box.
     void answer(MsgAnswer a) { m_answers.enqueue(a); }
+    // Buttons pressed in the next boxes with buttons of their own (askChoice), by index; -1
+    // dismisses the box.
+    void choose(int button) { m_choices.enqueue(button); }
     // Results of the next file dialogs: a path accepts it, an empty text cancels.
     void chooseFile(const QString& path) { m_files.enqueue(path); }
 
@@ -42,6 +45,8 @@ public:
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    int askChoice(const QString& text, const QString& title, MsgIcon icon,
+                  const QStringList& buttons) override;
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,
@@ -51,6 +56,13 @@ public:
     void setPointer(Pointer pointer) override { pointers.append(pointer); }
 
     QList<Message> messages;
+    struct Choice {
+        QString text;
+        QString title;
+        MsgIcon icon;
+        QStringList buttons;
+    };
+    QList<Choice> choices;              // the boxes with buttons of their own, as asked
     QList<FileDialogState> fileDialogs; // the state each dialog was shown with
     QList<FileDialogKind> fileDialogKinds;
     struct LocationRequest {
@@ -77,6 +89,7 @@ public:
 
 private:
     QQueue<MsgAnswer> m_answers;
+    QQueue<int> m_choices;
     QQueue<QString> m_files;
     QQueue<QString> m_locations;
     QQueue<QString> m_amounts;

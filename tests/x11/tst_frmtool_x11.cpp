@@ -353,6 +353,8 @@ void tst_frmTool_X11::failedStartUpExitsWithOne() {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    // The log goes to the user's data folder: this run's stays in its own folder.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
     process.setProcessEnvironment(environment);
     process.start(program, QStringList());
     QVERIFY(process.waitForStarted());

@@ -61,6 +61,15 @@ const std::array<Row, Commands::kCount>& table() {
         {Command::Redo, "mnuEditRedo", "&Redo", nullptr, nullptr, ToolIcons::Options, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, Qt::WindowShortcut, false,
          [] { const frmVHL* design = frmVHL::lastActive(); return design && design->canRedo(); },
          [](frmTool&) { if (frmVHL* design = frmVHL::lastActive()) design->redo(); }},
+        // The texts of the recent databases are theirs, set whenever the File menu opens.
+        {Command::Recent1, "mnuFileRecent1", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(0); }},
+        {Command::Recent2, "mnuFileRecent2", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(1); }},
+        {Command::Recent3, "mnuFileRecent3", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(2); }},
+        {Command::Recent4, "mnuFileRecent4", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(3); }},
+        {Command::Recent5, "mnuFileRecent5", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(4); }},
+        {Command::Recent6, "mnuFileRecent6", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(5); }},
+        {Command::Recent7, "mnuFileRecent7", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(6); }},
+        {Command::Recent8, "mnuFileRecent8", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(7); }},
         // clang-format on
     }};
     return rows;
@@ -124,6 +133,25 @@ void Commands::updateEnabled() {
     for (const Row& r : table()) {
         if (r.enabled) action(r.command)->setEnabled(r.enabled());
     }
+}
+
+QList<Command> Commands::recent() {
+    return {Command::Recent1, Command::Recent2, Command::Recent3, Command::Recent4,
+            Command::Recent5, Command::Recent6, Command::Recent7, Command::Recent8};
+}
+
+bool Commands::updateRecent(const QStringList& paths) {
+    const QList<Command> entries = recent();
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* entry = action(entries.at(i));
+        const bool used = i < paths.size();
+        // A "&" in a path is text, not the mark of an access key.
+        entry->setText(used ? QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                  QString(paths.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")))
+                            : QString());
+        entry->setVisible(used);
+    }
+    return !paths.isEmpty();
 }
 
 QString Commands::toolbarKey(Command command) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -13,12 +15,32 @@ class frmTool;
 // command (its menu entry, toolbar key, text, image, keys, when it is enabled and what it runs)
 // is one row of the table in Commands.cpp, from which the menus, the toolbar and the runner
 // are all made.
-enum class Command { OpenDB, NewDB, OpenVhl, NewVhl, DelVhl, Options, Exit, About, Undo, Redo };
+// Recent1 to Recent8 open the databases opened last, newest first (RecentDatabases).
+enum class Command {
+    OpenDB,
+    NewDB,
+    OpenVhl,
+    NewVhl,
+    DelVhl,
+    Options,
+    Exit,
+    About,
+    Undo,
+    Redo,
+    Recent1,
+    Recent2,
+    Recent3,
+    Recent4,
+    Recent5,
+    Recent6,
+    Recent7,
+    Recent8
+};
 
 class Commands : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kCount = static_cast<int>(Command::Redo) + 1;
+    static constexpr int kCount = static_cast<int>(Command::Recent8) + 1;
 
     // Makes one action per command, owned by tool: a menu entry or key runs it through
     // frmTool::zMenuClick.
@@ -34,6 +56,11 @@ public:
 
     // Applies the enabled rules of the commands that have one.
     void updateEnabled();
+    // Shows the recent databases on their entries, "&1 path" and on, newest first, and hides
+    // the entries without one. False when there are none.
+    bool updateRecent(const QStringList& paths);
+    // The recent database entries, in their order.
+    static QList<Command> recent();
 
     // The labels a failure of the command is reported under: its toolbar key, its menu entry.
     static QString toolbarKey(Command command);

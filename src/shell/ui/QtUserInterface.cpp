@@ -103,6 +103,21 @@ MsgAnswer QtUserInterface::messageBox(const QString& text, const QString& title,
     return MsgAnswer::Dismissed;
 }
 
+int QtUserInterface::askChoice(const QString& text, const QString& title, MsgIcon icon,
+                               const QStringList& buttons) {
+    QuestionBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? Program::applicationTitle() : title);
+    box.setIcon(boxIcon(icon));
+    QList<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (!added.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(added.constFirst()));
+    box.exec();
+    return static_cast<int>(added.indexOf(box.clickedButton()));
+}
+
 QStringList QtUserInterface::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;

@@ -22,6 +22,8 @@ public:
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    int askChoice(const QString& text, const QString& title, MsgIcon icon,
+                  const QStringList& buttons) override;
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override;
     QString askLocation(const QString& itemName, const QStringList& locations) override;
     QString askAmount(const QString& caption, const QString& description,

@@ -4,6 +4,7 @@
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
+#include "shell/RecentDatabases.h"
 #include "shell/Settings.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmSett.h"
@@ -91,8 +92,12 @@ void attach(frmTool& tool) {
     designWindows() = std::make_unique<CascadedDesignWindows>(tool);
     VehicleDb::setDesignWindows(designWindows().get());
     QPointer<frmTool> guard(&tool);
+    // The caption changes exactly when a database has been opened, the one strLastDB names:
+    // it goes to the front of the File menu's recent databases.
     VehicleDb::setCaptionHandler([guard](const QString& caption) {
         if (guard) guard->setWindowTitle(literalWindowTitle(caption));
+        RecentDatabases::add(VehicleDb::strLastDB());
+        if (guard) guard->refreshRecentMenu();
     });
 }
 

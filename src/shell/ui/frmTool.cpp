@@ -7,6 +7,8 @@
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
+#include "platform/UserInterface.h"
+#include "shell/RecentDatabases.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/VehicleCommands.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -79,9 +82,10 @@ frmTool::~frmTool() {
 void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
     setMenuBar(bar);
-    const auto add = [this](QMenu* menu, std::initializer_list<Command> commands) {
+    const auto menu = [this](QMenu* on, Command command) { on->addAction(m_commands->action(command)); };
+    const auto add = [&menu](QMenu* on, std::initializer_list<Command> commands) {
         for (Command command : commands)
-            menu->addAction(m_commands->action(command));
+            menu(on, command);
     };
 
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
@@ -89,8 +93,16 @@ void frmTool::buildMenu() {
     add(mnuFile, {Command::NewVhl, Command::OpenVhl});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep0"));
     add(mnuFile, {Command::NewDB, Command::OpenDB});
+    m_recentSeparator = mnuFile->addSeparator();
+    m_recentSeparator->setObjectName(QStringLiteral("mnuFileSep2"));
+    for (Command command : Commands::recent())
+        menu(mnuFile, command);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     add(mnuFile, {Command::Exit});
+    // Another copy of the program may have opened a database meanwhile: the list is read
+    // from the store each time the menu opens.
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmTool::refreshRecentMenu);
+    refreshRecentMenu();
 
     QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -102,6 +114,10 @@ void frmTool::buildMenu() {
     QMenu* mnuAbout = bar->addMenu(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     add(mnuAbout, {Command::About});
+}
+
+void frmTool::refreshRecentMenu() {
+    m_recentSeparator->setVisible(m_commands->updateRecent(RecentDatabases::list()));
 }
 
 void frmTool::buildToolbar(QWidget* client) {
@@ -171,10 +187,28 @@ void frmTool::showAbout() {
     about.exec();
 }
 
-bool frmTool::zStartUp() {
+bool frmTool::zStartUp(const QString& givenFile) {
     // A start-up that fails half way leaves nothing to work with: the program ends after the
     // report, as it does without its weapon data.
-    return guarded(objectName(), [this] { return StartUp::zRun(*this); }).value_or(false);
+    return guarded(objectName(), [this, &givenFile] { return StartUp::zRun(*this, givenFile); })
+        .value_or(false);
+}
+
+void frmTool::zOpenRecent(int index) {
+    const QStringList paths = RecentDatabases::list();
+    if (index < 0 || index >= paths.size()) return;
+    const QString& path = paths.at(index);
+    if (!QFileInfo::exists(path)) {
+        RecentDatabases::remove(path);
+        refreshRecentMenu();
+        Program::ui().messageBox(path + QStringLiteral("\n\n") +
+                                     QStringLiteral("can no longer be found, so it was taken off the list of "
+                                                    "recent databases."),
+                                 QStringLiteral("Open Recent Database"), MsgIcon::Information,
+                                 MsgButtons::Ok);
+        return;
+    }
+    StartUp::zOpenNamedDatabase(path);
 }
 
 void frmTool::setCaption(const QString& caption) {

@@ -22,8 +22,9 @@ public:
     explicit frmTool(Application& app, QWidget* parent = nullptr);
     ~frmTool() override;
 
-    // Runs the start-up; false when the program ended during it.
-    bool zStartUp();
+    // Runs the start-up, opening givenFile when one is given; false when the program ended
+    // during it.
+    bool zStartUp(const QString& givenFile = QString());
 
     QLabel* statusLine() const { return DiagInfo; }
     Cascade& cascade() { return m_cascade; }
@@ -45,6 +46,11 @@ public:
     frmVHL* zNewVehicle();
     // The About window, shown modally.
     void showAbout();
+    // Opens the index-th of the recent databases (newest first); one that has gone is taken
+    // off the list with a message.
+    void zOpenRecent(int index);
+    // Shows the recent databases in the File menu as the settings store has them now.
+    void refreshRecentMenu();
 
     // StartUpHost
     void setCaption(const QString& caption) override;
@@ -76,6 +82,7 @@ private:
 
     Application& m_app;
     Commands* m_commands = nullptr;
+    QAction* m_recentSeparator = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QLabel* DiagInfo = nullptr;
     Cascade m_cascade;
