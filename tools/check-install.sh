@@ -48,7 +48,8 @@ if ! out=$(appstreamcli validate --no-net --strict --no-color "$prefix/share/met
     complain "the metainfo does not validate:"$'\n'"$out"
 fi
 if command -v update-mime-database >/dev/null; then
-    if ! out=$(update-mime-database "$prefix/share/mime" 2>&1) || [ -n "$out" ]; then
+    # The prefix is named as a data folder, so that the tool has no note to make about it.
+    if ! out=$(XDG_DATA_DIRS=$prefix/share update-mime-database "$prefix/share/mime" 2>&1) || [ -n "$out" ]; then
         complain "the file type does not build a MIME database:"$'\n'"$out"
     fi
 fi
