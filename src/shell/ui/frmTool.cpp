@@ -82,10 +82,9 @@ frmTool::~frmTool() {
 void frmTool::buildMenu() {
     auto* bar = new QMenuBar(this);
     setMenuBar(bar);
-    const auto menu = [this](QMenu* on, Command command) { on->addAction(m_commands->action(command)); };
-    const auto add = [&menu](QMenu* on, std::initializer_list<Command> commands) {
+    const auto add = [this](QMenu* menu, std::initializer_list<Command> commands) {
         for (Command command : commands)
-            menu(on, command);
+            menu->addAction(m_commands->action(command));
     };
 
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
@@ -96,7 +95,7 @@ void frmTool::buildMenu() {
     m_recentSeparator = mnuFile->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("mnuFileSep2"));
     for (Command command : Commands::recent())
-        menu(mnuFile, command);
+        add(mnuFile, {command});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     add(mnuFile, {Command::Exit});
     // Another copy of the program may have opened a database meanwhile: the list is read
