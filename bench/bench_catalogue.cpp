@@ -117,9 +117,9 @@ bool makeSyntheticFile(const QString& folder) {
 
 // ---- Loading ---------------------------------------------------------------------------------
 
-int catalogueSize() {
-    return static_cast<int>(WeaponData::astrClanWpns.size() + WeaponData::astrISWpns.size() +
-                            WeaponData::astrCustomWpns.size());
+int catalogueSize(const Catalogue& catalogue) {
+    return static_cast<int>(catalogue.astrClanWpns.size() + catalogue.astrISWpns.size() +
+                            catalogue.astrCustomWpns.size());
 }
 
 // The floor of loading: the same three selections of the same file read straight through the
@@ -142,16 +142,16 @@ void readStraight(const QString& path) {
     db.close();
 }
 
-void benchLoading(const QString& title) {
+void benchLoading(const QString& title, Catalogue& catalogue) {
     const QString path = Program::pathInFolder(QStringLiteral("WeapData.Bin"));
     const auto nothing = [] {};
-    const auto load = [] { WeaponData::zLoadWeaponData(); };
+    const auto load = [&catalogue] { WeaponData::zLoadWeaponData(catalogue); };
     const auto read = [&path] { readStraight(path); };
     const bench::Measured figures = medianOf(1, nothing, load, nothing, read);
     const double loader = figures.measured;
     const double floor = figures.floor;
-    std::printf("%s: %d rows loaded%s\n", qPrintable(title), catalogueSize(),
-                WeaponData::wWeapDataFailed ? " (THE LOADER FAILED)" : "");
+    std::printf("%s: %d rows loaded%s\n", qPrintable(title), catalogueSize(catalogue),
+                catalogue.wWeapDataFailed ? " (THE LOADER FAILED)" : "");
     std::printf("  start-up's loader                 : %8.3f ms  (%.1f %% of a 60 Hz frame)\n", loader,
                 frameShare(loader));
     std::printf("  floor (same rows read straight)   : %8.3f ms  ratio %.2fx (information, no goal)\n", floor,
@@ -173,16 +173,16 @@ QList<Choice> allChoices() {
     return out;
 }
 
-QList<ListRow> rowsOf(const Choice& c) {
-    return AvailableList::build(c.level, c.base).rows;
+QList<ListRow> rowsOf(const Choice& c, const Catalogue& catalogue) {
+    return AvailableList::build(c.level, c.base, catalogue).rows;
 }
 
 // The list on show before a fill: the first other choice whose rows differ, so that the fill
 // always has something to change.
-Choice previousFor(const Choice& target) {
-    const QList<ListRow> rows = rowsOf(target);
+Choice previousFor(const Choice& target, const Catalogue& catalogue) {
+    const QList<ListRow> rows = rowsOf(target, catalogue);
     for (const Choice& c : allChoices())
-        if (rowsOf(c) != rows && !rowsOf(c).isEmpty()) return c;
+        if (rowsOf(c, catalogue) != rows && !rowsOf(c, catalogue).isEmpty()) return c;
     return {QStringLiteral("none"), 0};
 }
 
@@ -199,7 +199,7 @@ void fillFloor(QTreeWidget* list, const QList<ListRow>& rows) {
 }
 
 // Prints one line per base and level with rows; returns the worst ratio.
-double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList) {
+double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList, const Catalogue& catalogue) {
     auto* lvAvail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
     std::printf("%s: available list of one design window, per base and level (median of %d)\n",
                 qPrintable(title), kRounds);
@@ -209,10 +209,10 @@ double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList) {
     double sumFill = 0.0;
     double sumFloor = 0.0;
     for (const Choice& c : allChoices()) {
-        const QList<ListRow> rows = rowsOf(c);
+        const QList<ListRow> rows = rowsOf(c, catalogue);
         if (rows.isEmpty()) continue;
-        const Choice before = previousFor(c);
-        const QList<ListRow> beforeRows = rowsOf(before);
+        const Choice before = previousFor(c, catalogue);
+        const QList<ListRow> beforeRows = rowsOf(before, catalogue);
         const int reps = qMax(1, 150 / static_cast<int>(rows.size()));
         const auto windowBefore = [&] { fillWindow(w, before); };
         const auto windowFill = [&] { fillWindow(w, c); };
@@ -257,8 +257,9 @@ int main(int argc, char* argv[]) {
         bench::bareListLike(w->findChild<QTreeView*>(QStringLiteral("lvAvail")));
     settle();
 
-    benchLoading(QStringLiteral("shipped catalogue"));
-    double worst = benchAvailable(QStringLiteral("shipped catalogue"), w, floorList.get());
+    benchLoading(QStringLiteral("shipped catalogue"), application.weapons());
+    double worst =
+        benchAvailable(QStringLiteral("shipped catalogue"), w, floorList.get(), application.weapons());
 
     QTemporaryDir dir;
     if (!dir.isValid() || !makeSyntheticFile(dir.path())) {
@@ -267,8 +268,9 @@ int main(int argc, char* argv[]) {
     }
     Program::setFolder(dir.path());
     std::printf("\n");
-    benchLoading(QStringLiteral("synthetic catalogue"));
-    worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w, floorList.get()));
+    benchLoading(QStringLiteral("synthetic catalogue"), application.weapons());
+    worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w, floorList.get(),
+                                       application.weapons()));
 
     std::printf("\navailable list: worst ratio %.2fx, goal <= %.1fx: %s\n", worst, kFillGoal,
                 worst <= kFillGoal ? "met" : "MISSED");

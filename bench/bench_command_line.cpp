@@ -41,8 +41,8 @@ constexpr int kRuns = 3;
 const QStringList kItems{"Machine Gun", "Small Laser", "SRM 2", "Medium Laser", "LRM 5", "Flamer", "SRM 4"};
 
 // A design of the given type with about rows rows, its armour raised a little.
-StoredDesign makeDesign(DesignSheet::VehicleType type, int rows, int serial) {
-    DesignSheet s;
+StoredDesign makeDesign(const Catalogue& catalogue, DesignSheet::VehicleType type, int rows, int serial) {
+    DesignSheet s(catalogue);
     s.loadNewDesign();
     s.CmboType_Click(type);
     const int target = type == DesignSheet::Tracked      ? 100
@@ -154,8 +154,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
-    WeaponData::zLoadWeaponData();
-    if (WeaponData::wWeapDataFailed) {
+    Catalogue catalogue;
+    WeaponData::zLoadWeaponData(catalogue);
+    if (catalogue.wWeapDataFailed) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
     }
@@ -166,13 +167,13 @@ int main(int argc, char* argv[]) {
     for (const auto type :
          {DesignSheet::Tracked, DesignSheet::Wheeled, DesignSheet::Hovercraft, DesignSheet::VTOL})
         for (int rows = 5; rows <= 25; rows += 5)
-            kinds.append(makeDesign(type, rows, ++serial));
+            kinds.append(makeDesign(catalogue, type, rows, ++serial));
 
     // The texts and lines of an average page, for the floor.
     int texts = 0;
     int lines = 0;
     for (const StoredDesign& kind : kinds) {
-        DesignSheet s;
+        DesignSheet s(catalogue);
         VehicleDb::zFillSheet(s, kind);
         if (const std::optional<RecordSheet> sheet = zBuildRecordSheet(s)) {
             const PrintPage page = RecordSheetPages::pages(*sheet).first();

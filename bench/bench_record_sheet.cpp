@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
     }
-    DesignSheet design;
+    DesignSheet design(application.catalogue());
     if (!makeDesign(design, ui)) {
         std::fprintf(stderr, "The design has %d rows, not %d.\n",
                      static_cast<int>(design.lvSelected().size()), kRows);

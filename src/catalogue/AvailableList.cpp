@@ -23,12 +23,12 @@ bool passes(const CatalogueRow& item, Filter filter) {
 
 } // namespace
 
-AvailableList AvailableList::build(int level, const QString& base) {
-    return build(level, techBaseNamed(base));
+AvailableList AvailableList::build(int level, const QString& base, const Catalogue& catalogue) {
+    return build(level, techBaseNamed(base), catalogue);
 }
 
-AvailableList AvailableList::build(int level, std::optional<TechBase> base) {
-    return build(level, base, WeaponData::astrClanWpns, WeaponData::astrISWpns, WeaponData::astrCustomWpns);
+AvailableList AvailableList::build(int level, std::optional<TechBase> base, const Catalogue& catalogue) {
+    return build(level, base, catalogue.astrClanWpns, catalogue.astrISWpns, catalogue.astrCustomWpns);
 }
 
 AvailableList AvailableList::build(int level, const QString& base, const CatalogueTable& clan,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ListRow.h"
 #include "catalogue/TechBase.h"
-#include "catalogue/WeaponData.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +13,10 @@
 class AvailableList {
 public:
     // base names the base as any caller does (see techBaseNamed): "Clan" or "1", "IS",
-    // "Inner Sphere" or "0", "Custom" (letter case counts); level is the level index. Reads
-    // WeaponData's tables.
-    static AvailableList build(int level, const QString& base);
-    static AvailableList build(int level, std::optional<TechBase> base);
+    // "Inner Sphere" or "0", "Custom" (letter case counts); level is the level index. Chooses
+    // from the catalogue's tables.
+    static AvailableList build(int level, const QString& base, const Catalogue& catalogue);
+    static AvailableList build(int level, std::optional<TechBase> base, const Catalogue& catalogue);
 
     // The same choice over the given tables; no base chooses nothing.
     static AvailableList build(int level, const QString& base, const CatalogueTable& clan,

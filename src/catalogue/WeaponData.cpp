@@ -20,15 +20,6 @@
 #include <sys/stat.h>
 #include <system_error>
 
-namespace WeaponData {
-
-CatalogueTable astrClanWpns;
-CatalogueTable astrISWpns;
-CatalogueTable astrCustomWpns;
-bool wWeapDataFailed = false;
-
-} // namespace WeaponData
-
 namespace {
 
 const QString kBinName = QStringLiteral("WeapData.Bin");
@@ -112,19 +103,17 @@ QString renameToBad(const QString& binName) {
     return badPath;
 }
 
-void tellCorrupt(const QString& text) {
-    zShowArrowPointer();
+void tellCorrupt(BusyScope& busy, const QString& text) {
+    busy.pause();
     Program::ui().messageBox(text, QStringLiteral("Database corrupt"), MsgIcon::Stop, MsgButtons::Ok);
     zWriteLog(text);
-    WeaponData::wWeapDataFailed = true;
 }
 
-void tellUnreadable(const QString& binPath, const KError& error) {
+void tellUnreadable(BusyScope& busy, const QString& binPath, const KError& error) {
     const QString text = binPath + QStringLiteral(" cannot be read: ") + error.text();
-    zShowArrowPointer();
+    busy.pause();
     Program::ui().messageBox(text, QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
     zWriteLog(text);
-    WeaponData::wWeapDataFailed = true;
 }
 
 QString renamedText(const QString& badPath) {
@@ -315,7 +304,7 @@ enum class Verdict { Loaded, NotCertified, Unusable };
 // Reads the file into the catalogue tables, reporting every failing step. Throws Unreadable
 // when the file could not be read at all. The tables may hold part of the file when the verdict
 // is not Loaded.
-Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
+Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData::LoadMode mode) {
     using namespace WeaponData;
     Database db;
     try {
@@ -364,12 +353,15 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
     };
     // The weapon data file names each base by its short text.
     Base bases[] = {
-        {techBaseShortText(TechBase::Clan), &astrClanWpns, QStringLiteral("Setting up Clan Weapons..."), {}},
+        {techBaseShortText(TechBase::Clan),
+         &catalogue.astrClanWpns,
+         QStringLiteral("Setting up Clan Weapons..."),
+         {}},
         {techBaseShortText(TechBase::InnerSphere),
-         &astrISWpns,
+         &catalogue.astrISWpns,
          QStringLiteral("Setting up IS Weapons..."),
          {}},
-        {techBaseShortText(TechBase::Custom), &astrCustomWpns, QString(), {}},
+        {techBaseShortText(TechBase::Custom), &catalogue.astrCustomWpns, QString(), {}},
     };
     // A weapons table that is missing, lacks a field the queries need or cannot be read leaves
     // the catalogue unusable: the program must not go on with some bases loaded and others not.
@@ -410,30 +402,23 @@ Verdict readWeaponData(const QString& binPath, WeaponData::LoadMode mode) {
     return Verdict::Loaded;
 }
 
-void clearTables() {
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrISWpns.clear();
-    WeaponData::astrCustomWpns.clear();
-}
-
 } // namespace
 
-void WeaponData::zLoadWeaponData(LoadMode mode) {
-    zSetStatus(QStringLiteral("Setting up weapon data..."));
+void WeaponData::zLoadWeaponData(Catalogue& catalogue, LoadMode mode) {
+    BusyScope busy(QStringLiteral("Setting up weapon data..."));
     zProcessWindowEvents();
-    zShowBusyPointer();
 
-    clearTables();
+    catalogue.clearTables();
 
     const QStringList binNames = namesInFolder(kBinName);
     if (binNames.isEmpty()) {
-        zShowArrowPointer();
+        busy.pause();
         Program::ui().messageBox(
             QStringLiteral("The weapon database file: ") + kBinName +
                 QStringLiteral(
                     " is missing, you cannot use the vehicle designer without the weapon database."),
             QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
-        wWeapDataFailed = true;
+        catalogue.wWeapDataFailed = true;
         return;
     }
     const QString binName = binNames.first();
@@ -441,28 +426,29 @@ void WeaponData::zLoadWeaponData(LoadMode mode) {
 
     Verdict verdict = Verdict::Unusable;
     try {
-        verdict = readWeaponData(binPath, mode);
+        verdict = readWeaponData(catalogue, binPath, mode);
     } catch (const Unreadable& unreadable) {
-        clearTables();
-        tellUnreadable(binPath, unreadable.error);
+        catalogue.clearTables();
+        tellUnreadable(busy, binPath, unreadable.error);
+        catalogue.wWeapDataFailed = true;
         return;
     }
 
     switch (verdict) {
     case Verdict::Loaded:
-        zShowArrowPointer();
-        zSetStatus(QString());
         return;
     case Verdict::NotCertified:
-        clearTables();
+        catalogue.clearTables();
         tellCorrupt(
-            QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
-            (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+            busy, QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
+                      (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+        catalogue.wWeapDataFailed = true;
         return;
     case Verdict::Unusable:
-        clearTables();
-        tellCorrupt(QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
-                    (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+        catalogue.clearTables();
+        tellCorrupt(busy, QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
+                              (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+        catalogue.wWeapDataFailed = true;
         return;
     }
 }

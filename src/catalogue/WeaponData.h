@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/CatalogueRow.h"
+#include "catalogue/Catalogue.h"
 
 #include <QList>
 #include <QString>
@@ -8,8 +8,8 @@
 
 class RecordSet;
 
-// The weapon catalogue: the weapon data file "WeapData.Bin" beside the program, certified and
-// read once at start-up into three tables that every design window reads afterwards.
+// The weapon data file "WeapData.Bin" beside the program, certified and read once at start-up
+// into the three tables of a Catalogue that every design window reads afterwards.
 namespace WeaponData {
 
 // The phrase in tblCertification that marks a file as this program's weapon data.
@@ -19,27 +19,18 @@ QString certificationText();
 // fourteen values of a catalogue row).
 QStringList weaponFieldNames();
 
-// The catalogue tables, by technology base: 'Clan', 'IS' and 'Custom'.
-extern CatalogueTable astrClanWpns;
-extern CatalogueTable astrISWpns;
-extern CatalogueTable astrCustomWpns;
-
-// Set when the weapon data file is missing, cannot be read, or is damaged, uncertified or not
-// in the catalogue's forms; start-up then ends the program. Never cleared by loading.
-extern bool wWeapDataFailed;
-
 // No value of the catalogue is longer than this many characters.
 inline constexpr int kMaxTextLength = 255;
 
 // Checks the weapon data file in the program folder whole (its check, exactly its two tables
 // and nothing of its own, texts that are well-formed, at least one item), certifies it and
-// fills the three tables, telling the user (message box and log) when the file cannot be used: such a file is
-// renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables
-// are either complete or empty. Catches its own failures.
-// ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps
-// its name; the user is told the same reasons.
+// fills the three tables of catalogue, telling the user (message box and log) when the file cannot be used:
+// such a file is renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables are
+// either complete or empty; a file that cannot be used sets catalogue.wWeapDataFailed. Catches its own
+// failures. ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps its
+// name; the user is told the same reasons.
 enum class LoadMode { Program, ReadOnly };
-void zLoadWeaponData(LoadMode mode = LoadMode::Program);
+void zLoadWeaponData(Catalogue& catalogue, LoadMode mode = LoadMode::Program);
 
 // Replaces table by the rows of records from its first row on. A row not in the catalogue's
 // forms (rowFault) or with the name of a row before it fails with KError::TypeMismatch, as does any failure

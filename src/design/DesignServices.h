@@ -2,15 +2,19 @@
 
 #include <QString>
 
+struct Catalogue;
 class DesignSheet;
 
-// What a design asks of the layers above it: the open vehicle database to store it in, and the
-// report windows. The application object implements it and hands it to every design window it
-// makes; a design without a window (the command line, a snapshot for undo) has none, and asking
-// it to save is a programming error (DesignSheet::services throws).
+// What a design asks of the layers above it: the catalogue of the run, the open vehicle
+// database to store it in, and the report windows. The application object implements it and hands it to every
+// design window it makes; a design without a window (the command line, a snapshot for undo) has none, and
+// asking it to save is a programming error (DesignSheet::services throws).
 class DesignServices {
 public:
     virtual ~DesignServices() = default;
+
+    // The weapon catalogue the design's available list is filled from.
+    virtual const Catalogue& catalogue() const = 0;
 
     // Writes the validated design; true when a row was stored. Reports its own failures.
     virtual bool saveDesign(DesignSheet& sheet) = 0;

@@ -26,9 +26,10 @@ const KError overflow() {
 
 } // namespace
 
-DesignSheet::DesignSheet() = default;
+DesignSheet::DesignSheet(const Catalogue& catalogue) : m_catalogue(&catalogue) {}
 
-DesignSheet::DesignSheet(DesignServices& services) : m_services(&services) {}
+DesignSheet::DesignSheet(DesignServices& services)
+    : m_catalogue(&services.catalogue()), m_services(&services) {}
 
 DesignServices& DesignSheet::services() const {
     if (!m_services) throw std::logic_error("a design without a window has no services to ask");

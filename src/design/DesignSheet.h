@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 
+struct Catalogue;
 class DesignServices;
 class DesignSnapshot;
 
@@ -44,10 +45,11 @@ public:
     enum EngineType { IceTurbine = 0, Fusion = 1, XLFusion = 2 };
     enum ArmourType { NormalArmour = 0, FerroFiberous = 1 };
 
-    // A design without a window: it computes, stores and prints through its caller, and has
-    // no services to ask.
-    DesignSheet();
-    // The design of a window, which saves and shows its reports through services.
+    // A design without a window: it computes, stores and prints through its caller, fills its
+    // available list from catalogue, and has no services to ask.
+    explicit DesignSheet(const Catalogue& catalogue);
+    // The design of a window, which takes the catalogue from services and saves and shows its
+    // reports through them.
     explicit DesignSheet(DesignServices& services);
 
     // What this design asks of the layers above; throws std::logic_error for a design made
@@ -354,6 +356,8 @@ private:
     std::array<NumValue, kVtolInternalLabels> m_vtolInternal{NumValue(1), NumValue(1), NumValue(1),
                                                              NumValue(1)};
 
+    // Never null: every design has the catalogue of its run.
+    const Catalogue* m_catalogue;
     DesignServices* m_services = nullptr;
     int m_tonnage = 0;
     bool m_saved = false;

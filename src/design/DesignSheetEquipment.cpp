@@ -98,7 +98,7 @@ void DesignSheet::zFillWeaponsAvail(int level, std::optional<TechBase> base) {
     m_availBase = base;
     {
         BusyScope busy;
-        AvailableList chosen = AvailableList::build(level, base);
+        AvailableList chosen = AvailableList::build(level, base, *m_catalogue);
         if (chosen.known) busy.setStatus(chosen.statusText);
         m_avail.setRows(std::move(chosen.rows));
     }

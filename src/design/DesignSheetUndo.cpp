@@ -41,7 +41,7 @@ void DesignSheet::restore(const DesignSnapshot& snapshot) {
     } else {
         const ListOrder::Direction direction = avail.sortDirection();
         const int column = avail.sortColumn();
-        m_avail.setRows(AvailableList::build(m_availLevel, m_availBase).rows);
+        m_avail.setRows(AvailableList::build(m_availLevel, m_availBase, *m_catalogue).rows);
         // The list keeps the order the user chose for it.
         if (column >= 0) m_avail.sortBy(column, direction);
     }

@@ -239,14 +239,14 @@ QString figuresText(const QList<Figure>& figures) {
     return text;
 }
 
-int showDesign(const CommandLine& line, std::FILE* out) {
+int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
     const DesignFile file = DesignFile::read(line.file);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
     int status = ExitCode::Success;
     QJsonArray array;
     bool first = true;
     for (const DesignFile::Entry* entry : entries) {
-        DesignSheet sheet;
+        DesignSheet sheet(catalogue);
         try {
             DesignFile::fill(sheet, *entry);
         } catch (const KError& error) {
@@ -344,13 +344,13 @@ QStringList faultsOf(DesignSheet& sheet, const DesignFile::Entry& entry) {
     return faults;
 }
 
-int checkDesigns(const CommandLine& line, std::FILE* out) {
+int checkDesigns(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
     const DesignFile file = DesignFile::read(line.file);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
     int failed = 0;
     for (const DesignFile::Entry* entry : entries) {
         QStringList faults;
-        DesignSheet sheet;
+        DesignSheet sheet(catalogue);
         try {
             DesignFile::fill(sheet, *entry);
             faults = faultsOf(sheet, *entry);
@@ -506,7 +506,7 @@ private:
     ExportNames m_names;
 };
 
-int exportSheets(const CommandLine& line) {
+int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
     const DesignFile file = DesignFile::read(line.file);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.all ? QStringList() : line.names);
     const OutputGuard guard(line.file, line.format);
@@ -529,7 +529,7 @@ int exportSheets(const CommandLine& line) {
         if (Interrupt::requested()) break;
         QList<PrintPage> pages;
         {
-            DesignSheet sheet;
+            DesignSheet sheet(catalogue);
             try {
                 DesignFile::fill(sheet, *entry);
                 pages = sheetPages(sheet, *entry, line.sheet);
@@ -577,7 +577,7 @@ int exportSheets(const CommandLine& line) {
 
 } // namespace
 
-int CommandLineCommands::run(const CommandLine& line, std::FILE* out) {
+int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
     int status = ExitCode::Usage;
     try {
         switch (line.command) {
@@ -585,13 +585,13 @@ int CommandLineCommands::run(const CommandLine& line, std::FILE* out) {
             status = listDesigns(line, out);
             break;
         case CommandLine::Command::Show:
-            status = showDesign(line, out);
+            status = showDesign(line, out, catalogue);
             break;
         case CommandLine::Command::Check:
-            status = checkDesigns(line, out);
+            status = checkDesigns(line, out, catalogue);
             break;
         case CommandLine::Command::Export:
-            status = exportSheets(line);
+            status = exportSheets(line, catalogue);
             break;
         default:
             status = ExitCode::Success;

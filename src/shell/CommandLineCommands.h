@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
-// The commands of a run without windows, on the loaded weapon data. Results go to out, problems
+struct Catalogue;
+
+// The commands of a run without windows, on the loaded weapon data (catalogue). Results go to out, problems
 // to standard error (through the user interface and the log); each returns its exit status.
 namespace CommandLineCommands {
-int run(const CommandLine& line, std::FILE* out);
+int run(const CommandLine& line, std::FILE* out, const Catalogue& catalogue);
 }

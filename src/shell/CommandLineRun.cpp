@@ -65,8 +65,9 @@ int zCommandLineMain(int argc, char* argv[]) {
         zLogToStandardError(true);
         Interrupt::install();
 
-        WeaponData::zLoadWeaponData(WeaponData::LoadMode::ReadOnly);
-        if (!WeaponData::wWeapDataFailed) status = CommandLineCommands::run(line, stdout);
+        Catalogue catalogue;
+        WeaponData::zLoadWeaponData(catalogue, WeaponData::LoadMode::ReadOnly);
+        if (!catalogue.wWeapDataFailed) status = CommandLineCommands::run(line, stdout, catalogue);
         if (Interrupt::requested()) status = Interrupt::exitStatus();
 
         Program::setUserInterface(nullptr);

@@ -70,7 +70,7 @@ bool zOpenElsewhere(const StartUpFolders::FolderCheck& folder) {
 
 } // namespace
 
-bool StartUp::zRun(StartUpHost& host, const QString& givenFile) {
+bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, const QString& givenFile) {
     // The data folder comes first: the log lives in it. Nothing is shown yet; what the user
     // must know is told once the main window is up.
     const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(Program::dataFolder());
@@ -93,8 +93,8 @@ bool StartUp::zRun(StartUpHost& host, const QString& givenFile) {
     zSetStatus(QStringLiteral("Loading stats sheet..."));
     host.loadStatsWindow();
 
-    WeaponData::zLoadWeaponData();
-    if (WeaponData::wWeapDataFailed) {
+    WeaponData::zLoadWeaponData(catalogue);
+    if (catalogue.wWeapDataFailed) {
         // The loader has told the user and written the log; the program cannot design
         // anything without its catalogue. The toolbar stays inert while the window closes.
         host.closeMainWindow();

@@ -22,6 +22,7 @@ CatalogueTable table(const QString& prefix, const QStringList& levels) {
 
 class TestAvailableList : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void initTestCase();
     void filter_data();
@@ -31,9 +32,9 @@ private Q_SLOTS:
 };
 
 void TestAvailableList::initTestCase() {
-    WeaponData::astrClanWpns = table(QStringLiteral("C"), {"2", "3", "", "1"});
-    WeaponData::astrISWpns = table(QStringLiteral("I"), {"1", "2", "3", ""});
-    WeaponData::astrCustomWpns = table(QStringLiteral("X"), {"1", "2", "3", ""});
+    m_catalogue.astrClanWpns = table(QStringLiteral("C"), {"2", "3", "", "1"});
+    m_catalogue.astrISWpns = table(QStringLiteral("I"), {"1", "2", "3", ""});
+    m_catalogue.astrCustomWpns = table(QStringLiteral("X"), {"1", "2", "3", ""});
 }
 
 void TestAvailableList::filter_data() {
@@ -77,7 +78,7 @@ void TestAvailableList::filter() {
     QFETCH(QString, status);
     QFETCH(QStringList, names);
 
-    const AvailableList list = AvailableList::build(level, base);
+    const AvailableList list = AvailableList::build(level, base, m_catalogue);
     QCOMPARE(list.known, !status.isEmpty());
     QCOMPARE(list.statusText, status);
     QStringList got;

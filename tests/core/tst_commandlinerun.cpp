@@ -44,7 +44,8 @@ class tst_CommandLineRun : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    StoringServices m_services;
+    Catalogue m_catalogue;
+    StoringServices m_services{m_catalogue};
     QString m_program;
     QString m_db;
     // What the design sheet shows of the stored 50-ton "Striker", for comparing with show.
@@ -107,7 +108,7 @@ class tst_CommandLineRun : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(vdb::loadCatalogue(m_dir.path()));
+        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue));
         m_program = m_dir.filePath("kestrum");
         QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/kestrum"), m_program));
         QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);

@@ -358,7 +358,8 @@ void tst_DesignFile::readingLeavesNoFileBehind() {
 // a stored name do not make an item the weapon data lacks.
 void tst_DesignFile::droppedItemsAreReadAsOpeningReadsThem() {
     ScriptedUi ui;
-    QVERIFY(vdb::loadCatalogue(m_dir->path()));
+    Catalogue catalogue;
+    QVERIFY(vdb::loadCatalogue(m_dir->path(), catalogue));
     const QString file = path(QStringLiteral("Force.Vhl"));
     makeFile(file, 1);
     QVERIFY(OtherTool(file).exec(QStringLiteral(
@@ -367,7 +368,7 @@ void tst_DesignFile::droppedItemsAreReadAsOpeningReadsThem() {
     const DesignFile read = readOrFail(file);
     QCOMPARE(read.entries().size(), 1);
     const DesignFile::Entry& entry = read.entries().first();
-    DesignSheet sheet;
+    DesignSheet sheet(catalogue);
     DesignFile::fill(sheet, entry);
     QCOMPARE(sheet.lvSelected().size(), 4);
     QCOMPARE(DesignFile::droppedItems(sheet, entry), QStringList({"Plasma Whip"}));

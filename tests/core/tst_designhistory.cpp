@@ -32,15 +32,15 @@ enum class Action {
     Reset,
 };
 
-void loadCatalogue() {
-    WeaponData::astrISWpns = {
+void loadCatalogue(Catalogue& catalogue) {
+    catalogue.astrISWpns = {
         catalogueItem("1", "LRM 10", "Missile", "4", "5", "12", "10"),
         catalogueItem("1", "Medium Laser", "Energy", "3", "1", "-", "8"),
         catalogueItem("1", "Cargo Space", "Equipment", "-", "0.5", "-", "-"),
         catalogueItem("2", "PPC", "Energy", "10", "7", "-", "50"),
     };
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrCustomWpns.clear();
+    catalogue.astrClanWpns.clear();
+    catalogue.astrCustomWpns.clear();
 }
 
 int carried(const DesignSheet& s, const QString& name) {
@@ -50,8 +50,8 @@ int carried(const DesignSheet& s, const QString& name) {
 }
 
 // A 40-ton turret carrier with a launcher and its ammunition, a laser and cargo, named.
-std::unique_ptr<DesignSheet> carrier(ScriptedUi& ui) {
-    auto s = newDesign();
+std::unique_ptr<DesignSheet> carrier(const Catalogue& catalogue, ScriptedUi& ui) {
+    auto s = newDesign(catalogue);
     stepToTons(*s, 40);
     stepToCruise(*s, 3);
     s->CBoxTurret_Click(true);
@@ -158,6 +158,7 @@ Q_DECLARE_METATYPE(Action)
 
 class TestDesignHistory : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void init();
     void everyActionUndoesAndRedoes_data();
@@ -171,7 +172,7 @@ private Q_SLOTS:
 };
 
 void TestDesignHistory::init() {
-    loadCatalogue();
+    loadCatalogue(m_catalogue);
 }
 
 void TestDesignHistory::everyActionUndoesAndRedoes_data() {
@@ -199,7 +200,7 @@ void TestDesignHistory::everyActionUndoesAndRedoes_data() {
 void TestDesignHistory::everyActionUndoesAndRedoes() {
     QFETCH(Action, action);
     ScriptedUi ui;
-    auto s = carrier(ui);
+    auto s = carrier(m_catalogue, ui);
     DesignHistory history;
     const DesignSheet before = *s;
     act(*s, history, [&] { run(action, *s, ui); });
@@ -224,7 +225,7 @@ void TestDesignHistory::everyActionUndoesAndRedoes() {
 
 void TestDesignHistory::savedStateFollowsUndo() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     DesignHistory history;
     history.markSaved(*s);
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
@@ -246,7 +247,7 @@ void TestDesignHistory::savedStateFollowsUndo() {
 
 void TestDesignHistory::nameTypingIsOneStep() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     DesignHistory history;
     for (const char* text : {"H", "Hu", "Hun"})
         act(
@@ -264,7 +265,7 @@ void TestDesignHistory::nameTypingIsOneStep() {
 
 void TestDesignHistory::newActionForgetsRedo() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     DesignHistory history;
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
     QVERIFY(history.undo(*s));
@@ -276,7 +277,7 @@ void TestDesignHistory::newActionForgetsRedo() {
 
 void TestDesignHistory::keepsTheLastTwoHundredSteps() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     DesignHistory history;
     for (int i = 0; i < 205; ++i)
         act(*s, history, [&] { s->TName_Change(QString::number(i)); });
@@ -289,7 +290,7 @@ void TestDesignHistory::keepsTheLastTwoHundredSteps() {
 
 void TestDesignHistory::unchangedDesignIsNoStep() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     DesignHistory history;
     // At 5 tons the down arrow changes nothing; sorting the available list is no design change.
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Down); });
@@ -303,7 +304,7 @@ void TestDesignHistory::unchangedDesignIsNoStep() {
 // takes back the last item added.
 void TestDesignHistory::refusedAdditionsAreNoSteps() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(1);
     DesignHistory history;
     ui.chooseLocation("Front Side");

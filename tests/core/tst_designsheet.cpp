@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(ResetFrom)
 
 class TestDesignSheet : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void newDesign_defaults();
     void newDesignFailingPartWay();
@@ -48,7 +49,7 @@ private Q_SLOTS:
 
 void TestDesignSheet::newDesign_defaults() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     QCOMPARE(s->LTons().text(), QStringLiteral("5"));
     QCOMPARE(s->CmboType().text(), QStringLiteral("Tracked"));
     QCOMPARE(s->CmboBase().entries(), QStringList{QStringLiteral("Inner Sphere")});
@@ -94,7 +95,7 @@ void TestDesignSheet::newDesignFailingPartWay() {
         if (text.startsWith(QLatin1String("Getting IS level 1")))
             throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
     };
-    DesignSheet s;
+    DesignSheet s(m_catalogue);
     QVERIFY_THROWS_EXCEPTION(KError, s.loadNewDesign());
     QVERIFY(!DesignSheet::loading());
     QVERIFY(!s.wSaved());
@@ -125,7 +126,7 @@ void TestDesignSheet::typeSettings() {
     QFETCH(QString, free);
     QFETCH(bool, vtol);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     if (type == DesignSheet::Tracked) s->CmboType_Click(DesignSheet::Wheeled);
     s->CmboType_Click(type);
     QCOMPARE(s->CmboType().current(), int(type));
@@ -145,7 +146,7 @@ void TestDesignSheet::typeSettings() {
 
 void TestDesignSheet::heavyTrackedBecomesVtol() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(DesignSheet::Fusion);
     s->CmboArm_Click(DesignSheet::FerroFiberous);
@@ -209,7 +210,7 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore() {
     QFETCH(QString, flank);
     QFETCH(int, offset);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboType_Click(fromType);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
@@ -225,7 +226,7 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore() {
 
 void TestDesignSheet::levelChangesRebuildLists() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(1);
     QCOMPARE(s->CmboEng().entries(),
              (QStringList{"ICE/Turbine Engine", "Fusion Engine", "XL Fusion Engine"}));
@@ -253,7 +254,7 @@ void TestDesignSheet::levelChangesRebuildLists() {
 
 void TestDesignSheet::sameEntryChangesNothing() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboType_Click(0);
     s->CmboBase_Click(0);
     s->CmboLevel_Click(0);
@@ -266,9 +267,9 @@ void TestDesignSheet::sameEntryChangesNothing() {
 }
 
 void TestDesignSheet::loadingFlagHoldsHandlersOff() {
-    WeaponData::astrISWpns = {catalogueItem("1", "Turret Gun", "Ballistic", "-", "20", "-", "5")};
+    m_catalogue.astrISWpns = {catalogueItem("1", "Turret Gun", "Ballistic", "-", "20", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     // A turret that weighs 2 tons, as weapons in it leave it; the design counts as untouched.
     s->CBoxTurret_Click(true);
     ui.chooseLocation(QStringLiteral("Turret"));
@@ -301,7 +302,7 @@ void TestDesignSheet::loadingFlagHoldsHandlersOff() {
 
 void TestDesignSheet::listPositionOutsideEntriesFails() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     {
         LoadingScope loading;
         try {
@@ -332,7 +333,7 @@ void TestDesignSheet::resetReturnsToTheDefaults() {
     QFETCH(ResetFrom, from);
     QFETCH(int, cruise);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     switch (from) {
     case ResetFrom::FastHeavyTracked:
         stepToTons(*s, 50);
@@ -355,7 +356,7 @@ void TestDesignSheet::resetReturnsToTheDefaults() {
     }
     s->PButReset_Click();
 
-    auto defaults = newDesign();
+    auto defaults = newDesign(m_catalogue);
     stepToCruise(*defaults, cruise);
     QVERIFY(s->sameDesign(*defaults));
     QCOMPARE(s->caption(), QStringLiteral("Untitled"));
@@ -367,13 +368,13 @@ void TestDesignSheet::servicesOfADesign() {
     ScriptedUi ui;
     // A design without a window has nowhere to be saved: asking is a programming error that
     // shows at once, never a save that silently wrote nothing.
-    auto headless = newDesign();
+    auto headless = newDesign(m_catalogue);
     headless->TName_Change(QStringLiteral("Hunter"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, headless->zDoSave());
 
     // A window's design tells its services when the selected list is emptied (the statistics
     // graph), also after an undo put an older state back.
-    StoringServices services;
+    StoringServices services(m_catalogue);
     DesignSheet s(services);
     s.loadNewDesign();
     const DesignSnapshot before(s);
@@ -387,7 +388,7 @@ void TestDesignSheet::servicesOfADesign() {
 
 void TestDesignSheet::nameEditAndClosing() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->TName_Change(QStringLiteral("Hunter"));
     QCOMPARE(s->caption(), QStringLiteral("Hunter"));
     QVERIFY(!s->wSaved());
@@ -403,7 +404,7 @@ void TestDesignSheet::nameEditAndClosing() {
 
 void TestDesignSheet::closeYesWithEmptyNameStays() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->TName_Change(QStringLiteral("   "));
     ui.answer(MsgAnswer::Yes);
     QVERIFY(!s->Form_Unload());
@@ -423,7 +424,7 @@ void TestDesignSheet::closeYesWithEmptyNameStays() {
 
 void TestDesignSheet::tabs() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     QVERIFY(s->belowTabButtonsVisible());
     s->tabVhl_Click(DesignSheet::TabDesign);
     QVERIFY(s->belowTabButtonsVisible());
@@ -465,9 +466,9 @@ void TestDesignSheet::validation() {
     QFETCH(bool, valid);
     QFETCH(QString, text);
     QFETCH(QString, title);
-    WeaponData::astrISWpns = {catalogueItem("1", "Load", "Equipment", "-", load, "-", "0")};
+    m_catalogue.astrISWpns = {catalogueItem("1", "Load", "Equipment", "-", load, "-", "0")};
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->TName_Change(name);
     if (!load.isEmpty()) add(*s, QStringLiteral("Load"));
     QCOMPARE(s->LFreeTons().text(), free);
@@ -485,7 +486,7 @@ void TestDesignSheet::validation() {
 
 void TestDesignSheet::overweightThroughArmour() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->TName_Change(QStringLiteral("Brick"));
     for (int i = 0; i < 4; ++i)
         s->PButAddATon_Click();

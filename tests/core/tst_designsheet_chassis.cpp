@@ -11,6 +11,7 @@ using Spin = DesignSheet::Spin;
 
 class TestChassis : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void engineWeight_data();
     void engineWeight();
@@ -98,7 +99,7 @@ void TestChassis::chassis() {
     QFETCH(QString, points);
     QFETCH(QString, lift);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     if (type != DesignSheet::Tracked) s->CmboType_Click(type);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
@@ -122,7 +123,7 @@ void TestChassis::chassis() {
 
 void TestChassis::speedUpBeyond400DoesNothing() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 100);
     stepToCruise(*s, 4);
     s->setWSaved(true);
@@ -134,7 +135,7 @@ void TestChassis::speedUpBeyond400DoesNothing() {
 
 void TestChassis::heavierLowersCruise() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 80);
     stepToCruise(*s, 5); // rating 400
     s->scrlTons(Spin::Up);
@@ -146,7 +147,7 @@ void TestChassis::heavierLowersCruise() {
 
 void TestChassis::speedDownLimits() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboType_Click(DesignSheet::Wheeled);
     // 5 tons need cruise 5 for rating 5: a step down is undone.
     s->scrlSpeed(Spin::Down);
@@ -163,7 +164,7 @@ void TestChassis::speedDownLimits() {
 
 void TestChassis::tonnageSteps() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 10);
     QCOMPARE(s->wMaxItems(), 7);
     QCOMPARE(s->LFInt().text(), QStringLiteral("1"));
@@ -184,7 +185,7 @@ void TestChassis::tonnageSteps() {
 
 void TestChassis::tonnageLimits() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->setWSaved(true);
     s->scrlTons(Spin::Down);
     QCOMPARE(s->LTons().text(), QStringLiteral("5"));
@@ -197,10 +198,10 @@ void TestChassis::tonnageLimits() {
 }
 
 void TestChassis::powerAmplifiers() {
-    WeaponData::astrISWpns = {catalogueItem("1", "Big Laser", "Energy", "-", "7", "-", "5"),
+    m_catalogue.astrISWpns = {catalogueItem("1", "Big Laser", "Energy", "-", "7", "-", "5"),
                               catalogueItem("1", "Small Laser", "Energy", "-", "0.25", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     ui.chooseLocation(QStringLiteral("Front Side"));
     add(*s, QStringLiteral("Big Laser"));
     QCOMPARE(s->dblEnergyTons(), 7.0);
@@ -237,11 +238,11 @@ void TestChassis::freeTonnage() {
     QFETCH(QStringList, loads);
     QFETCH(QString, actual);
     QFETCH(QString, free);
-    WeaponData::astrISWpns.clear();
+    m_catalogue.astrISWpns.clear();
     for (const QString& tons : loads)
-        WeaponData::astrISWpns.append(catalogueItem("1", "Load " + tons, "Equipment", "-", tons, "-", "0"));
+        m_catalogue.astrISWpns.append(catalogueItem("1", "Load " + tons, "Equipment", "-", tons, "-", "0"));
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     for (const QString& tons : loads)
         add(*s, "Load " + tons);
     QCOMPARE(s->LActualTons().text(), actual);
@@ -251,7 +252,7 @@ void TestChassis::freeTonnage() {
 
 void TestChassis::storedOddTonnage() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     // As retrieval sets a stored design's values.
     s->setLTons(NumValue(52));
     s->setWTonnage(52);
@@ -263,7 +264,7 @@ void TestChassis::storedOddTonnage() {
 
 void TestChassis::storedZeroTonnageFails() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->setLTons(NumValue(0));
     s->setWTonnage(0);
     try {

@@ -20,8 +20,8 @@ CatalogueRow item(const QString& level, const QString& name, const QString& type
 }
 
 // A small Inner Sphere catalogue; the Clan and Custom tables stay empty.
-void loadFixtureCatalogue() {
-    WeaponData::astrISWpns = {
+void loadFixtureCatalogue(Catalogue& catalogue) {
+    catalogue.astrISWpns = {
         item("1", "AC/20", "Ballistic", "7", "14", "5", "20"),
         item("1", "Machine Gun", "Ballistic", "0", "0.5", "200", "5"),
         item("1", "Flamer", "Energy", "-", "1", "-", "5"),
@@ -35,8 +35,8 @@ void loadFixtureCatalogue() {
         item("1", "Rocket Pod", "Missile", "4", "2", "-", "10"),
         item("3", "Odd Gun", "Ballistic", "2", "1", "-", "1d6"),
     };
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrCustomWpns.clear();
+    catalogue.astrClanWpns.clear();
+    catalogue.astrCustomWpns.clear();
 }
 
 int selectedRow(const DesignSheet& s, const QString& name) {
@@ -71,6 +71,7 @@ QString ferro(int max) {
 
 class TestEquipment : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void init();
     void availableList();
@@ -103,15 +104,16 @@ private Q_SLOTS:
     void totals();
     void turretBoxEmptiesListAndTotals();
     void typeAndLevelEmptyList();
+    void designsReadTheirOwnCatalogue();
 };
 
 void TestEquipment::init() {
-    loadFixtureCatalogue();
+    loadFixtureCatalogue(m_catalogue);
 }
 
 void TestEquipment::availableList() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     QCOMPARE(availRow(*s, "PPC"), -1);
     QCOMPARE(availRow(*s, "Odd Gun"), -1);
     QCOMPARE(s->lvAvail().size(), 10);
@@ -131,7 +133,7 @@ void TestEquipment::availableList() {
 
 void TestEquipment::equipmentGoesToBody() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     add(*s, "Searchlight");
     QVERIFY(ui.locationRequests.isEmpty());
     QCOMPARE(s->lvSelected().size(), 1);
@@ -146,7 +148,7 @@ void TestEquipment::equipmentGoesToBody() {
 
 void TestEquipment::locationsOffered() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CBoxTurret_Click(true);
     ui.chooseLocation("Turret");
     add(*s, "Medium Laser");
@@ -181,7 +183,7 @@ void TestEquipment::combatValue() {
     QFETCH(QString, name);
     QFETCH(QString, cv);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(2);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
@@ -192,7 +194,7 @@ void TestEquipment::combatValue() {
 
 void TestEquipment::combatValueFollowsTheTonnage() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(2);
     stepToTons(*s, 20);
     for (int i = 0; i < 4; ++i)
@@ -220,7 +222,7 @@ void TestEquipment::combatValueFollowsTheTonnage() {
 
 void TestEquipment::cancelledLocationAddsNothing() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->setWSaved(true);
     ui.chooseLocation("NONE");
     add(*s, "Medium Laser");
@@ -234,7 +236,7 @@ void TestEquipment::cancelledLocationAddsNothing() {
 
 void TestEquipment::ammunitionGrowsOneRow() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 30); // 11 items at most
     ui.chooseLocation("Front Side");
     ui.typeAmount("2");
@@ -289,7 +291,7 @@ void TestEquipment::ammunitionRounding() {
     QFETCH(QString, tons);
     QFETCH(QString, shots);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount(typed);
@@ -302,7 +304,7 @@ void TestEquipment::ammunitionRounding() {
 
 void TestEquipment::cancelledAmmunitionKeepsWeapon() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("");
@@ -319,7 +321,7 @@ void TestEquipment::cancelledAmmunitionKeepsWeapon() {
 
 void TestEquipment::ammunitionAmountsBelowOne() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     // A new row needs an amount above 0; the weapon stays and the totals follow it.
     ui.chooseLocation("Front Side");
@@ -380,7 +382,7 @@ void TestEquipment::ammunitionTakenOff() {
     QFETCH(QString, typed);
     QFETCH(QString, tons);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount(before);
@@ -397,7 +399,7 @@ void TestEquipment::ammunitionTakenOff() {
 
 void TestEquipment::ammunitionNotANumber() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("two");
@@ -413,7 +415,7 @@ void TestEquipment::ammunitionNotANumber() {
 
 void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
     ScriptedUi ui;
-    auto s = newDesign(); // 6 items at most
+    auto s = newDesign(m_catalogue); // 6 items at most
     for (int i = 0; i < 5; ++i)
         add(*s, "Searchlight");
     ui.chooseLocation("Front Side");
@@ -431,7 +433,7 @@ void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
 
 void TestEquipment::addAmmoButton() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     for (int i = 0; i < 4; ++i)
         add(*s, "Searchlight");
     ui.chooseLocation("Front Side");
@@ -458,7 +460,7 @@ void TestEquipment::addAmmoButton() {
 
 void TestEquipment::itemLimit() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(1);
     for (int i = 0; i < 5; ++i)
         add(*s, "Searchlight");
@@ -482,7 +484,7 @@ void TestEquipment::itemLimit() {
 
 void TestEquipment::itemLimitAfterLoweredTonnage() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(1);
     stepToTons(*s, 25); // 10 items at most
     s->CmboEng_Click(DesignSheet::XLFusion);
@@ -532,7 +534,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
     QFETCH(QString, change);
     QFETCH(QString, cruise);
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     s->CmboLevel_Click(level);
     stepToTons(*s, 35);
     s->CmboEng_Click(engine);
@@ -557,7 +559,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
 
 void TestEquipment::cargo() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     ui.typeAmount("3");
     add(*s, "Cargo Space");
     QCOMPARE(ui.amountRequests.size(), 1);
@@ -598,7 +600,7 @@ void TestEquipment::cargo() {
 
 void TestEquipment::cargoLimit() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     for (int i = 0; i < 6; ++i)
         add(*s, "Searchlight");
     add(*s, "Cargo Space");
@@ -628,7 +630,7 @@ void TestEquipment::deleteRows() {
     Program::setFolder(folder.path());
     QVERIFY(zStartLog());
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("1");
@@ -663,7 +665,7 @@ void TestEquipment::deleteRows() {
 
 void TestEquipment::relocate() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     s->CBoxTurret_Click(true);
     ui.chooseLocation("Front Side");
@@ -686,7 +688,7 @@ void TestEquipment::relocate() {
 
 void TestEquipment::sortByColumn() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount("");
@@ -712,7 +714,7 @@ void TestEquipment::sortByColumn() {
 // first, each type keeps the rows in name order, not in catalogue order. A case-sensitive
 // order would put every capital first.
 void TestEquipment::sortIgnoresCaseAndKeepsTies() {
-    WeaponData::astrISWpns = {
+    m_catalogue.astrISWpns = {
         item("1", "laser b", "Energy", "3", "1", "-", "8"),
         item("1", "Zeus", "ballistic", "0", "1", "-", "5"),
         item("1", "Laser A", "ENERGY", "3", "1", "-", "8"),
@@ -721,7 +723,7 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
         item("1", "LASER B", "Energy", "3", "1", "-", "8"),
     };
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     auto availNames = [&s] {
         QStringList list;
         for (const ListRow& row : s->lvAvail())
@@ -743,7 +745,7 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
 
 void TestEquipment::totals() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 50);
     s->CBoxTurret_Click(true);
     for (const QString name : {"LRM 10", "LRM 10", "Medium Laser", "Machine Gun", "Machine Gun"}) {
@@ -783,7 +785,7 @@ void TestEquipment::totals() {
 
 void TestEquipment::turretBoxEmptiesListAndTotals() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     add(*s, "Medium Laser");
@@ -815,7 +817,7 @@ void TestEquipment::turretBoxEmptiesListAndTotals() {
 
 void TestEquipment::typeAndLevelEmptyList() {
     ScriptedUi ui;
-    auto s = newDesign();
+    auto s = newDesign(m_catalogue);
     add(*s, "Searchlight");
     s->CmboLevel_Click(1);
     QVERIFY(s->lvSelected().isEmpty());
@@ -829,6 +831,23 @@ void TestEquipment::typeAndLevelEmptyList() {
     s->tabVhl_Click(DesignSheet::TabEquipment);
     QCOMPARE(s->dblItemTons(), 0.5);
     QVERIFY(!s->wSaved());
+}
+
+// A design offers what the catalogue it was made with holds, whatever another catalogue of the
+// same program holds.
+void TestEquipment::designsReadTheirOwnCatalogue() {
+    Catalogue other;
+    other.astrISWpns = {item("1", "Other Gun", "Ballistic", "0", "1", "-", "5")};
+    auto mine = newDesign(m_catalogue);
+    auto theirs = newDesign(other);
+    QVERIFY(availRow(*mine, "Medium Laser") >= 0);
+    QCOMPARE(availRow(*mine, "Other Gun"), -1);
+    QCOMPARE(theirs->lvAvail().size(), 1);
+    QCOMPARE(theirs->lvAvail().first().name(), QStringLiteral("Other Gun"));
+    // A choice of level fills the list again, from the same catalogue.
+    theirs->CmboLevel_Click(1);
+    QCOMPARE(theirs->lvAvail().size(), 1);
+    QCOMPARE(availRow(*mine, "Other Gun"), -1);
 }
 
 QTEST_GUILESS_MAIN(TestEquipment)

@@ -13,8 +13,8 @@ Q_DECLARE_METATYPE(DesignSheet::VehicleType)
 Q_DECLARE_METATYPE(DesignSheet::EngineType)
 Q_DECLARE_METATYPE(DesignSheet::ArmourType)
 
-inline std::unique_ptr<DesignSheet> newDesign() {
-    auto sheet = std::make_unique<DesignSheet>();
+inline std::unique_ptr<DesignSheet> newDesign(const Catalogue& catalogue) {
+    auto sheet = std::make_unique<DesignSheet>(catalogue);
     sheet->loadNewDesign();
     return sheet;
 }

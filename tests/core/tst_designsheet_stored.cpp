@@ -67,13 +67,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_catalogueDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    vdb::SheetWindows m_windows;
+    Catalogue m_catalogue;
+    vdb::SheetWindows m_windows{m_catalogue};
 };
 
 void tst_DesignSheetStored::initTestCase() {
     m_catalogueDir = std::make_unique<QTemporaryDir>();
     ScriptedUi ui;
-    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path()));
+    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue));
 }
 
 void tst_DesignSheetStored::init() {

@@ -91,20 +91,21 @@ ListRow ammoRow(const QString& name, double tons, const QString& shots) {
     return listRow(name, QStringLiteral("Ammo"), "-", "-", "-", "-", tons, shots, QStringLiteral("Body"));
 }
 
-void loadCatalogue() {
-    WeaponData::astrISWpns = {
+void loadCatalogue(Catalogue& catalogue) {
+    catalogue.astrISWpns = {
         catalogueItem("1", "Medium Laser", "Energy", "3", "1", "-", "8"),
         catalogueItem("1", "Searchlight", "Equipment", "-", "0.5", "-", "0"),
         catalogueItem("1", "LRM 10", "Missile", "4", "5", "12", "10"),
         catalogueItem("1", "AC/20", "Ballistic", "7", "14", "5", "20"),
     };
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrCustomWpns.clear();
+    catalogue.astrClanWpns.clear();
+    catalogue.astrCustomWpns.clear();
 }
 
 // A named design that validates: tonnage, type and turret as given, nothing else.
-std::unique_ptr<DesignSheet> design(ScriptedUi& ui, int tons, DesignSheet::VehicleType type, bool turret) {
-    auto s = newDesign();
+std::unique_ptr<DesignSheet> design(const Catalogue& catalogue, ScriptedUi& ui, int tons,
+                                    DesignSheet::VehicleType type, bool turret) {
+    auto s = newDesign(catalogue);
     s->CmboType_Click(type);
     stepToTons(*s, tons);
     if (turret) s->CBoxTurret_Click(true);
@@ -119,6 +120,7 @@ Q_DECLARE_METATYPE(Place)
 
 class tst_RecordSheet : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void init();
     void armourRows_data();
@@ -143,7 +145,7 @@ private:
 
 void tst_RecordSheet::init() {
     m_ui = std::make_unique<ScriptedUi>();
-    loadCatalogue();
+    loadCatalogue(m_catalogue);
 }
 
 void tst_RecordSheet::armourRows_data() {
@@ -186,8 +188,8 @@ void tst_RecordSheet::armourRows() {
     QFETCH(QString, rows);
     QFETCH(QString, message);
 
-    auto s = design(*m_ui, isVtol(place) ? 5 : 50, isVtol(place) ? DesignSheet::VTOL : DesignSheet::Tracked,
-                    place == Place::Turret);
+    auto s = design(m_catalogue, *m_ui, isVtol(place) ? 5 : 50,
+                    isVtol(place) ? DesignSheet::VTOL : DesignSheet::Tracked, place == Place::Turret);
     setArmour(*s, place, points);
     m_ui->messages.clear();
     RecordSheet sheet = isVtol(place) ? RecordSheet::vtol() : RecordSheet::ground();
@@ -323,7 +325,7 @@ void tst_RecordSheet::blockRowsAndHeadings() {
 // The preview sorts the design's own list by name and fills the block in that order; the window
 // grows to 1500 below the lower of the last weapon and the last ammunition line.
 void tst_RecordSheet::previewSortsTheDesignListAndPlacesTheBlock() {
-    auto s = design(*m_ui, 50, DesignSheet::Tracked, false);
+    auto s = design(m_catalogue, *m_ui, 50, DesignSheet::Tracked, false);
     m_ui->chooseLocation(QStringLiteral("Front"));
     m_ui->typeAmount(QStringLiteral("2"));
     add(*s, QStringLiteral("LRM 10"));
@@ -353,7 +355,7 @@ void tst_RecordSheet::previewSortsTheDesignListAndPlacesTheBlock() {
     QVERIFY(plain);
     QCOMPARE(plain->height(), 1500 + 10680);
     const std::optional<RecordSheet> vtolSheet = [&] {
-        auto v = design(*m_ui, 10, DesignSheet::VTOL, false);
+        auto v = design(m_catalogue, *m_ui, 10, DesignSheet::VTOL, false);
         return zBuildRecordSheet(*v);
     }();
     QVERIFY(vtolSheet);
@@ -361,7 +363,7 @@ void tst_RecordSheet::previewSortsTheDesignListAndPlacesTheBlock() {
 }
 
 void tst_RecordSheet::everyPreviewListsByNameAscending() {
-    auto s = design(*m_ui, 50, DesignSheet::Tracked, false);
+    auto s = design(m_catalogue, *m_ui, 50, DesignSheet::Tracked, false);
     add(*s, QStringLiteral("Searchlight"));
     m_ui->chooseLocation(QStringLiteral("Front"));
     add(*s, QStringLiteral("Medium Laser"));
@@ -421,7 +423,7 @@ void tst_RecordSheet::vehicleDataAndStructure() {
     QFETCH(QString, typeTons);
     QFETCH(QString, structure);
 
-    auto s = design(*m_ui, tons, type, turret);
+    auto s = design(m_catalogue, *m_ui, tons, type, turret);
     const std::optional<RecordSheet> sheet = zBuildRecordSheet(*s);
     QVERIFY(sheet);
     QCOMPARE(m_ui->messages.size(), 0);
@@ -471,7 +473,7 @@ void tst_RecordSheet::criticalResults() {
     QFETCH(bool, turret);
     QFETCH(QStringList, shown);
 
-    auto s = design(*m_ui, 20, type, turret);
+    auto s = design(m_catalogue, *m_ui, 20, type, turret);
     const std::optional<RecordSheet> sheet = zBuildRecordSheet(*s);
     QVERIFY(sheet);
     QStringList visible;
@@ -489,7 +491,7 @@ void tst_RecordSheet::criticalResults() {
 }
 
 void tst_RecordSheet::invalidDesignGetsNoSheet() {
-    auto s = design(*m_ui, 20, DesignSheet::Tracked, false);
+    auto s = design(m_catalogue, *m_ui, 20, DesignSheet::Tracked, false);
     s->TName_Change(QString());
     QVERIFY(!zBuildRecordSheet(*s));
     QCOMPARE(m_ui->messages.size(), 1);

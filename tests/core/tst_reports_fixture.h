@@ -15,8 +15,8 @@ inline CatalogueRow item(const QString& name, const QString& type, const QString
     return {"1", name, type, heat, damage, "-", "1-3", "4-6", longRange, tons, "1", shots, cv, cost};
 }
 
-inline void loadCatalogue() {
-    WeaponData::astrISWpns = {
+inline void loadCatalogue(Catalogue& catalogue) {
+    catalogue.astrISWpns = {
         item("Medium Laser", "Energy", "3", "5", "7-21", "1", "-", "8", "40000"),
         item("Small Laser", "Energy", "1", "8", "4-6", "0.5", "-", "3", "11250"),
         item("Big Laser", "Energy", "6", "13", "7-9", "1", "-", "5", "20000"),
@@ -34,18 +34,18 @@ inline void loadCatalogue() {
         item("Sensor Pod", "Equipment", "-", "-", "-", "0.5", "-", "TON 2", "1000"),
     };
     for (int i = 1; i <= 25; ++i)
-        WeaponData::astrISWpns.append(item(QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0')),
-                                           "Equipment", "-", "-", "-", "0.5", "-", "0",
-                                           QString::number(1000 * i)));
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrCustomWpns.clear();
+        catalogue.astrISWpns.append(item(QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0')),
+                                         "Equipment", "-", "-", "-", "0.5", "-", "0",
+                                         QString::number(1000 * i)));
+    catalogue.astrClanWpns.clear();
+    catalogue.astrCustomWpns.clear();
 }
 
 // A new design chosen and stepped as the user does it.
-inline std::unique_ptr<DesignSheet> design(DesignSheet::VehicleType type, int tons,
-                                           DesignSheet::EngineType engine,
+inline std::unique_ptr<DesignSheet> design(const Catalogue& catalogue, DesignSheet::VehicleType type,
+                                           int tons, DesignSheet::EngineType engine,
                                            DesignSheet::ArmourType armour = DesignSheet::NormalArmour) {
-    auto s = newDesign();
+    auto s = newDesign(catalogue);
     s->CmboType_Click(type);
     stepToTons(*s, tons);
     // XL engines and Ferro-Fiberous armour come with level 2.

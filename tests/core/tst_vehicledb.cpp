@@ -114,14 +114,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_catalogueDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
-    vdb::SheetWindows m_windows;
-    StoringServices m_services;
+    Catalogue m_catalogue;
+    vdb::SheetWindows m_windows{m_catalogue};
+    StoringServices m_services{m_catalogue};
 };
 
 void tst_VehicleDb::initTestCase() {
     m_catalogueDir = std::make_unique<QTemporaryDir>();
     ScriptedUi ui;
-    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path()));
+    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue));
 }
 
 void tst_VehicleDb::init() {
@@ -130,7 +131,7 @@ void tst_VehicleDb::init() {
     m_ui = std::make_unique<ScriptedUi>();
     VehicleDb::reset();
     VehicleDb::setDesignWindows(&m_windows);
-    m_windows = vdb::SheetWindows();
+    m_windows = vdb::SheetWindows(m_catalogue);
 }
 
 void tst_VehicleDb::cleanup() {

@@ -21,19 +21,22 @@
 
 namespace vdb {
 
-// Makes folder the program's folder with a copy of the built weapon data file, and loads it.
-inline bool loadCatalogue(const QString& folder) {
+// Makes folder the program's folder with a copy of the built weapon data file, and loads it
+// into catalogue.
+inline bool loadCatalogue(const QString& folder, Catalogue& catalogue) {
     Program::setFolder(folder);
     if (!QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), QDir(folder).filePath(QStringLiteral("WeapData.Bin"))))
         return false;
-    WeaponData::wWeapDataFailed = false;
-    WeaponData::zLoadWeaponData();
-    return !WeaponData::wWeapDataFailed;
+    catalogue = Catalogue();
+    WeaponData::zLoadWeaponData(catalogue);
+    return !catalogue.wWeapDataFailed;
 }
 
 // Design windows without windows: a retrieved design is a sheet kept here.
 class SheetWindows : public DesignWindows {
 public:
+    explicit SheetWindows(const Catalogue& catalogue) : services(catalogue) {}
+
     std::vector<std::unique_ptr<DesignSheet>> hidden;
     std::vector<std::unique_ptr<DesignSheet>> shown;
     int discarded = 0;

@@ -33,9 +33,10 @@ int tonsOf(int i) {
 int saveDesigns(const QString& folder) {
     ScriptedUi ui;
     Program::setFolder(folder);
-    WeaponData::zLoadWeaponData();
-    if (WeaponData::wWeapDataFailed) return 2;
-    StoringServices services;
+    Catalogue catalogue;
+    WeaponData::zLoadWeaponData(catalogue);
+    if (catalogue.wWeapDataFailed) return 2;
+    StoringServices services(catalogue);
     VehicleDb::zOpenDB(QStringLiteral("Default DB"));
     for (int i = 1; i <= kDesigns; ++i) {
         DesignSheet s(services);
@@ -77,7 +78,8 @@ void tst_VehicleDbKill::killedWhileSaving() {
     QTemporaryDir dir;
     {
         ScriptedUi ui;
-        QVERIFY(vdb::loadCatalogue(dir.path()));
+        Catalogue catalogue;
+        QVERIFY(vdb::loadCatalogue(dir.path(), catalogue));
         VehicleDb::reset();
         VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
         VehicleDb::reset();

@@ -103,6 +103,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    Catalogue m_catalogue;
 };
 
 void TestWeaponData::init() {
@@ -110,12 +111,12 @@ void TestWeaponData::init() {
     QVERIFY(m_dir->isValid());
     Program::setFolder(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
-    WeaponData::wWeapDataFailed = false;
+    m_catalogue = Catalogue();
     // Left over from an earlier load: every load starts by emptying the tables.
     const CatalogueTable stale{CatalogueRow(item("IS", "1", "Stale", "Energy").mid(1))};
-    WeaponData::astrClanWpns = stale;
-    WeaponData::astrISWpns = stale;
-    WeaponData::astrCustomWpns = stale;
+    m_catalogue.astrClanWpns = stale;
+    m_catalogue.astrISWpns = stale;
+    m_catalogue.astrCustomWpns = stale;
 }
 
 void TestWeaponData::cleanup() {
@@ -157,7 +158,7 @@ QByteArray TestWeaponData::contents(const QString& name) const {
 }
 
 void TestWeaponData::verifyCannotBeUsed() {
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QVERIFY(!m_ui->messages.isEmpty());
     QCOMPARE(m_ui->messages.last().title, QStringLiteral("Database corrupt"));
     QCOMPARE(m_ui->messages.last().text,
@@ -168,11 +169,14 @@ void TestWeaponData::verifyCannotBeUsed() {
     const QString why = m_ui->messages.at(m_ui->messages.size() - 2).text;
     QVERIFY2(why.startsWith(QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")),
              qPrintable(why));
-    QVERIFY(WeaponData::astrClanWpns.isEmpty());
-    QVERIFY(WeaponData::astrISWpns.isEmpty());
-    QVERIFY(WeaponData::astrCustomWpns.isEmpty());
+    QVERIFY(m_catalogue.astrClanWpns.isEmpty());
+    QVERIFY(m_catalogue.astrISWpns.isEmpty());
+    QVERIFY(m_catalogue.astrCustomWpns.isEmpty());
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+    // A refused file leaves no busy pointer and no status text behind.
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+    QCOMPARE(m_ui->statusTexts.last(), QString());
 }
 
 QStringList TestWeaponData::titles() const {
@@ -188,9 +192,9 @@ void TestWeaponData::missingFile() {
              {item("IS", "1", "Laser", "Energy")});
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin")));
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(m_ui->messages.size(), 1);
     const ScriptedUi::Message& m = m_ui->messages.first();
     QCOMPARE(m.title, QStringLiteral("No weapon file"));
@@ -200,19 +204,20 @@ void TestWeaponData::missingFile() {
     QCOMPARE(m.icon, MsgIcon::Stop);
     QCOMPARE(m.buttons, MsgButtons::Ok);
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bad"))));
-    QVERIFY(WeaponData::astrISWpns.isEmpty() && WeaponData::astrClanWpns.isEmpty() &&
-            WeaponData::astrCustomWpns.isEmpty());
+    QVERIFY(m_catalogue.astrISWpns.isEmpty() && m_catalogue.astrClanWpns.isEmpty() &&
+            m_catalogue.astrCustomWpns.isEmpty());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+    QCOMPARE(m_ui->statusTexts.last(), QString());
 }
 
 void TestWeaponData::nameInOtherLetterCase() {
     makeFile(QStringLiteral("weapdata.BIN"), WeaponData::certificationText(),
              {item("IS", "1", "Medium Laser", "Energy")});
-    WeaponData::zLoadWeaponData();
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    WeaponData::zLoadWeaponData(m_catalogue);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), 1);
-    QCOMPARE(WeaponData::astrISWpns.first().at(CatalogueField::Name), QStringLiteral("Medium Laser"));
+    QCOMPARE(m_catalogue.astrISWpns.size(), 1);
+    QCOMPARE(m_catalogue.astrISWpns.first().at(CatalogueField::Name), QStringLiteral("Medium Laser"));
     QVERIFY(QFile::exists(path(QStringLiteral("weapdata.BIN"))));
     QCOMPARE(m_ui->statusTexts.last(), QString());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
@@ -228,9 +233,9 @@ void TestWeaponData::certificationDiffersInCase() {
     older.close();
     makeFile(QStringLiteral("WeapData.Bin"), cert, {item("IS", "1", "Medium Laser", "Energy")});
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("weapdata.bad"))));
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
@@ -244,7 +249,7 @@ void TestWeaponData::certificationDiffersInCase() {
     QCOMPARE(m_ui->messages.first().text, text);
     QCOMPARE(m_ui->messages.first().icon, MsgIcon::Stop);
     QVERIFY(log().contains(text + QStringLiteral("\r\n")));
-    QVERIFY(WeaponData::astrISWpns.isEmpty());
+    QVERIFY(m_catalogue.astrISWpns.isEmpty());
 }
 
 void TestWeaponData::notADatabase() {
@@ -253,9 +258,9 @@ void TestWeaponData::notADatabase() {
     f.write(QByteArray("this is not a database at all\n").repeated(100));
     f.close();
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
     QVERIFY2(m_ui->messages.first().text.startsWith(
                  QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (26) : ")),
@@ -268,9 +273,9 @@ void TestWeaponData::notADatabase() {
 void TestWeaponData::noWeaponsTable() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), {}, false);
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
     QVERIFY(m_ui->messages.first().text.startsWith(
         QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (")));
@@ -293,17 +298,20 @@ void TestWeaponData::weaponsTableWithoutBase() {
         db.defineTable(QStringLiteral("tblWeapons"), {{QStringLiteral("Name")}, {QStringLiteral("Type")}});
     }
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles().last(), QStringLiteral("Database corrupt"));
     QVERIFY(m_ui->messages.last().text.startsWith(
         QStringLiteral("The weapons database has become corrupt and cannot be used. ")));
-    QVERIFY(WeaponData::astrClanWpns.isEmpty());
-    QVERIFY(WeaponData::astrISWpns.isEmpty());
-    QVERIFY(WeaponData::astrCustomWpns.isEmpty());
+    QVERIFY(m_catalogue.astrClanWpns.isEmpty());
+    QVERIFY(m_catalogue.astrISWpns.isEmpty());
+    QVERIFY(m_catalogue.astrCustomWpns.isEmpty());
     QVERIFY(QFile::exists(path(QStringLiteral("WeapData.Bad"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
+    // A refused file leaves no busy pointer and no status text behind.
+    QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+    QCOMPARE(m_ui->statusTexts.last(), QString());
 }
 
 // The refused file cannot take the name WeapData.Bad: the failure is reported, and the message
@@ -317,9 +325,9 @@ void TestWeaponData::renameRefused() {
     older.close();
     makeFile(QStringLiteral("WeapData.Bin"), QStringLiteral("Someone else's data"), {});
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
     QVERIFY(m_ui->messages.first().text.startsWith(
         QStringLiteral("Bad call in 'zSetUpWeapons.ErrSetUpStart'. Error (75) : ")));
@@ -335,14 +343,14 @@ void TestWeaponData::baseWithoutRows() {
              {item("IS", "1", "Medium Laser", "Energy"), item("Custom", "2", "Pet Laser", "Energy"),
               item("custom", "3", "Odd Case Base", "Energy")});
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(WeaponData::astrClanWpns.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), 1);
+    QVERIFY(m_catalogue.astrClanWpns.isEmpty());
+    QCOMPARE(m_catalogue.astrISWpns.size(), 1);
     // The base is compared in the files' text order, letter case not counting.
-    QCOMPARE(WeaponData::astrCustomWpns.size(), 2);
+    QCOMPARE(m_catalogue.astrCustomWpns.size(), 2);
     QCOMPARE(m_ui->statusTexts, QStringList({QStringLiteral("Setting up weapon data..."),
                                              QStringLiteral("Setting up IS Weapons..."), QString()}));
     QCOMPARE(m_ui->pointers.first(), Pointer::Busy);
@@ -358,18 +366,18 @@ void TestWeaponData::rowOrderAndTexts() {
               item("Clan", "2", "active Probe", "Equipment"), noLevel, item("Clan", "2", "AC/2", "Ballistic"),
               item("Clan", "2", "AC/10", "Ballistic")});
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QStringList names;
-    for (const CatalogueRow& row : std::as_const(WeaponData::astrClanWpns)) {
+    for (const CatalogueRow& row : std::as_const(m_catalogue.astrClanWpns)) {
         QCOMPARE(row.size(), qsizetype(CatalogueField::Count));
         names << row.at(CatalogueField::Name);
     }
     // The files' text order: letter case does not count.
     QCOMPARE(names, QStringList({"AC/10", "AC/2", "ER Large Laser", "Flamer", "active Probe", "Cargo Space",
                                  "CASE", "SRM 2"}));
-    const CatalogueRow flamer = WeaponData::astrClanWpns.at(3);
+    const CatalogueRow flamer = m_catalogue.astrClanWpns.at(3);
     QCOMPARE(flamer.at(CatalogueField::Level), QString()); // an empty level stays empty
     QCOMPARE(flamer.at(CatalogueField::Heat), QStringLiteral("-"));
     QCOMPARE(flamer.at(CatalogueField::Ammo), QStringLiteral("-"));
@@ -465,17 +473,17 @@ void TestWeaponData::rowForms() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
              {item("Clan", "2", "ER PPC", "Energy"), odd, item("IS", "1", "Medium Laser", "Energy")});
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
     if (!loads) {
         verifyCannotBeUsed();
         return;
     }
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrClanWpns.size(), 1);
-    QCOMPARE(WeaponData::astrISWpns.size(), 2);
-    QCOMPARE(WeaponData::astrISWpns.first().at(column - 1), value); // Base is not held
+    QCOMPARE(m_catalogue.astrClanWpns.size(), 1);
+    QCOMPARE(m_catalogue.astrISWpns.size(), 2);
+    QCOMPARE(m_catalogue.astrISWpns.first().at(column - 1), value); // Base is not held
 }
 
 // The tables once held at most 32767 rows and left the rest out: every row of a base is loaded.
@@ -494,12 +502,12 @@ void TestWeaponData::moreRowsThanA16BitIndex() {
         QVERIFY(bulk.exec("COMMIT"));
     }
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), kRows);
-    QCOMPARE(WeaponData::astrISWpns.last().at(CatalogueField::Name), QStringLiteral("Laser 39999"));
+    QCOMPARE(m_catalogue.astrISWpns.size(), kRows);
+    QCOMPARE(m_catalogue.astrISWpns.last().at(CatalogueField::Name), QStringLiteral("Laser 39999"));
     QVERIFY(!log().contains(QStringLiteral("left out")));
 }
 
@@ -541,7 +549,7 @@ void TestWeaponData::damagedFile() {
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
     file.close();
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
     verifyCannotBeUsed();
 }
@@ -562,11 +570,11 @@ void TestWeaponData::walFileWithPagesInItsLog() {
             "= 1"));
     QVERIFY(writer.exec("COMMIT"));
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY2(!WeaponData::wWeapDataFailed, qPrintable(m_ui->messages.value(0).text));
+    QVERIFY2(!m_catalogue.wWeapDataFailed, qPrintable(m_ui->messages.value(0).text));
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), 201);
+    QCOMPARE(m_catalogue.astrISWpns.size(), 201);
 }
 
 // A file that could not be read was never seen to be bad: it keeps its name, and the program
@@ -603,9 +611,9 @@ void TestWeaponData::fileThatCannotBeRead() {
     const QByteArray before = contents(QStringLiteral("WeapData.Bin"));
     if (how == QLatin1String("permission")) QVERIFY(QFile::setPermissions(bin, QFileDevice::Permissions()));
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     const QString text = bin + QStringLiteral(" cannot be read: ") + reason;
     QCOMPARE(titles(), QStringList{QStringLiteral("No weapon file")});
     QCOMPARE(m_ui->messages.first().text, text);
@@ -616,7 +624,7 @@ void TestWeaponData::fileThatCannotBeRead() {
     other.reset();
     QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(contents(QStringLiteral("WeapData.Bin")), before);
-    QVERIFY(WeaponData::astrISWpns.isEmpty());
+    QVERIFY(m_catalogue.astrISWpns.isEmpty());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
 }
 
@@ -633,9 +641,9 @@ void TestWeaponData::otherCopyPutTheFileAsideFirst() {
     OvertakenUi& overtaken = *ui;
     m_ui = std::move(ui);
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(WeaponData::wWeapDataFailed);
+    QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(overtaken.messages.last().title, QStringLiteral("Database corrupt"));
     QCOMPARE(contents(QStringLiteral("WeapData.Bad")), bad);
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
@@ -646,14 +654,14 @@ void TestWeaponData::shippedFile() {
     QVERIFY2(QFile::exists(shipped), "build the weapdata target first");
     QVERIFY(QFile::copy(shipped, path(QStringLiteral("WeapData.Bin"))));
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrClanWpns.size(), 58);
-    QCOMPARE(WeaponData::astrISWpns.size(), 83);
-    QVERIFY(WeaponData::astrCustomWpns.isEmpty());
-    for (const CatalogueTable* table : {&WeaponData::astrClanWpns, &WeaponData::astrISWpns}) {
+    QCOMPARE(m_catalogue.astrClanWpns.size(), 58);
+    QCOMPARE(m_catalogue.astrISWpns.size(), 83);
+    QVERIFY(m_catalogue.astrCustomWpns.isEmpty());
+    for (const CatalogueTable* table : {&m_catalogue.astrClanWpns, &m_catalogue.astrISWpns}) {
         QStringList names;
         for (int i = 0; i < table->size(); ++i) {
             const CatalogueRow& row = table->at(i);
@@ -733,17 +741,17 @@ void TestWeaponData::filesTheCatalogueCannotTrust() {
         QVERIFY(other.exec(sql.toUtf8().constData()));
     }
 
-    WeaponData::zLoadWeaponData();
+    WeaponData::zLoadWeaponData(m_catalogue);
 
     if (!loads) {
         verifyCannotBeUsed();
         return;
     }
-    QVERIFY(!WeaponData::wWeapDataFailed);
+    QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(WeaponData::astrISWpns.size(), 2);
+    QCOMPARE(m_catalogue.astrISWpns.size(), 2);
     if (!name.isEmpty())
-        QCOMPARE(WeaponData::astrISWpns.at(0).at(CatalogueField::Name), name); // Ballistic first
+        QCOMPARE(m_catalogue.astrISWpns.at(0).at(CatalogueField::Name), name); // Ballistic first
 }
 
 QTEST_GUILESS_MAIN(TestWeaponData)

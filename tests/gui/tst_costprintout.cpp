@@ -40,17 +40,17 @@ QStringList allTexts(const QList<PrintPage>& pages) {
     return list;
 }
 
-CostSheet vtolBill() {
+CostSheet vtolBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(DesignSheet::VTOL, 25, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, DesignSheet::VTOL, 25, DesignSheet::Fusion);
     s->TName_Change(QStringLiteral("Hornet"));
     reports::addItems(ui, *s, {"Medium Laser", "Medium Laser", "Searchlight"});
     return CostSheet::zGenVhlCost(*s);
 }
 
-CostSheet bigBill() {
+CostSheet bigBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(DesignSheet::Tracked, 100, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, DesignSheet::Tracked, 100, DesignSheet::Fusion);
     QStringList gadgets;
     for (int i = 1; i <= 25; ++i)
         gadgets << QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0'));
@@ -59,9 +59,9 @@ CostSheet bigBill() {
 }
 
 // A bill whose caption is as long as a design's name can make it.
-CostSheet longNameBill() {
+CostSheet longNameBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(DesignSheet::Tracked, 60, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, DesignSheet::Tracked, 60, DesignSheet::Fusion);
     s->TName_Change(QStringLiteral("Wide Rolling Fortress of the Northern Marches MkII"));
     reports::addItems(ui, *s, {"Medium Laser", "Searchlight"});
     return CostSheet::zGenVhlCost(*s);
@@ -71,11 +71,12 @@ CostSheet longNameBill() {
 
 class TestCostPrintout : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
-    void init() { reports::loadCatalogue(); }
+    void init() { reports::loadCatalogue(m_catalogue); }
 
     void vtolPage() {
-        const CostSheet bill = vtolBill();
+        const CostSheet bill = vtolBill(m_catalogue);
         const QList<PrintPage> pages = CostPrintout::pages(bill);
         QCOMPARE(pages.size(), 1);
 
@@ -136,7 +137,7 @@ private Q_SLOTS:
     }
 
     void everyLineOfABigBillPrints() {
-        const CostSheet bill = bigBill();
+        const CostSheet bill = bigBill(m_catalogue);
         const QList<PrintPage> pages = CostPrintout::pages(bill);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().bottom() <= CostPrintout::kPrintableHeight);
@@ -172,7 +173,7 @@ private Q_SLOTS:
     void pdfHoldsTheBill() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bill.pdf"));
-        const CostSheet bill = bigBill();
+        const CostSheet bill = bigBill(m_catalogue);
         QCOMPARE(PagePainter::writePdf(path, CostPrintout::pages(bill), bill.caption), QString());
         const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
         if (!grabDir.isEmpty()) QFile::copy(path, QDir(grabDir).filePath(QStringLiteral("cost-sheet.pdf")));
@@ -213,7 +214,7 @@ private Q_SLOTS:
         QFETCH(int, paper);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bill.pdf"));
-        const CostSheet bill = longNameBill();
+        const CostSheet bill = longNameBill(m_catalogue);
         const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
         ScriptedUi ui;
         QtPrinter dialogPrinter;

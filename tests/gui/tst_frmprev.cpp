@@ -298,7 +298,7 @@ void tst_frmPrev::pdfOfGroundAndVtolSheets() {
           "Turn  Elev", "Weapons", "Medium Laser", "ooooooo"}},
     };
     for (const Case& c : cases) {
-        auto s = std::make_unique<DesignSheet>();
+        auto s = std::make_unique<DesignSheet>(m_app.catalogue());
         s->loadNewDesign();
         s->CmboType_Click(c.type);
         while (s->wTonnage() < c.tons)

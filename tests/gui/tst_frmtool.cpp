@@ -120,7 +120,7 @@ void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
     gui::useDefaultVehicleDatabase();
-    WeaponData::wWeapDataFailed = false;
+    m_app.weapons() = Catalogue();
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<TestTool>(m_app);
     m_tool->move(200, 40);

@@ -399,11 +399,11 @@ void tst_frmVHL::headerClickSortsAndReverses() {
     auto row = [](const char* name, const char* ton) {
         return CatalogueRow{"1", name, "Energy", "3", "5", "-", "3", "6", "9", ton, "1", "-", "8", "1000"};
     };
-    const CatalogueTable shipped = WeaponData::astrISWpns;
-    WeaponData::astrISWpns = {row("laser b", "10"),   row("Zeus", "2"),   row("Laser A", "0.5"),
-                              row("autocannon", "1"), row("flamer", "1"), row("LASER B", "12")};
+    const CatalogueTable shipped = m_app.weapons().astrISWpns;
+    m_app.weapons().astrISWpns = {row("laser b", "10"),   row("Zeus", "2"),   row("Laser A", "0.5"),
+                                  row("autocannon", "1"), row("flamer", "1"), row("LASER B", "12")};
     frmVHL* w = newVehicle();
-    WeaponData::astrISWpns = shipped;
+    m_app.weapons().astrISWpns = shipped;
 
     auto* avail = child<QTreeView>(w, "lvAvail");
     auto clickHeader = [avail](int column) {

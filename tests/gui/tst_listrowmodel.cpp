@@ -18,15 +18,15 @@ CatalogueRow item(const QString& name, const QString& type, const QString& ton, 
 }
 
 // Inner Sphere level 1 rows in the catalogue's order, Type then Name.
-void loadFixtureCatalogue() {
-    WeaponData::astrISWpns = {
+void loadFixtureCatalogue(Catalogue& catalogue) {
+    catalogue.astrISWpns = {
         item("AC/20", "Ballistic", "14", "300000"),
         item("Medium Laser", "Energy", "1", "40000"),
         item("small laser", "Energy", "0.5", "11250"),
         item("Searchlight", "Equipment", "0.5", "500"),
     };
-    WeaponData::astrClanWpns.clear();
-    WeaponData::astrCustomWpns.clear();
+    catalogue.astrClanWpns.clear();
+    catalogue.astrCustomWpns.clear();
 }
 
 QList<ListRow> rowsNamed(const QString& names) {
@@ -55,6 +55,7 @@ Q_DECLARE_METATYPE(Change)
 
 class tst_ListRowModel : public QObject {
     Q_OBJECT
+    Catalogue m_catalogue;
 private Q_SLOTS:
     void init();
     void showsRowsAndCaptions();
@@ -64,12 +65,12 @@ private Q_SLOTS:
 };
 
 void tst_ListRowModel::init() {
-    loadFixtureCatalogue();
+    loadFixtureCatalogue(m_catalogue);
 }
 
 void tst_ListRowModel::showsRowsAndCaptions() {
     ScriptedUi ui;
-    DesignSheet sheet;
+    DesignSheet sheet(m_catalogue);
     sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
     ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -97,7 +98,7 @@ void tst_ListRowModel::showsRowsAndCaptions() {
 // tester checks every signal on the way.
 void tst_ListRowModel::followsTheCoreThroughFillSortAndEmpty() {
     ScriptedUi ui;
-    DesignSheet sheet;
+    DesignSheet sheet(m_catalogue);
     ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 

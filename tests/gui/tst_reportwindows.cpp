@@ -41,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(loaded.contains(&m_app.reports().statsWindow()));
         QVERIFY(!m_app.reports().costWindow().isVisible());
         QVERIFY(!m_app.reports().statsWindow().isVisible());
-        reports::loadCatalogue();
+        reports::loadCatalogue(m_app.weapons());
     }
     void init() {
         m_ui.reset();

@@ -112,7 +112,7 @@ void tst_VehicleDbWindows::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
     SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
-    WeaponData::wWeapDataFailed = false;
+    m_app.weapons() = Catalogue();
     VehicleDb::reset();
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>(m_app);

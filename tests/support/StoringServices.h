@@ -1,21 +1,28 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "design/DesignServices.h"
 #include "vehicledb/VehicleDb.h"
 
-// Services for designs without windows: saving goes into the open vehicle database, as it does
-// in the program; the report windows are only counted.
+// Services for designs without windows: the catalogue is the test's, saving goes into the open
+// vehicle database, as it does in the program; the report windows are only counted.
 class StoringServices final : public DesignServices {
 public:
+    explicit StoringServices(const Catalogue& catalogue) : m_catalogue(&catalogue) {}
+
     int costSheets = 0;
     int statistics = 0;
     int clearedGraphs = 0;
     int previews = 0;
 
+    const Catalogue& catalogue() const override { return *m_catalogue; }
     bool saveDesign(DesignSheet& sheet) override { return VehicleDb::zDoSave(sheet); }
     bool isOpenDatabase(const QString& path) const override { return VehicleDb::isOpenDatabase(path); }
     void zGenVhlCost(const DesignSheet&) override { ++costSheets; }
     void zGenVhlStats(const DesignSheet&) override { ++statistics; }
     void clearGraph() override { ++clearedGraphs; }
     void zPrintPreview(DesignSheet&) override { ++previews; }
+
+private:
+    const Catalogue* m_catalogue;
 };

@@ -200,7 +200,7 @@ void tst_frmTool_X11::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
     gui::useDefaultVehicleDatabase();
-    WeaponData::wWeapDataFailed = false;
+    m_app.weapons() = Catalogue();
     m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>(m_app);
     m_tool->move(100, 60);

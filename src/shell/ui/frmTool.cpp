@@ -189,7 +189,8 @@ void frmTool::showAbout() {
 bool frmTool::zStartUp(const QString& givenFile) {
     // A start-up that fails half way leaves nothing to work with: the program ends after the
     // report, as it does without its weapon data.
-    return guarded(objectName(), [this, &givenFile] { return StartUp::zRun(*this, givenFile); })
+    return guarded(objectName(),
+                   [this, &givenFile] { return StartUp::zRun(*this, m_app.weapons(), givenFile); })
         .value_or(false);
 }
 
