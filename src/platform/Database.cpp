@@ -90,6 +90,13 @@ QString Database::path() const {
     return m_conn ? m_conn->path() : QString();
 }
 
+qint64 Database::dataVersion() const {
+    qint64 version = 0;
+    connection().exec(QStringLiteral("PRAGMA data_version"), {},
+                      [&](sqlite3_stmt* st) { version = DbConnection::columnValue(st, 0).toLongLong(); });
+    return version;
+}
+
 void Database::close() {
     if (m_conn) m_conn->close();
 }

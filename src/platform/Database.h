@@ -52,6 +52,11 @@ public:
     bool isOpen() const;
     QString path() const;
 
+    // A number that changes whenever another connection (another running copy of the program)
+    // has stored a change in the file since this one last asked; the changes made through
+    // this handle and its copies leave it as it was. KError::ObjectClosed when not open.
+    qint64 dataVersion() const;
+
     // Closes the file for every copy of this handle. Record sets already open keep their rows
     // for reading; writing through them fails with KError::ObjectClosed. Closing twice is
     // harmless.

@@ -46,6 +46,10 @@ public:
     QVariant value(const QString& field) const;
     bool isNull(const QString& field) const;
 
+    // The current row's rowid, which names it in the file for as long as it is stored there;
+    // KError::NoCurrentRecord.
+    qint64 rowid() const { return currentRow().rowid; }
+
     // A new record set over the same selection in the order of sortText ("Type Asc,Ton Desc",
     // bare names ascending), first row current. Names are taken only from this record set's
     // fields: an unknown one fails with KError::UnknownField, a malformed text with

@@ -51,7 +51,8 @@ struct State {
     Database db;
     QString dbPath; // the file db was opened from
     RecordSet rs;
-    QString rsSort; // the sort text rs was read in
+    QString rsSort;       // the sort text rs was read in
+    qint64 rsVersion = 0; // the file's data version when rs was read
     QString lastDb;
     QString sortOrder = kDefaultSort;
     VehicleList list;
@@ -112,14 +113,84 @@ std::optional<QString> existingFile(const QString& path) {
     return std::nullopt;
 }
 
-// The rows of the vehicle list: only the four fields its lines show.
-RecordSet listing(const Database& db, const QString& sortText) {
+// The rows of the vehicle list: only the four fields its lines show. The file's data version
+// is taken first: a change by another copy of the program that the rows miss changes it after.
+RecordSet listing(const Database& db, const QString& sortText, qint64* version) {
+    *version = db.dataVersion();
     DbQuery query(StoredDesignCodec::table());
     query
         .select({StoredDesignCodec::name(Field::Name), StoredDesignCodec::name(Field::Tons),
                  StoredDesignCodec::name(Field::Type), StoredDesignCodec::name(Field::Base)})
         .sortBy(sortText);
     return db.openRecordSet(query, RecordSet::Snapshot);
+}
+
+// The order of a sort text as keys of the list: the field of each part and whether it descends,
+// read as the record set reads it. None when a part names a field the list does not read.
+struct LineOrder {
+    QStringList fields;
+    QList<bool> descending;
+};
+
+std::optional<LineOrder> lineOrder(const QString& sortText) {
+    LineOrder order;
+    if (sortText.trimmed().isEmpty()) return order;
+    const QStringList known{StoredDesignCodec::name(Field::Name), StoredDesignCodec::name(Field::Tons),
+                            StoredDesignCodec::name(Field::Type), StoredDesignCodec::name(Field::Base)};
+    for (const QString& part : sortText.split(QLatin1Char(','))) {
+        QString name = part.trimmed();
+        bool descending = false;
+        for (const QString& word : {QStringLiteral("Desc"), QStringLiteral("Asc")}) {
+            if (name.size() > word.size() && name.endsWith(word, Qt::CaseInsensitive) &&
+                name.at(name.size() - word.size() - 1).isSpace()) {
+                descending = word == QLatin1String("Desc");
+                name = name.left(name.size() - word.size()).trimmed();
+                break;
+            }
+        }
+        if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+            name = name.mid(1, name.size() - 2).trimmed();
+        const auto field = std::find_if(known.cbegin(), known.cend(), [&](const QString& f) {
+            return f.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (field == known.cend()) return std::nullopt;
+        order.fields.append(*field);
+        order.descending.append(descending);
+    }
+    return order;
+}
+
+// The list's line for the current row of a record set that holds the listed fields.
+VehicleList::Row listRow(const RecordSet& rs, const QStringList& keyFields) {
+    const QString name = rs.text(StoredDesignCodec::name(Field::Name));
+    VehicleList::Row row;
+    row.rowid = rs.rowid();
+    row.name = name;
+    row.line = VehicleList::line(name, rs.text(StoredDesignCodec::name(Field::Tons)),
+                                 rs.text(StoredDesignCodec::name(Field::Type)),
+                                 rs.text(StoredDesignCodec::name(Field::Base)));
+    row.keys.reserve(keyFields.size());
+    for (const QString& field : keyFields)
+        row.keys.append(rs.value(field));
+    return row;
+}
+
+// After this program stored or deleted one row: the list moves that row's line alone when it
+// is in step with the file, which it is when it holds the rows in the order in force and no
+// other copy of the program has changed the file since they were read; otherwise it is read
+// again whole. The rows held for the list are behind it afterwards, so a refresh reads the
+// file again.
+void listFollowsRow(const std::function<bool(VehicleList&)>& change) {
+    State& s = state();
+    bool followed = false;
+    runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
+        if (!s.list.holdsRows() || s.list.sortText() != s.sortOrder || !s.db.isOpen() ||
+            s.db.dataVersion() != s.rsVersion)
+            return;
+        followed = change(s.list);
+        if (followed) s.rs = RecordSet();
+    });
+    if (!followed) VehicleDb::zRefreshOpenDialog(true);
 }
 
 QString noMatchText(const QString& name, const QString& tons, const QString& base) {
@@ -198,7 +269,7 @@ void markSaved(DesignSheet& sheet) {
 }
 
 std::optional<VehicleList::Choice> chooseLine() {
-    if (state().rs.recordCount() == 0) {
+    if (state().list.count() == 0) {
         tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
              MsgIcon::Stop);
         return std::nullopt;
@@ -382,7 +453,7 @@ void zOpenDB(const std::optional<QString>& dbType) {
         // The file is checked whole before it replaces the open one: a bad file leaves the
         // database that was open in use.
         Database db = VehicleFile::open(path);
-        s.rs = listing(db, s.sortOrder);
+        s.rs = listing(db, s.sortOrder, &s.rsVersion);
         s.rsSort = s.sortOrder;
         s.db = db;
         s.dbPath = path;
@@ -433,28 +504,35 @@ void zRefreshOpenDialog(bool reopen) {
         State& s = state();
         s.list.clear();
         const BusyScope busy(QStringLiteral("Retrieving vehicle data..."));
-        if (reopen) {
-            s.rs = listing(s.db, s.sortOrder);
+        // After a change of one row only the list followed it: the rows are read again.
+        if (reopen || (!s.rs.isOpen() && s.db.isOpen())) {
+            s.rs = listing(s.db, s.sortOrder, &s.rsVersion);
             s.rsSort = s.sortOrder;
         }
         if (s.rs.recordCount() == 0) return;
         // Rows read in this order already need no second reading.
         if (s.rsSort != s.sortOrder) {
+            s.rsVersion = s.db.dataVersion();
             s.rs = s.rs.sorted(s.sortOrder);
             s.rsSort = s.sortOrder;
         }
-        QStringList lines, names;
-        lines.reserve(s.rs.recordCount());
-        names.reserve(s.rs.recordCount());
-        const QString name = StoredDesignCodec::name(Field::Name), ton = StoredDesignCodec::name(Field::Tons),
-                      type = StoredDesignCodec::name(Field::Type),
-                      base = StoredDesignCodec::name(Field::Base);
-        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext()) {
-            lines.append(VehicleList::line(s.rs.text(name), s.rs.text(ton), s.rs.text(type), s.rs.text(base)));
-            names.append(s.rs.text(name));
-        }
+        const std::optional<LineOrder> order = lineOrder(s.sortOrder);
+        const QStringList keyFields = order ? order->fields : QStringList();
+        QList<VehicleList::Row> rows;
+        rows.reserve(s.rs.recordCount());
+        for (s.rs.moveFirst(); !s.rs.eof(); s.rs.moveNext())
+            rows.append(listRow(s.rs, keyFields));
         s.rs.moveFirst();
-        s.list.setLines(std::move(lines), std::move(names));
+        if (order) {
+            s.list.setRows(rows, s.sortOrder, order->descending);
+        } else {
+            QStringList lines, names;
+            for (const VehicleList::Row& row : std::as_const(rows)) {
+                lines.append(row.line);
+                names.append(row.name);
+            }
+            s.list.setLines(std::move(lines), std::move(names));
+        }
     });
 }
 
@@ -529,6 +607,7 @@ void zDeleteVhl() {
         // Names that contain the chosen one, narrowed to the one the chosen name stands for.
         const DbQuery selection = zOpenSelection(c->name, c->tons, c->baseCode);
         bool deleted = false;
+        qint64 rowid = 0;
         {
             const BusyScope busy(QStringLiteral("Delete record..."));
             Database db = s.db;
@@ -536,14 +615,19 @@ void zDeleteVhl() {
                 [&] {
                     RecordSet rs = db.openRecordSet(selection, RecordSet::Updatable);
                     if (moveToNamed(rs, c->name)) {
+                        rowid = rs.rowid();
                         rs.deleteCurrent();
                         deleted = true;
                     }
                 },
                 Database::TransactionStart::Immediate);
         }
-        if (!deleted) tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"), MsgIcon::Information);
-        zRefreshOpenDialog(true);
+        if (!deleted) {
+            tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"), MsgIcon::Information);
+            zRefreshOpenDialog(true);
+            return;
+        }
+        listFollowsRow([rowid](VehicleList& list) { return list.removeRow(rowid); });
     });
 }
 
@@ -571,6 +655,9 @@ bool zDoSave(DesignSheet& sheet) {
         lookup.contains(StoredDesignCodec::name(Field::Name), design.name)
             .equals(StoredDesignCodec::name(Field::Base), design.base);
         Database db = s.db;
+        // The line of the row stored, for the list; made in the list's order of the moment.
+        const QStringList keyFields = lineOrder(s.sortOrder).value_or(LineOrder{}).fields;
+        std::optional<VehicleList::Row> stored;
         // The lookup and the new row are one transaction, so another copy of the program cannot
         // store the same name in between.
         bool added = false;
@@ -579,6 +666,8 @@ bool zDoSave(DesignSheet& sheet) {
                 RecordSet rs = db.openRecordSet(lookup, RecordSet::Updatable);
                 if (moveToNamed(rs, design.name)) return;
                 zChangeDBRecord(rs, QStringLiteral("New"), sheet);
+                rs.moveLast(); // where a new row joins the rows held
+                stored = listRow(rs, keyFields);
                 added = true;
             },
             Database::TransactionStart::Immediate);
@@ -596,15 +685,16 @@ bool zDoSave(DesignSheet& sheet) {
             db.transaction(
                 [&] {
                     RecordSet rs = db.openRecordSet(lookup, RecordSet::Updatable);
-                    zChangeDBRecord(
-                        rs, moveToNamed(rs, design.name) ? QStringLiteral("Update") : QStringLiteral("New"),
-                        sheet);
+                    const bool found = moveToNamed(rs, design.name);
+                    zChangeDBRecord(rs, found ? QStringLiteral("Update") : QStringLiteral("New"), sheet);
+                    if (!found) rs.moveLast();
+                    stored = listRow(rs, keyFields);
                 },
                 Database::TransactionStart::Immediate);
         }
         markSaved(sheet);
         sheet.setStoredPlace({s.dbPath, design.name, design.base});
-        zRefreshOpenDialog(true);
+        listFollowsRow([&stored](VehicleList& list) { return stored && list.putRow(*stored); });
         saved = true;
     });
     return saved;

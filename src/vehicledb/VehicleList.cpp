@@ -2,6 +2,9 @@
 
 #include "catalogue/TechBase.h"
 #include "design/VehicleType.h"
+#include "platform/TextFold.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,11 @@ QString VehicleList::baseText(const QString& base) {
 
 void VehicleList::clear() {
     m_chosenRow = -1;
+    m_rowids.clear();
+    m_keys.clear();
+    m_holdsRows = false;
+    m_sortText.clear();
+    m_descending.clear();
     if (m_lines.isEmpty()) return;
     m_lines.clear();
     m_names.clear();
@@ -39,8 +47,145 @@ void VehicleList::clear() {
 void VehicleList::setLines(QStringList lines, QStringList names) {
     m_lines = std::move(lines);
     m_names = names.size() == m_lines.size() ? std::move(names) : QStringList();
+    m_rowids.clear();
+    m_keys.clear();
+    m_holdsRows = false;
+    m_sortText.clear();
+    m_descending.clear();
     m_chosenRow = -1;
     Q_EMIT changed();
+}
+
+void VehicleList::setRows(const QList<Row>& rows, const QString& sortText, const QList<bool>& descending) {
+    m_lines.clear();
+    m_names.clear();
+    m_rowids.clear();
+    m_keys.clear();
+    m_lines.reserve(rows.size());
+    m_names.reserve(rows.size());
+    m_rowids.reserve(rows.size());
+    m_keys.reserve(rows.size());
+    for (const Row& row : rows) {
+        m_lines.append(row.line);
+        m_names.append(row.name);
+        m_rowids.append(row.rowid);
+        m_keys.append(row.keys);
+    }
+    m_holdsRows = true;
+    m_sortText = sortText;
+    m_descending = descending;
+    m_chosenRow = -1;
+    Q_EMIT changed();
+}
+
+int VehicleList::compareValues(const QVariant& a, const QVariant& b) {
+    // SQLite's order of storage classes: NULL, the numbers, TEXT, BLOB.
+    auto rank = [](const QVariant& v) {
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            return 0;
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QByteArray:
+            return 3;
+        default:
+            return 2;
+        }
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb) return ra < rb ? -1 : 1;
+    switch (ra) {
+    case 0:
+        return 0;
+    case 1: {
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const long double x = a.typeId() == QMetaType::LongLong ? static_cast<long double>(a.toLongLong())
+                                                                : static_cast<long double>(a.toDouble());
+        const long double y = b.typeId() == QMetaType::LongLong ? static_cast<long double>(b.toLongLong())
+                                                                : static_cast<long double>(b.toDouble());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case 3: {
+        const int c = a.toByteArray().compare(b.toByteArray());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    default:
+        return TextFold::compare(a.toString(), b.toString());
+    }
+}
+
+bool VehicleList::less(const Row& a, const Row& b) const {
+    for (int i = 0; i < m_descending.size(); ++i) {
+        int c = compareValues(a.keys.at(i), b.keys.at(i));
+        if (m_descending.at(i)) c = -c;
+        if (c != 0) return c < 0;
+    }
+    // Rows that sort alike keep the file's order.
+    return a.rowid < b.rowid;
+}
+
+int VehicleList::indexOf(qint64 rowid) const {
+    return static_cast<int>(m_rowids.indexOf(rowid));
+}
+
+void VehicleList::insertAt(int index, const Row& row) {
+    Q_EMIT lineAboutToBeInserted(index);
+    m_lines.insert(index, row.line);
+    m_names.insert(index, row.name);
+    m_rowids.insert(index, row.rowid);
+    m_keys.insert(index, row.keys);
+    Q_EMIT lineInserted(index);
+}
+
+void VehicleList::removeAt(int index) {
+    Q_EMIT lineAboutToBeRemoved(index);
+    m_lines.removeAt(index);
+    m_names.removeAt(index);
+    m_rowids.removeAt(index);
+    m_keys.removeAt(index);
+    Q_EMIT lineRemoved(index);
+}
+
+bool VehicleList::putRow(const Row& row) {
+    if (!m_holdsRows || row.keys.size() != m_descending.size()) return false;
+    m_chosenRow = -1;
+    const int old = indexOf(row.rowid);
+    // The first line that does not sort before the row. The row's old line, if any, is still
+    // in the list and in its place, so the lines stay sorted for the search.
+    int lo = 0, hi = count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const Row at{m_rowids.at(mid), QString(), QString(), m_keys.at(mid)};
+        if (less(at, row))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (old >= 0 && (lo == old || lo == old + 1)) {
+        m_lines[old] = row.line;
+        m_names[old] = row.name;
+        m_keys[old] = row.keys;
+        Q_EMIT lineChanged(old);
+        return true;
+    }
+    if (old >= 0) {
+        removeAt(old);
+        if (lo > old) --lo;
+    }
+    insertAt(lo, row);
+    return true;
+}
+
+bool VehicleList::removeRow(qint64 rowid) {
+    const int index = m_holdsRows ? indexOf(rowid) : -1;
+    if (index < 0) return false;
+    m_chosenRow = -1;
+    removeAt(index);
+    return true;
 }
 
 std::optional<QString> VehicleList::chosenName(const QString& line) const {

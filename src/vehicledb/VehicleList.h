@@ -1,22 +1,51 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
 // The lines of the vehicle list (LBoxVhls of the selection window): one fixed-column line per
 // stored design of the open vehicle database, in the sort order. Filled ahead of time whenever
-// the database, its rows or the order change; the selection window is a view over it.
+// the database or the order change; the selection window is a view over it. A change of one
+// row (a design saved, overwritten or deleted) moves only that row's line, to the place a
+// refill would give it, so that a save into a large database does not read every row again.
 class VehicleList : public QObject {
     Q_OBJECT
 public:
+    // One line with the row it stands for.
+    struct Row {
+        qint64 rowid = 0;
+        QString name; // as stored, for the chosen line
+        QString line;
+        QList<QVariant> keys; // the values of the order's fields as the file holds them, first key first
+    };
+
     const QStringList& lines() const { return m_lines; }
     int count() const { return static_cast<int>(m_lines.size()); }
 
     void clear();
-    // The lines with the names of their rows as stored (no names: the lines stand alone).
+    // The lines with the names of their rows as stored (no names: the lines stand alone). Lines
+    // without their rows cannot follow a change of one row.
     void setLines(QStringList lines, QStringList names = {});
+    // The rows in the order of sortText, which compares their keys in turn, each ascending or
+    // descending as descending says, then their rowids.
+    void setRows(const QList<Row>& rows, const QString& sortText, const QList<bool>& descending);
+    // Whether the list holds its rows, and the order they are in.
+    bool holdsRows() const { return m_holdsRows; }
+    const QString& sortText() const { return m_sortText; }
+
+    // The row was stored: its line goes to its place in the order, replacing the line it had.
+    // False, and nothing changed, when the list cannot place it (no rows, other keys).
+    bool putRow(const Row& row);
+    // The row was deleted: its line goes. False when the list has no line for it.
+    bool removeRow(qint64 rowid);
+
+    // The order of two values of a field as the file sorts them ascending: no value first, then
+    // numbers by number, then texts in the files' text order, then other data byte by byte.
+    static int compareValues(const QVariant& a, const QVariant& b);
 
     // The row of the line last chosen in the selection window, -1 when none; forgotten when the
     // lines change. Names that differ only by blanks at their end give lines that read the same,
@@ -45,10 +74,28 @@ public:
     static Choice parse(const QString& line);
 
 Q_SIGNALS:
+    // Refilled whole.
     void changed();
+    // One line added at index, or taken away from it; each pair goes round the change.
+    void lineAboutToBeInserted(int index);
+    void lineInserted(int index);
+    void lineAboutToBeRemoved(int index);
+    void lineRemoved(int index);
+    // The line at index reads otherwise, at the same place.
+    void lineChanged(int index);
 
 private:
+    bool less(const Row& a, const Row& b) const;
+    int indexOf(qint64 rowid) const;
+    void insertAt(int index, const Row& row);
+    void removeAt(int index);
+
     QStringList m_lines;
     QStringList m_names;
+    QList<qint64> m_rowids;        // beside the lines, when the list holds its rows
+    QList<QList<QVariant>> m_keys; // likewise
+    bool m_holdsRows = false;
+    QString m_sortText;
+    QList<bool> m_descending;
     int m_chosenRow = -1;
 };

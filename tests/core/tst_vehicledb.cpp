@@ -4,6 +4,7 @@
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextFold.h"
 #include "reports/CombatStats.h"
 #include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void emptyDatabaseAndCancel();
     void listLinesAndSortOrders_data();
     void listLinesAndSortOrders();
+    void oneChangeMovesOneLine();
+    void listFollowsChangesAsARefillWould_data();
+    void listFollowsChangesAsARefillWould();
 
     void damagedRowsAreReportedWhole_data();
     void damagedRowsAreReportedWhole();
@@ -908,6 +912,125 @@ void tst_VehicleDb::listLinesAndSortOrders() {
              QStringLiteral("B") + QString(49, QLatin1Char(' ')) + QStringLiteral(" 100 Tracked IS"));
     QCOMPARE(lineOf(QStringLiteral("C")).mid(51), QStringLiteral("5   Hover   IS"));
     QCOMPARE(lineOf(QStringLiteral("D")).mid(51), QStringLiteral("95  VTOL    Clan"));
+}
+
+// A save into a large database would otherwise read every row again: a change of one row moves
+// that row's line alone, without "Retrieving vehicle data..." and without refilling the list
+// (the selection window keeps its place in it).
+void tst_VehicleDb::oneChangeMovesOneLine() {
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Wheeled, 20)->zDoSave());
+    VehicleDb::zRefreshOpenDialog(true);
+    const VehicleList& list = VehicleDb::list();
+    QSignalSpy refilled(&list, &VehicleList::changed);
+    QSignalSpy inserted(&list, &VehicleList::lineInserted);
+    QSignalSpy removed(&list, &VehicleList::lineRemoved);
+    QSignalSpy changed(&list, &VehicleList::lineChanged);
+    m_ui->statusTexts.clear();
+
+    QVERIFY(design(QStringLiteral("Hunter"), DesignSheet::Tracked, 45)->zDoSave());
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(0).toInt(), 0); // Tracked before Wheeled
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(design(QStringLiteral("Hunter"), DesignSheet::Tracked, 50)->zDoSave());
+    QCOMPARE(changed.size(), 1);
+    m_ui->answer(MsgAnswer::Yes);
+    QVERIFY(design(QStringLiteral("HUNTER"), DesignSheet::VTOL, 30)->zDoSave());
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(list.lines().last(), lineOf(QStringLiteral("HUNTER")));
+    m_ui->chooseVehicleLine(list.lines().first());
+    m_ui->answer(MsgAnswer::Yes);
+    VehicleDb::zDeleteVhl();
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(list.lines(), QStringList{lineOf(QStringLiteral("HUNTER"))});
+
+    QCOMPARE(refilled.size(), 0);
+    QVERIFY(!m_ui->statusTexts.contains(QStringLiteral("Retrieving vehicle data...")));
+}
+
+// A save, an overwrite or a delete moves one line of the list instead of reading every row
+// again; the list must read exactly as a refill from the file would. A seeded run of random
+// changes, replayed from its seed when it fails, compares the two after every step.
+void tst_VehicleDb::listFollowsChangesAsARefillWould_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<quint32>("seed");
+    // clang-format off
+    QTest::newRow("type, then tons")         << QString()                       << 1u;
+    QTest::newRow("name descending")         << QStringLiteral("0,1,False,True") << 2u;
+    QTest::newRow("tons, then type reversed") << QStringLiteral("1,2,True,False") << 3u;
+    // clang-format on
+}
+
+void tst_VehicleDb::listFollowsChangesAsARefillWould() {
+    QFETCH(QString, entry);
+    QFETCH(quint32, seed);
+    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
+    openNew(QStringLiteral("Kestrum.Vhl"));
+    const QString path = VehicleDb::strLastDB();
+    // Names that are one design in another letter case, that differ by an accent, and that
+    // contain one another; tonnages that sort apart as texts ("100" before "20").
+    const QStringList names{
+        QStringLiteral("Hunter"),     QStringLiteral("HUNTER"),     QStringLiteral("Hunter II"),
+        QStringLiteral("J\u00e4ger"), QStringLiteral("J\u00c4GER"), QStringLiteral("Jager"),
+        QStringLiteral("Scout"),      QStringLiteral("scout 2"),    QStringLiteral("Warden")};
+    const DesignSheet::VehicleType types[] = {DesignSheet::Tracked, DesignSheet::Wheeled,
+                                              DesignSheet::Hovercraft, DesignSheet::VTOL};
+    QRandomGenerator random(seed);
+    auto listed = [](const QString& name) {
+        for (const QString& line : VehicleDb::list().lines())
+            if (TextFold::compare(VehicleList::parse(line).name, name) == 0) return true;
+        return false;
+    };
+    // The lines a refill makes, read by a connection of its own so the list is left as it is.
+    auto refilled = [&path] {
+        RecordSet rs = Database::open(path).openRecordSet(DbQuery(kTable).sortBy(VehicleDb::strSortOrder()));
+        QStringList lines;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lines << VehicleList::line(rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Ton")),
+                                       rs.text(QStringLiteral("Type")), rs.text(QStringLiteral("Base")));
+        return lines;
+    };
+    // A row another program stored shows once this program changes the file next.
+    bool otherPending = false;
+    for (int step = 0; step < 80; ++step) {
+        const QStringList before = refilled();
+        // The last steps are this program's own, so the run ends with the list in step.
+        const int what = static_cast<int>(random.bounded(step < 70 ? 10 : 9));
+        if (what < 6) { // save, or overwrite when the name is stored
+            const QString name = names.at(static_cast<int>(random.bounded(names.size())));
+            const int type = static_cast<int>(random.bounded(4));
+            const int most[] = {100, 80, 50, 30}; // the heaviest of each type
+            auto d = design(name, types[type], 5 * (1 + static_cast<int>(random.bounded(most[type] / 5))));
+            if (listed(name)) m_ui->answer(random.bounded(4) ? MsgAnswer::Yes : MsgAnswer::No);
+            d->zDoSave();
+        } else if (what < 9) { // delete a line, or answer No
+            if (VehicleDb::list().count() == 0) continue;
+            m_ui->chooseVehicleLine(
+                VehicleDb::list().lines().at(static_cast<int>(random.bounded(VehicleDb::list().count()))));
+            m_ui->answer(random.bounded(5) ? MsgAnswer::Yes : MsgAnswer::No);
+            VehicleDb::zDeleteVhl();
+        } else { // another program stores a row meanwhile
+            insertRow(path,
+                      plainRow(QStringLiteral("Other %1").arg(step), QString::number(5 * (1 + step % 20))));
+        }
+        QCOMPARE(m_ui->unscripted, 0);
+        const QStringList lines = refilled();
+        if (what == 9)
+            otherPending = true;
+        else if (lines != before)
+            otherPending = false;
+        if (otherPending) continue;
+        QVERIFY2(VehicleDb::list().lines() == lines,
+                 qPrintable(QStringLiteral("seed %1, step %2").arg(seed).arg(step)));
+    }
+    QVERIFY(VehicleDb::list().count() > 3);
+    const QStringList kept = VehicleDb::list().lines();
+    VehicleDb::zRefreshOpenDialog(true);
+    QCOMPARE(kept, VehicleDb::list().lines());
+    QVERIFY(m_ui->messages.isEmpty() ||
+            std::none_of(m_ui->messages.cbegin(), m_ui->messages.cend(),
+                         [](const auto& m) { return m.text.startsWith(QStringLiteral("Bad call in")); }));
 }
 
 // ---- Files from elsewhere ----------------------------------------------------------------------

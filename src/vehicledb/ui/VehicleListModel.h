@@ -6,7 +6,7 @@
 class VehicleList;
 
 // The vehicle list as a list model: one row per line, shown as it stands. It follows every
-// refill of the list.
+// refill of the list and every line added, removed or changed.
 class VehicleListModel : public QAbstractListModel {
     Q_OBJECT
 public:
