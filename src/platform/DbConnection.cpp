@@ -41,14 +41,46 @@ int collate(void*, int lenA, const void* a, int lenB, const void* b) {
     return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
 }
 
+bool isAscii(const unsigned char* text, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        if (text[i] >= 0x80) return false;
+    return true;
+}
+
+int lowerAscii(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c);
+}
+
+// needle within hay, ASCII letters without regard to case; the empty needle is in every text.
+bool containsAscii(const unsigned char* hay, int hayBytes, const unsigned char* needle, int needleBytes) {
+    for (int start = 0; start + needleBytes <= hayBytes; ++start) {
+        int i = 0;
+        while (i < needleBytes && lowerAscii(hay[start + i]) == lowerAscii(needle[i]))
+            ++i;
+        if (i == needleBytes) return true;
+    }
+    return false;
+}
+
 void containsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL ||
         sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    QString hay, needle;
-    sqlite3_result_int(ctx, TextFold::contains(textArg(argv[0], hay), textArg(argv[1], needle)) ? 1 : 0);
+    // Like the collation, plain ASCII texts are searched where they lie: the lookup of a name runs
+    // this for every row of the table, and a save into a large database waits for it.
+    const auto* hay = sqlite3_value_text(argv[0]);
+    const int hayBytes = sqlite3_value_bytes(argv[0]);
+    const auto* needle = sqlite3_value_text(argv[1]);
+    const int needleBytes = sqlite3_value_bytes(argv[1]);
+    if (hay && needle && isAscii(hay, hayBytes) && isAscii(needle, needleBytes)) {
+        sqlite3_result_int(ctx, containsAscii(hay, hayBytes, needle, needleBytes) ? 1 : 0);
+        return;
+    }
+    QString hayText, needleText;
+    sqlite3_result_int(ctx,
+                       TextFold::contains(textArg(argv[0], hayText), textArg(argv[1], needleText)) ? 1 : 0);
 }
 
 struct Statement {
