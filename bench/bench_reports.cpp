@@ -2,7 +2,9 @@
 // times and compares the mean time of one opening (the report computed from the design, its
 // window filled, shown, laid out and painted, then hidden) against a floor measured in the same
 // run: the same label texts and bar values written into bare widgets that are shown and hidden
-// the same way, with no rule. Also times printing the cost sheet to a PDF file, per page.
+// the same way, with no rule. The statistics window is also opened with another graph at every
+// other opening, against the same floor. Also times printing the cost sheet to a PDF file, per
+// page.
 
 #include "BenchTiming.h"
 #include "ScriptedUi.h"
@@ -144,8 +146,23 @@ int main(int argc, char* argv[]) {
     for (const CombatStats::Point& p : stats.graphPoints())
         values << p.damage;
 
+    // Another graph for the same window: the opening then lays the chart out anew, as it does
+    // when the user opens the statistics of one design after another.
+    const CombatStats designStats = CombatStats::zGenVhlStats(sheet);
+    CombatStats otherStats = designStats;
+    for (qsizetype i = 0; i < otherStats.points.size(); ++i) {
+        otherStats.points[i].damage = static_cast<int>(5 + 9 * (i % 12));
+        otherStats.points[i].colour = CombatStats::zGetDamageColor(otherStats.points[i].damage);
+    }
+    int turn = 0;
+    auto openOtherStats = [&] {
+        stats.showStats(++turn % 2 ? otherStats : designStats);
+        showOnce(&stats);
+    };
+
     bench::Runs costRuns;
     bench::Runs statsRuns;
+    bench::Runs otherRuns;
     for (int round = 0; round < kRounds; ++round) {
         const double cost = meanMs(kOpenings, openCost);
         costRuns.add(cost, meanMs(kOpenings, [&] {
@@ -153,18 +170,23 @@ int main(int argc, char* argv[]) {
                          showOnce(bareCost.window.get());
                      }));
         const double statistics = meanMs(kOpenings, openStats);
-        statsRuns.add(statistics, meanMs(kOpenings, [&] {
-                          bareStats.set(statsTexts);
-                          set->remove(0, set->count());
-                          set->append(values);
-                          showOnce(bareStats.window.get());
-                      }));
+        auto bareStatsOpening = [&] {
+            bareStats.set(statsTexts);
+            set->remove(0, set->count());
+            set->append(values);
+            showOnce(bareStats.window.get());
+        };
+        statsRuns.add(statistics, meanMs(kOpenings, bareStatsOpening));
+        const double other = meanMs(kOpenings, openOtherStats);
+        otherRuns.add(other, meanMs(kOpenings, bareStatsOpening));
     }
     const bench::Measured costFigures = costRuns.medians();
     const bench::Measured statsFigures = statsRuns.medians();
     std::printf("(each figure the median of %d rounds of %d openings)\n", kRounds, kOpenings);
     report("cost window", costFigures.measured, costFigures.floor);
     report("statistics window with its chart", statsFigures.measured, statsFigures.floor);
+    const bench::Measured otherFigures = otherRuns.medians();
+    report("statistics window, another graph each opening", otherFigures.measured, otherFigures.floor);
 
     QTemporaryDir dir;
     const CostSheet bill = CostSheet::zGenVhlCost(sheet);

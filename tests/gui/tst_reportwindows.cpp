@@ -14,9 +14,11 @@
 #include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
+#include <QGraphicsScene>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);
         for (const CombatStats::Point& p : m_app.reports().statsWindow().graphPoints())
             QCOMPARE(p.damage, 0);
+    }
+
+    void statsGraphIsDrawnAnewOnlyWhenItChanges() {
+        frmVHL* hornet = designWith(QStringLiteral("Hornet"), {"Medium Laser", "Small Laser"});
+        frmVHL* striker =
+            designWith(QStringLiteral("Striker"), {"SRM 4 (OS)", "Medium Laser", "Medium Laser"}, 50);
+        frmStats& window = m_app.reports().statsWindow();
+        auto picture = [](frmStats& stats, frmVHL* design) {
+            stats.showStats(CombatStats::zGenVhlStats(design->sheet()));
+            stats.show();
+            QCoreApplication::processEvents();
+            const QImage image = stats.findChild<QWidget*>(QStringLiteral("grphData"))->grab().toImage();
+            stats.hide();
+            return image;
+        };
+        const QImage hornetGraph = picture(window, hornet);
+        QCoreApplication::processEvents(); // the scene reports its changes after the event that made them
+        // The same graph again is neither changed nor laid out anew.
+        QSignalSpy changes(window.chart()->scene(), &QGraphicsScene::changed);
+        QCOMPARE(picture(window, hornet), hornetGraph);
+        QCOMPARE(changes.size(), 0);
+        // Another graph shows exactly what a chart drawn for it from nothing shows, and the first
+        // one comes back as it was.
+        const QImage strikerGraph = picture(window, striker);
+        QVERIFY(strikerGraph != hornetGraph);
+        frmStats fresh;
+        QCOMPARE(picture(fresh, striker), strikerGraph);
+        QCOMPARE(picture(window, hornet), hornetGraph);
+        gui::grab(&window, QStringLiteral("frmStats-again"));
     }
 
     void combatValueFollowsTheTonnageSteppedInTheWindow() {

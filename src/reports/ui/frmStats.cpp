@@ -7,7 +7,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
+#include <QGraphicsScene>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -34,6 +37,38 @@ int bandOf(int colour) {
     }
     return static_cast<int>(bands.size()) - 1;
 }
+
+// The chart drawn once into a picture and shown from it until the chart changes: a chart draws
+// every bar, grid line and label item by item, and the window shows the same graph each time it
+// opens for the same design.
+class CachedChartView : public QChartView {
+public:
+    CachedChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+        connect(scene(), &QGraphicsScene::changed, this, &CachedChartView::forget);
+    }
+    // The chart changed: it is drawn anew when next shown.
+    void forget() { m_picture = QPixmap(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal ratio = viewport()->devicePixelRatioF();
+        if (m_picture.isNull() || m_picture.deviceIndependentSize().toSize() != viewport()->size() ||
+            m_picture.devicePixelRatio() != ratio) {
+            m_picture = QPixmap(viewport()->size() * ratio);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(viewport()->palette().color(viewport()->backgroundRole()));
+            QPainter painter(&m_picture);
+            painter.setRenderHints(renderHints());
+            render(&painter, QRectF(QPointF(0, 0), viewport()->size()), viewport()->rect(),
+                   Qt::IgnoreAspectRatio);
+        }
+        QPainter painter(viewport());
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
 
 } // namespace
 
@@ -76,7 +111,7 @@ frmStats::frmStats(QWidget* parent)
     m_chart->addAxis(m_damageAxis, Qt::AlignLeft);
     m_series->attachAxis(m_rangeAxis);
     m_series->attachAxis(m_damageAxis);
-    grphData = new QChartView(m_chart, graphPanel);
+    grphData = new CachedChartView(m_chart, graphPanel);
     grphData->setObjectName(QStringLiteral("grphData"));
     grphData->setRenderHint(QPainter::Antialiasing);
     grphData->setGeometry(graphPanel->contentsRect());
@@ -146,8 +181,19 @@ frmStats::frmStats(QWidget* parent)
 }
 
 void frmStats::setPoints(const QList<CombatStats::Point>& points) {
-    m_points = points;
+    // Every change of the chart's series or axes lays the chart out and measures its labels
+    // again, which costs more than showing it: only what differs from the graph shown is
+    // changed, and the same graph again (a design shown twice) changes nothing.
+    const auto same = [](const CombatStats::Point& a, const CombatStats::Point& b) {
+        return a.damage == b.damage && a.colour == b.colour;
+    };
+    if (m_graphed && std::equal(points.cbegin(), points.cend(), m_points.cbegin(), m_points.cend(), same))
+        return;
     const auto count = points.size();
+    const bool sameRanges = m_graphed && m_points.size() == count;
+    m_points = points;
+    m_graphed = true;
+    static_cast<CachedChartView*>(grphData)->forget();
     QList<QList<qreal>> values(m_bandSets.size(), QList<qreal>(count, 0.0));
     int highest = 0;
     for (qsizetype i = 0; i < count; ++i) {
@@ -165,18 +211,28 @@ void frmStats::setPoints(const QList<CombatStats::Point>& points) {
             if (shown) m_series->take(set);
             continue;
         }
-        if (set->count() > 0) set->remove(0, set->count());
-        set->append(values.at(b));
+        QList<qreal> now;
+        now.reserve(set->count());
+        for (int i = 0; i < set->count(); ++i)
+            now.append(set->at(i));
+        if (now != values.at(b)) {
+            if (set->count() > 0) set->remove(0, set->count());
+            set->append(values.at(b));
+        }
         if (!shown) m_series->append(set);
     }
-    QStringList ranges;
-    ranges.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        ranges.append(QString::number(i + 1));
-    m_rangeAxis->setCategories(ranges);
+    if (!sameRanges) {
+        QStringList ranges;
+        ranges.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            ranges.append(QString::number(i + 1));
+        m_rangeAxis->setCategories(ranges);
+    }
     // A whole number of tens above the highest value, so the top bar never touches the frame.
-    m_damageAxis->setRange(0, std::max(10, (highest / 10 + 1) * 10));
-    m_damageAxis->setTickCount(std::min(11, std::max(10, (highest / 10 + 1) * 10) / 10 + 1));
+    const int top = std::max(10, (highest / 10 + 1) * 10);
+    if (m_damageAxis->max() != top || m_damageAxis->min() != 0) m_damageAxis->setRange(0, top);
+    const int ticks = std::min(11, top / 10 + 1);
+    if (m_damageAxis->tickCount() != ticks) m_damageAxis->setTickCount(ticks);
 }
 
 void frmStats::clearGraph() {

@@ -43,6 +43,7 @@ private:
     QBarCategoryAxis* m_rangeAxis = nullptr;
     QValueAxis* m_damageAxis = nullptr;
     QList<CombatStats::Point> m_points;
+    bool m_graphed = false; // m_points is on the chart
     std::array<QLabel*, CombatStats::kValues> LStatsData{};
     QWidget* SSPanel1 = nullptr;
     QPushButton* PButDone = nullptr;
