@@ -43,18 +43,20 @@ chmod 700 "$XDG_RUNTIME_DIR"
 program=$work/program
 mkdir -p "$program"
 cp "$build/bin/kestrum" "$build/bin/WeapData.Bin" "$program/"
-QT_QPA_PLATFORM=offscreen "$fill" "$program" "$designs"
+# The program keeps its default database in its data folder ("kestrum" under XDG_DATA_HOME).
+mkdir -p "$XDG_DATA_HOME/kestrum"
+QT_QPA_PLATFORM=offscreen "$fill" "$XDG_DATA_HOME/kestrum" "$designs"
 
 # One start of each, off the record, so that both find the libraries in the page cache.
 "$watch" "$program/kestrum" >/dev/null
 "$watch" "$floor" >/dev/null
-rm -f "$program"/*.lock
+rm -f "$program"/*.lock "$XDG_DATA_HOME"/kestrum/*.lock
 
 # The watcher ends each program at once; its log lock goes too, as a program that is closed
 # gives it up, so that every start finds the folder as a user's next start does.
 start() {
     "$watch" "$1"
-    rm -f "$program"/*.lock
+    rm -f "$program"/*.lock "$XDG_DATA_HOME"/kestrum/*.lock
 }
 
 measured=()

@@ -1,5 +1,6 @@
 // Makes the vehicle database that the start-up benchmark opens: "Kestrum.Vhl" in the given
-// folder, made as the program makes it, holding the given number of designs.
+// folder, made as the program makes it, holding the given number of designs. startup.sh points
+// the program's data folder there.
 //   startup_fill FOLDER DESIGNS
 #include "ScriptedUi.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Program::setFolder(QString::fromLocal8Bit(argv[1]));
+    Program::setDataFolder(QString::fromLocal8Bit(argv[1]));
     ScriptedUi ui;
     const QString path = VehicleDb::defaultPath();
     VehicleDb::zMakeNewVhlDB(path);
