@@ -19,7 +19,8 @@ QString consoleText(const QString& text) {
     QString body = text;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     body.replace(u'\r', u'\n');
-    while (body.contains(QStringLiteral("\n\n\n"))) body.replace(QStringLiteral("\n\n\n"), QStringLiteral("\n\n"));
+    while (body.contains(QStringLiteral("\n\n\n")))
+        body.replace(QStringLiteral("\n\n\n"), QStringLiteral("\n\n"));
     return body.trimmed();
 }
 
@@ -96,7 +97,8 @@ void zReleaseLogLock() {
 void zWriteLog(const QString& text) {
     if (g_toStandardError) {
         const QString body = consoleText(text);
-        if (body != g_lastConsoleText) printLine(body);
+        // Named as every message of a command is, so that it stands out among other output.
+        if (body != g_lastConsoleText) printLine(QStringLiteral("kestrum: ") + body);
         g_lastConsoleText.clear();
         return;
     }
@@ -108,7 +110,9 @@ void zLogToStandardError(bool on) {
     g_lastConsoleText.clear();
 }
 
-bool wLogToStandardError() { return g_toStandardError; }
+bool wLogToStandardError() {
+    return g_toStandardError;
+}
 
 void zConsoleMessage(const QString& title, const QString& text) {
     const QString body = consoleText(text);

@@ -49,10 +49,11 @@ void paintShape(QPainter& painter, const PageShape& shape) {
     }
 }
 
-// Paints a page onto a printer or PDF page whose painter is in twips. A page larger than the
-// printable area (a sheet laid out for Letter on A4) is scaled down evenly to fit it, so nothing
-// of it falls off the paper.
-void paintFitted(QPainter& painter, const PrintPage& page) {
+} // namespace
+
+// A page larger than the printable area is scaled down evenly to fit it, so nothing of it falls
+// off the paper.
+void PagePainter::paintFitted(QPainter& painter, const PrintPage& page) {
     painter.save();
     if (const QPaintDevice* device = painter.device()) {
         const double width = device->width() * 1440.0 / device->logicalDpiX();
@@ -64,8 +65,6 @@ void paintFitted(QPainter& painter, const PrintPage& page) {
     PagePainter::paint(painter, page);
     painter.restore();
 }
-
-} // namespace
 
 void PagePainter::paint(QPainter& painter, const PrintPage& page) {
     painter.save();

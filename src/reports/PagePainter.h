@@ -16,6 +16,9 @@ public:
     // Paints the page onto a painter whose unit is one twip (Printer::scaleToTwips, or any
     // scaling of the caller's for a zoomed preview). The painter's state is restored after.
     static void paint(QPainter& painter, const PrintPage& page);
+    // The same on a printer or PDF page whose painter is in twips: a page larger than the
+    // printable area (a sheet laid out for Letter on A4) is drawn smaller as a whole.
+    static void paintFitted(QPainter& painter, const PrintPage& page);
 
     // Prints the pages through printer as one document, after its dialog. Each
     // page starts at the corner of the printable area; a page larger than that area is drawn

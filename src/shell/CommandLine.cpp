@@ -21,6 +21,11 @@ const QList<OptionRule>& optionRules() {
         {QStringLiteral("--sheet"), true, {Command::Export}},
         {QStringLiteral("--format"), true, {Command::Export}},
         {QStringLiteral("--one-file"), false, {Command::Export}},
+        {QStringLiteral("--paper"), true, {Command::Export}},
+        {QStringLiteral("--replace"), false, {Command::Import}},
+        {QStringLiteral("--quiet"),
+         false,
+         {Command::List, Command::Show, Command::Check, Command::Export, Command::Import}},
     };
     return rules;
 }
@@ -41,6 +46,8 @@ QString commandWord(Command command) {
         return QStringLiteral("check");
     case Command::Export:
         return QStringLiteral("export");
+    case Command::Import:
+        return QStringLiteral("import");
     default:
         return QString();
     }
@@ -80,7 +87,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     static const QHash<QString, Command> commands = {{QStringLiteral("list"), Command::List},
                                                      {QStringLiteral("show"), Command::Show},
                                                      {QStringLiteral("check"), Command::Check},
-                                                     {QStringLiteral("export"), Command::Export}};
+                                                     {QStringLiteral("export"), Command::Export},
+                                                     {QStringLiteral("import"), Command::Import}};
     if (!commands.contains(word)) usage(QStringLiteral("unknown command \"%1\"").arg(word));
     line.command = commands.value(word);
 
@@ -128,6 +136,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         if (name.trimmed().isEmpty()) usage(QStringLiteral("a design name is empty"));
 
     line.json = seen.contains(QStringLiteral("--json"));
+    line.quiet = seen.contains(QStringLiteral("--quiet"));
     if (seen.contains(QStringLiteral("--sort")))
         line.sort = static_cast<Sort>(
             choice(QStringLiteral("--sort"), seen.value(QStringLiteral("--sort")),
@@ -142,6 +151,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         break;
     case Command::Check:
         break;
+    case Command::Import:
+        if (line.names.size() != 1)
+            usage(QStringLiteral("import needs one design file after the vehicle database"));
+        line.designFile = line.names.takeFirst();
+        line.replace = seen.contains(QStringLiteral("--replace"));
+        break;
     case Command::Export: {
         line.all = seen.contains(QStringLiteral("--all"));
         if (line.all && !line.names.isEmpty())
@@ -155,12 +170,29 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                 static_cast<Sheet>(choice(QStringLiteral("--sheet"), seen.value(QStringLiteral("--sheet")),
                                           {QStringLiteral("record"), QStringLiteral("cost")}));
         if (seen.contains(QStringLiteral("--format")))
-            line.format =
-                static_cast<Format>(choice(QStringLiteral("--format"), seen.value(QStringLiteral("--format")),
-                                           {QStringLiteral("pdf"), QStringLiteral("png")}));
+            line.format = static_cast<Format>(
+                choice(QStringLiteral("--format"), seen.value(QStringLiteral("--format")),
+                       {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("json")}));
+        if (seen.contains(QStringLiteral("--paper")))
+            line.paper = static_cast<Paper>(1 + choice(QStringLiteral("--paper"),
+                                                       seen.value(QStringLiteral("--paper")),
+                                                       {QStringLiteral("letter"), QStringLiteral("a4")}));
         line.oneFile = seen.contains(QStringLiteral("--one-file"));
-        if (line.oneFile && line.format == Format::Png)
-            usage(QStringLiteral("--one-file writes a PDF file; it cannot be used with --format png"));
+        if (line.oneFile && line.format != Format::Pdf)
+            usage(QStringLiteral("--one-file writes a PDF file; it cannot be used with --format %1")
+                      .arg(seen.value(QStringLiteral("--format"))));
+        if (line.format == Format::Json) {
+            for (const char* sheetOption : {"--sheet", "--paper"})
+                if (seen.contains(QLatin1String(sheetOption)))
+                    usage(QStringLiteral("%1 is for sheets; it cannot be used with --format json")
+                              .arg(QLatin1String(sheetOption)));
+        }
+        if (line.toStandardOutput()) {
+            if (line.format == Format::Png)
+                usage(QStringLiteral("--to - writes one PDF file or a design file; it cannot be used with "
+                                     "--format png"));
+            if (line.format == Format::Pdf) line.oneFile = true;
+        }
         break;
     }
     default:
@@ -182,9 +214,10 @@ QString CommandLine::helpText() {
         "       kestrum COMMAND FILE.vhl [ARGUMENTS] [OPTIONS]\n"
         "\n"
         "Without arguments the program opens its windows. With a command it opens none, needs no\n"
-        "display, reads the weapon data file beside the program and the vehicle database FILE.vhl\n"
-        "without changing either, and writes its results to standard output and its messages to\n"
-        "standard error. It reads and writes no settings and leaves the program's log alone.\n"
+        "display, reads the weapon data file beside the program and the vehicle database FILE.vhl,\n"
+        "and writes its results to standard output and its messages to standard error, each message\n"
+        "beginning with \"kestrum: \". Only import changes FILE.vhl. It reads and writes no settings\n"
+        "and leaves the program's log alone.\n"
         "\n"
         "Commands:\n"
         "  list FILE.vhl [--sort type|name|tons] [--json]\n"
@@ -195,36 +228,57 @@ QString CommandLine::helpText() {
         "  show FILE.vhl NAME [--json]\n"
         "      Every figure of the design sheet of the design NAME (tonnages, speeds, armor per\n"
         "      location, internal structure, free tons, the items with their locations, ammunition\n"
-        "      and cargo), its cost and its combat statistics, as aligned text or as JSON.\n"
+        "      and cargo), its cost and its combat statistics, as aligned text or as JSON: always\n"
+        "      an array with one entry per design matched, each the design as a design file holds\n"
+        "      it with its \"figures\", \"equipment\" and \"damageByRange\" beside it.\n"
         "\n"
         "  check FILE.vhl [NAME...]\n"
         "      Runs the construction rules on each named design, or on every design, and prints\n"
         "      what is wrong with each one that fails, including stored items that the weapon data\n"
         "      no longer holds.\n"
         "\n"
-        "  export FILE.vhl (NAME...|--all) --to OUT [--sheet record|cost] [--format pdf|png] [--one-file]\n"
-        "      Draws the record sheet (the default) or the cost sheet of each design.\n"
+        "  export FILE.vhl (NAME...|--all) --to OUT [--sheet record|cost] [--format pdf|png|json]\n"
+        "         [--one-file] [--paper letter|a4]\n"
+        "      Draws the record sheet (the default) or the cost sheet of each design, or writes the\n"
+        "      designs to a design file (--format json) that import reads.\n"
         "      --to OUT     a folder (made when missing) that gets one file per design, named\n"
         "                   \"NAME (TONS t, BASE).pdf\"; characters a file name cannot hold become\n"
-        "                   \"_\" and a second file of the same name is numbered \" (2)\"\n"
+        "                   \"_\" and a second file of the same name is numbered \" (2)\".\n"
+        "                   With --one-file or --format json, OUT is the one file written; \"--to -\"\n"
+        "                   writes it to standard output\n"
         "      --sheet      record (the default) or cost\n"
-        "      --format     pdf (the default) or png: one image per page at 150 dpi, named as\n"
-        "                   above with \" pN\" (the page number) before \".png\"\n"
+        "      --format     pdf (the default); png: one image per page at 150 dpi, named as above\n"
+        "                   with \" pN\" (the page number) before \".png\"; json: a design file\n"
         "      --one-file   OUT is one PDF file with the pages of every design\n"
+        "      --paper      the paper of the sheets; by default that of the locale, as the print\n"
+        "                   dialog offers it (Letter in the United States and Canada, A4 in most of\n"
+        "                   the world). Each PDF file is titled with its design's name.\n"
         "      --all        every design in the file\n"
         "\n"
-        "A NAME matches the stored names without regard to letter case or surrounding blanks; a name\n"
-        "stored for both bases or several tonnages takes every match, and each is listed on standard\n"
-        "error. An argument after \"--\" is a name even when it begins with \"-\".\n"
+        "  import FILE.vhl DESIGNS.json [--replace]\n"
+        "      Stores every design of a design file in FILE.vhl, all in one step. The file is\n"
+        "      checked whole first: a design with a wrong field or an item the weapon data lacks\n"
+        "      refuses the file, naming the design and the field, and nothing is written.\n"
+        "      --replace    a design stored under the same name and base is replaced; without it\n"
+        "                   such a design is an error and nothing is written\n"
+        "\n"
+        "A NAME matches the stored names without regard to letter case or surrounding blanks, and\n"
+        "takes shell wildcards, matched against whole names: 'Fal*', '*Mk II', 'W?sp', '[AB]*'\n"
+        "(quote them, so the shell leaves them alone). A plain name stored for both bases or several\n"
+        "tonnages takes every match, and each is listed on standard error. An argument after \"--\" is\n"
+        "a name even when it begins with \"-\".\n"
         "Long runs show their progress on standard error. Ctrl-C stops at once and leaves only\n"
         "complete files behind. Export never writes over the file it reads, the weapon data file,\n"
-        "a symbolic link or a file that is not a sheet of the chosen format.\n"
+        "a symbolic link or a file that is not a sheet or design file of the chosen format.\n"
         "\n"
         "Options of every command:\n"
+        "  --quiet      no progress and no notes; errors are still shown\n"
         "  -h, --help   this text\n"
         "  --version    the program's version\n"
         "\n"
-        "Exit status: 0 success, 1 a design failed its check or could not be read or exported, 2 a\n"
-        "usage error, a file that cannot be read or written, or output that cannot be written,\n"
-        "130 stopped by Ctrl-C, 143 stopped by SIGTERM.\n");
+        "Exit status: 0 success (also a list of an empty database); 1 a design failed its check or\n"
+        "could not be read or exported, or there was nothing to export; 2 a usage error, a file that\n"
+        "cannot be read or written, a design file that is refused, a design that import would\n"
+        "replace without --replace, or output that cannot be written; 130 stopped by Ctrl-C, 143\n"
+        "stopped by SIGTERM.\n");
 }

@@ -18,16 +18,22 @@
 #include "reports/RecordSheetPages.h"
 #include "shell/CommandLineText.h"
 #include "shell/DesignFile.h"
+#include "shell/DesignFileImport.h"
+#include "shell/DesignFileJson.h"
 #include "shell/ExportNames.h"
 #include "shell/Interrupt.h"
 #include "shell/Progress.h"
 #include "shell/SheetFiles.h"
+#include "vehicledb/StoredDesignCodec.h"
+#include "vehicledb/VehicleFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -54,9 +60,17 @@ void write(std::FILE* out, const QString& text) {
         g_writeError = errno;
 }
 
+// --quiet: progress and notes are left out, errors are not.
+bool g_quiet = false;
+
 // One line on standard error, named as usage errors are; anything from a file in it is escaped.
 void problem(const QString& text) {
-    zConsoleMessage(QString(), QStringLiteral("kestrum: ") + escaped(text));
+    zConsoleMessage(QStringLiteral("kestrum"), escaped(text));
+}
+
+// What the user may like to know but need not: left out under --quiet.
+void note(const QString& text) {
+    if (!g_quiet) problem(text);
 }
 
 QString labelOf(const DesignFile::Entry& entry) {
@@ -72,14 +86,15 @@ QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList
     for (const QString& name : names) {
         const QList<const DesignFile::Entry*> matches = file.matching(name);
         if (matches.isEmpty()) unknown.append(name.trimmed());
-        if (matches.size() > 1) {
+        // A pattern is meant to match several; a plain name that does is worth a note.
+        if (matches.size() > 1 && !DesignFile::isPattern(name)) {
             QStringList labels;
             for (const DesignFile::Entry* entry : matches)
                 labels.append(entry->label());
-            problem(QStringLiteral("\"%1\" matches %2 designs: %3")
-                        .arg(name.trimmed())
-                        .arg(matches.size())
-                        .arg(labels.join(QStringLiteral("; "))));
+            note(QStringLiteral("\"%1\" matches %2 designs: %3")
+                     .arg(name.trimmed())
+                     .arg(matches.size())
+                     .arg(labels.join(QStringLiteral("; "))));
         }
         for (const DesignFile::Entry* entry : matches)
             if (!list.contains(entry)) list.append(entry);
@@ -105,8 +120,9 @@ QString typeWord(const DesignFile::Entry& entry) {
 }
 
 int listDesigns(const CommandLine& line, std::FILE* out) {
-    const DesignFile file = DesignFile::read(line.file);
+    const DesignFile file = DesignFile::read(line.file, line.quiet);
     const QList<const DesignFile::Entry*> entries = file.sorted(line.sort);
+    if (entries.isEmpty()) note(QStringLiteral("%1: holds no designs").arg(file.path()));
     if (line.json) {
         QJsonArray array;
         for (const DesignFile::Entry* entry : entries) {
@@ -239,8 +255,19 @@ QString figuresText(const QList<Figure>& figures) {
     return text;
 }
 
+// Every figure a design of any type can show, under the same keys for every design: null
+// where this one has no such figure (a turret's armor without a turret, a rotor on the ground).
+QJsonObject figuresJson(const QList<Figure>& shown) {
+    QJsonObject object;
+    for (const DesignFigure& row : DesignFigures::all())
+        if (row.place != DesignFigure::Place::State) object[row.key] = QJsonValue::Null;
+    for (const Figure& f : shown)
+        object[f.key] = jsonOf(f);
+    return object;
+}
+
 int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file);
+    const DesignFile file = DesignFile::read(line.file, line.quiet);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
     int status = ExitCode::Success;
     QJsonArray array;
@@ -258,10 +285,10 @@ int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalog
         const QList<Figure> reports = reportFigures(sheet);
         const QList<int> damage = damageByRange(sheet);
         if (line.json) {
-            QJsonObject object;
-            for (const Figure& f : figures + reports)
-                object[f.key] = jsonOf(f);
-            object["items"] = itemsJson(sheet);
+            // The design as a design file holds it, and beside it what the windows show of it.
+            QJsonObject object = StoredDesignCodec::toJson(entry->design);
+            object["figures"] = figuresJson(figures + reports);
+            object["equipment"] = itemsJson(sheet);
             QJsonArray ranges;
             for (const int d : damage)
                 ranges.append(d);
@@ -283,12 +310,8 @@ int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalog
             write(out, itemsText(sheet));
         }
     }
-    if (line.json) {
-        // One design gives one object; a name that matched several gives an array of them.
-        const QJsonDocument doc =
-            array.size() == 1 ? QJsonDocument(array.first().toObject()) : QJsonDocument(array);
-        write(out, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
-    }
+    // Always an array, one entry per design matched, so the shape never depends on the data.
+    if (line.json) write(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
     return status;
 }
 
@@ -345,7 +368,7 @@ QStringList faultsOf(DesignSheet& sheet, const DesignFile::Entry& entry) {
 }
 
 int checkDesigns(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file);
+    const DesignFile file = DesignFile::read(line.file, line.quiet);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
     int failed = 0;
     for (const DesignFile::Entry* entry : entries) {
@@ -462,6 +485,13 @@ public:
         const QByteArray& signature = m_format == CommandLine::Format::Pdf ? pdf : png;
         if (!file.open(QIODevice::ReadOnly))
             refuse(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        if (m_format == CommandLine::Format::Json) {
+            const QByteArray start = file.read(256).trimmed();
+            if (!start.startsWith('{') || !start.contains("\"program\": \"Vehicle Kestrum\""))
+                refuse(path, QStringLiteral(
+                                 "exists and is not a design file; export writes over design files only"));
+            return;
+        }
         if (file.read(signature.size()) != signature)
             refuse(path,
                    m_format == CommandLine::Format::Pdf
@@ -506,11 +536,56 @@ private:
     ExportNames m_names;
 };
 
+// The chosen designs as one design file; a design whose row failed its checks is left out and
+// named. The file is complete before it takes its place.
+int exportDesignFile(const CommandLine& line, const QList<const DesignFile::Entry*>& entries,
+                     const OutputGuard& guard) {
+    std::unique_ptr<QIODevice> device;
+    if (line.toStandardOutput()) {
+        device = std::make_unique<QBuffer>();
+    } else {
+        guard.check(line.out);
+        device = std::make_unique<QSaveFile>(line.out);
+    }
+    if (!device->open(QIODevice::WriteOnly))
+        refuse(line.out, QStringLiteral("cannot be written (%1)").arg(device->errorString()));
+    DesignFileJson::Writer writer(*device);
+    int failed = 0;
+    for (const DesignFile::Entry* entry : entries) {
+        if (Interrupt::requested()) return Interrupt::exitStatus(); // the file goes unwritten
+        if (!entry->fault.isEmpty()) {
+            problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), entry->fault));
+            problem(QStringLiteral("%1: skipped").arg(entry->label()));
+            ++failed;
+            continue;
+        }
+        writer.add(entry->design);
+    }
+    writer.finish();
+    if (auto* file = dynamic_cast<QSaveFile*>(device.get())) {
+        if (!file->commit())
+            refuse(line.out, QStringLiteral("cannot be written (%1)").arg(file->errorString()));
+    } else {
+        const QByteArray& bytes = static_cast<QBuffer*>(device.get())->data();
+        write(stdout, QString::fromUtf8(bytes));
+    }
+    return failed > 0 ? ExitCode::CheckFailed : ExitCode::Success;
+}
+
 int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file);
+    const DesignFile file = DesignFile::read(line.file, line.quiet);
     const QList<const DesignFile::Entry*> entries = chosen(file, line.all ? QStringList() : line.names);
+    // Nothing to export is not success: a script must not take an empty run for a done one.
+    if (entries.isEmpty()) {
+        problem(QStringLiteral("%1: holds no designs; nothing to export").arg(file.path()));
+        return ExitCode::CheckFailed;
+    }
     const OutputGuard guard(line.file, line.format);
-    if (line.oneFile)
+    if (line.format == CommandLine::Format::Json) return exportDesignFile(line, entries, guard);
+    const QPageSize paper = SheetFiles::paper(line.paper);
+    if (line.toStandardOutput())
+        ; // nothing on disk to guard
+    else if (line.oneFile)
         guard.check(line.out);
     else
         makeFolder(line.out);
@@ -518,11 +593,15 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
     if (!line.oneFile) names.checkAhead(entries);
 
     std::unique_ptr<SheetFiles::PdfDocument> document;
-    if (line.oneFile)
-        document =
-            std::make_unique<SheetFiles::PdfDocument>(line.out, QFileInfo(line.out).completeBaseName());
+    if (line.oneFile) {
+        // A PDF's title is the design's name; a document of several is named after its file.
+        const QString title = entries.size() == 1       ? entries.first()->design.name.trimmed()
+                              : line.toStandardOutput() ? QStringLiteral("Designs")
+                                                        : QFileInfo(line.out).completeBaseName();
+        document = std::make_unique<SheetFiles::PdfDocument>(line.out, title, paper);
+    }
 
-    Progress progress(entries.size(), stderr, Progress::isTerminal(stderr));
+    Progress progress(entries.size(), stderr, !line.quiet && Progress::isTerminal(stderr), line.quiet);
     int failed = 0;
     int exported = 0;
     for (const DesignFile::Entry* entry : entries) {
@@ -547,7 +626,7 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
             for (const PrintPage& page : std::as_const(pages))
                 document->addPage(page);
         } else if (line.format == CommandLine::Format::Pdf) {
-            SheetFiles::PdfDocument one(names.take(*entry), entry->design.name.trimmed());
+            SheetFiles::PdfDocument one(names.take(*entry), entry->design.name.trimmed(), paper);
             for (const PrintPage& page : std::as_const(pages)) {
                 if (Interrupt::requested()) break;
                 one.addPage(page);
@@ -556,7 +635,7 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
             one.commit();
         } else {
             for (qsizetype p = 0; p < pages.size() && !Interrupt::requested(); ++p)
-                SheetFiles::writePng(names.take(*entry, static_cast<int>(p + 1)), pages.at(p));
+                SheetFiles::writePng(names.take(*entry, static_cast<int>(p + 1)), pages.at(p), paper);
         }
         ++exported;
         progress.step();
@@ -575,10 +654,37 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
     return failed > 0 ? ExitCode::CheckFailed : ExitCode::Success;
 }
 
+// ---- import --------------------------------------------------------------------------------
+
+int importDesigns(const CommandLine& line, const Catalogue& catalogue) {
+    // The file is read and checked whole before the database is opened for writing.
+    const QList<StoredDesign> designs = DesignFileJson::read(line.designFile, catalogue);
+    if (designs.isEmpty()) {
+        note(QStringLiteral("%1: holds no designs; nothing was imported").arg(line.designFile));
+        return ExitCode::Success;
+    }
+    Database db;
+    try {
+        db = VehicleFile::open(line.file);
+    } catch (const KError& error) {
+        throw FileProblem{QStringLiteral("%1: cannot be opened (%2)").arg(line.file, error.text())};
+    }
+    using DesignFileImport::Clash;
+    const DesignFileImport::Counts counts = DesignFileImport::store(
+        db, designs, [&line](const StoredDesign&) { return line.replace ? Clash::Replace : Clash::Refuse; });
+    db.close();
+    note(QStringLiteral("%1: %2 designs imported, %3 of them replacing stored ones")
+             .arg(line.file)
+             .arg(counts.added + counts.replaced)
+             .arg(counts.replaced));
+    return ExitCode::Success;
+}
+
 } // namespace
 
 int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
     int status = ExitCode::Usage;
+    g_quiet = line.quiet;
     try {
         switch (line.command) {
         case CommandLine::Command::List:
@@ -592,6 +698,9 @@ int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Cata
             break;
         case CommandLine::Command::Export:
             status = exportSheets(line, catalogue);
+            break;
+        case CommandLine::Command::Import:
+            status = importDesigns(line, catalogue);
             break;
         default:
             status = ExitCode::Success;

@@ -25,7 +25,8 @@ void print(std::FILE* out, const QString& text) {
 // Qt's own notes (a missing runtime folder, font fallbacks) mean nothing to the user of a
 // command and would mix with its output; only real failures get through.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) print(stderr, text + u'\n');
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        print(stderr, QStringLiteral("kestrum: ") + text + u'\n');
 }
 
 } // namespace

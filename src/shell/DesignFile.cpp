@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ QString DesignFile::Entry::label() const {
     return QStringLiteral("%1 (%2 t, %3)").arg(design.name.trimmed(), design.tons, baseText());
 }
 
-DesignFile DesignFile::read(const QString& path) {
+DesignFile DesignFile::read(const QString& path, bool quiet) {
     const QFileInfo info(path);
     if (!info.exists()) throw FileProblem{QStringLiteral("%1: no such file").arg(shownPath(path))};
     if (!info.isFile()) throw FileProblem{QStringLiteral("%1: not a file").arg(shownPath(path))};
@@ -67,8 +68,8 @@ DesignFile DesignFile::read(const QString& path) {
         // Read as the window reads it: the same file is refused or believed by both.
         bool rolledBack = false;
         Database db = Database::openReadOnly(path, &rolledBack);
-        if (rolledBack)
-            zConsoleMessage(QString(),
+        if (rolledBack && !quiet)
+            zConsoleMessage(QStringLiteral("kestrum"),
                             QStringLiteral("%1: a save that did not finish was rolled back; the file "
                                            "holds its last complete save")
                                 .arg(shownPath(path)));
@@ -122,11 +123,25 @@ QList<const DesignFile::Entry*> DesignFile::sorted(CommandLine::Sort sort) const
     return list;
 }
 
+bool DesignFile::isPattern(const QString& name) {
+    return name.contains(u'*') || name.contains(u'?') || name.contains(u'[');
+}
+
 QList<const DesignFile::Entry*> DesignFile::matching(const QString& name) const {
     QList<const Entry*> list;
     const QString wanted = name.trimmed();
     for (const Entry& entry : m_entries)
         if (TextFold::compare(entry.design.name.trimmed(), wanted) == 0) list.append(&entry);
+    // A stored name that holds a wildcard character is still found as itself.
+    if (!list.isEmpty() || !isPattern(wanted)) return list;
+    // Both sides folded, so that a pattern matches names as a plain name does. The conversion
+    // takes "/" for a folder separator, which a design name is not: it stands in for a
+    // character no name holds.
+    const auto plain = [](QString text) { return text.replace(u'/', QChar(0xE000)); };
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(plain(TextFold::fold(wanted))));
+    for (const Entry& entry : m_entries)
+        if (pattern.match(plain(TextFold::fold(entry.design.name.trimmed()))).hasMatch()) list.append(&entry);
     return list;
 }
 

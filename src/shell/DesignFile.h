@@ -26,7 +26,8 @@ public:
 
     // Reads the whole file. Throws FileProblem when it is missing, not a database, damaged, not
     // exactly a vehicle database of this program or holding a value longer than a design stores.
-    static DesignFile read(const QString& path);
+    // A note of the file (a rolled-back save) goes to standard error unless quiet.
+    static DesignFile read(const QString& path, bool quiet = false);
 
     const QString& path() const { return m_path; }
     const QList<Entry>& entries() const { return m_entries; }
@@ -35,8 +36,10 @@ public:
     // ties by name, then by base.
     QList<const Entry*> sorted(CommandLine::Sort sort) const;
 
-    // The entries whose name, without surrounding blanks, equals name without regard to case.
+    // The entries whose name, without surrounding blanks, equals name without regard to case;
+    // a name with shell wildcards ("*", "?", "[...]") matches whole names alike.
     QList<const Entry*> matching(const QString& name) const;
+    static bool isPattern(const QString& name);
 
     // The design on a sheet as a design window would show it after opening. KError when the
     // row does not fit the catalogue.

@@ -8,12 +8,14 @@ constexpr qsizetype kLineEvery = 100;
 constexpr qint64 kRedrawMs = 100;
 } // namespace
 
-Progress::Progress(qsizetype total, std::FILE* out, bool terminal)
-    : m_total(total), m_out(out), m_terminal(terminal) {
+Progress::Progress(qsizetype total, std::FILE* out, bool terminal, bool quiet)
+    : m_total(total), m_out(out), m_terminal(terminal && !quiet), m_quiet(quiet) {
     m_clock.start();
 }
 
-bool Progress::isTerminal(std::FILE* out) { return ::isatty(::fileno(out)) == 1; }
+bool Progress::isTerminal(std::FILE* out) {
+    return ::isatty(::fileno(out)) == 1;
+}
 
 void Progress::step() {
     ++m_done;
@@ -23,8 +25,9 @@ void Progress::step() {
             m_lastDrawMs = now;
             draw();
         }
-    } else if (m_done % kLineEvery == 0) {
-        std::fprintf(m_out, "%lld of %lld designs\n", static_cast<long long>(m_done), static_cast<long long>(m_total));
+    } else if (!m_quiet && m_done % kLineEvery == 0) {
+        std::fprintf(m_out, "kestrum: %lld of %lld designs\n", static_cast<long long>(m_done),
+                     static_cast<long long>(m_total));
         std::fflush(m_out);
     }
 }
@@ -47,8 +50,9 @@ void Progress::finish() {
             draw();
             std::fputc('\n', m_out);
         }
-    } else if (m_done % kLineEvery != 0 && m_done > kLineEvery) {
-        std::fprintf(m_out, "%lld of %lld designs\n", static_cast<long long>(m_done), static_cast<long long>(m_total));
+    } else if (!m_quiet && m_done % kLineEvery != 0 && m_done > kLineEvery) {
+        std::fprintf(m_out, "kestrum: %lld of %lld designs\n", static_cast<long long>(m_done),
+                     static_cast<long long>(m_total));
     }
     std::fflush(m_out);
 }

@@ -10,7 +10,8 @@
 // the output stays readable.
 class Progress {
 public:
-    Progress(qsizetype total, std::FILE* out, bool terminal);
+    // quiet: nothing is written at all.
+    Progress(qsizetype total, std::FILE* out, bool terminal, bool quiet = false);
     void step();
     // Ends the redrawn line, or writes the last count when it was not a multiple of a hundred.
     void finish();
@@ -24,6 +25,7 @@ private:
     qsizetype m_done = 0;
     std::FILE* m_out;
     bool m_terminal;
+    bool m_quiet;
     bool m_finished = false;
     QElapsedTimer m_clock;
     qint64 m_lastDrawMs = -1;

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -19,15 +20,42 @@ namespace {
 
 namespace SheetFiles {
 
-PdfDocument::PdfDocument(const QString& path, const QString& title) : m_path(path), m_file(path) {
-    if (!m_file.open(QIODevice::WriteOnly))
-        fail(path, QStringLiteral("cannot be written (%1)").arg(m_file.errorString()));
-    m_writer = std::make_unique<QPdfWriter>(&m_file);
+QPageSize paper(CommandLine::Paper choice, const QLocale& locale) {
+    switch (choice) {
+    case CommandLine::Paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case CommandLine::Paper::A4:
+        return QPageSize(QPageSize::A4);
+    case CommandLine::Paper::Locale:
+        break;
+    }
+    if (locale.measurementSystem() == QLocale::ImperialUSSystem) return QPageSize(QPageSize::Letter);
+    // The countries that print on Letter although they measure in metric units.
+    static const QList<QLocale::Territory> letter{
+        QLocale::UnitedStates,      QLocale::Canada,      QLocale::Mexico,     QLocale::Chile,
+        QLocale::Colombia,          QLocale::CostaRica,   QLocale::Panama,     QLocale::Guatemala,
+        QLocale::DominicanRepublic, QLocale::Philippines, QLocale::PuertoRico, QLocale::Venezuela,
+        QLocale::ElSalvador,        QLocale::Nicaragua};
+    return QPageSize(letter.contains(locale.territory()) ? QPageSize::Letter : QPageSize::A4);
+}
+
+PdfDocument::PdfDocument(const QString& path, const QString& title, const QPageSize& paper) : m_path(path) {
+    if (path == QLatin1String("-")) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        m_file = std::move(buffer);
+    } else {
+        auto file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly))
+            fail(path, QStringLiteral("cannot be written (%1)").arg(file->errorString()));
+        m_file = std::move(file);
+    }
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
     m_writer->setTitle(title);
     m_writer->setCreator(QStringLiteral("Vehicle Kestrum"));
     m_writer->setResolution(1200);
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    m_writer->setPageLayout(
+        QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
 }
 
 PdfDocument::~PdfDocument() {
@@ -44,7 +72,7 @@ void PdfDocument::addPage(const PrintPage& page) {
     }
     m_painter.save();
     m_painter.scale(m_writer->logicalDpiX() / 1440.0, m_writer->logicalDpiY() / 1440.0);
-    PagePainter::paint(m_painter, page);
+    PagePainter::paintFitted(m_painter, page);
     m_painter.restore();
     ++m_pages;
 }
@@ -52,12 +80,20 @@ void PdfDocument::addPage(const PrintPage& page) {
 void PdfDocument::commit() {
     if (m_pages == 0) addPage(PrintPage());
     if (!m_painter.end()) fail(m_path, QStringLiteral("the PDF document could not be finished"));
-    if (!m_file.commit()) fail(m_path, QStringLiteral("cannot be written (%1)").arg(m_file.errorString()));
+    if (auto* file = dynamic_cast<QSaveFile*>(m_file.get())) {
+        if (!file->commit()) fail(m_path, QStringLiteral("cannot be written (%1)").arg(file->errorString()));
+        return;
+    }
+    const QByteArray& bytes = static_cast<QBuffer*>(m_file.get())->data();
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+        static_cast<size_t>(bytes.size()))
+        fail(QStringLiteral("standard output"), QStringLiteral("cannot be written"));
 }
 
-QImage pageImage(const PrintPage& page) {
+QImage pageImage(const PrintPage& page, const QPageSize& paper) {
     const auto pixels = [](int twips) { return static_cast<int>(std::lround(twips * kPngDpi / 1440.0)); };
-    QImage image(pixels(kPaperWidthTwips), pixels(kPaperHeightTwips), QImage::Format_RGB32);
+    const QSize twips = paper.sizePoints() * 20;
+    QImage image(pixels(twips.width()), pixels(twips.height()), QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(std::lround(kPngDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -65,18 +101,23 @@ QImage pageImage(const PrintPage& page) {
     QPainter painter(&image);
     painter.scale(kPngDpi / 1440.0, kPngDpi / 1440.0);
     painter.translate(kMarginTwips, kMarginTwips);
+    // Scaled to the paper less its margins as the PDF scales it.
+    const double scale = std::min({1.0, double(twips.width() - 2 * kMarginTwips) / std::max(1, page.right()),
+                                   double(twips.height() - 2 * kMarginTwips) / std::max(1, page.bottom())});
+    if (scale < 1.0) painter.scale(scale, scale);
     PagePainter::paint(painter, page);
     painter.end();
     return image;
 }
 
-void writePng(const QString& path, const PrintPage& page) {
+void writePng(const QString& path, const PrintPage& page, const QPageSize& paper) {
     // Encoded in memory first: the image library reports a failed write on standard error in
     // its own words, while the file's own error names the cause.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!pageImage(page).save(&buffer, "PNG")) fail(path, QStringLiteral("the image could not be made"));
+    if (!pageImage(page, paper).save(&buffer, "PNG"))
+        fail(path, QStringLiteral("the image could not be made"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "vehicledb/StoredDesign.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,27 @@ StoredDesign fromSheet(const DesignSheet& sheet);
 StoredDesign read(const RecordSet& record);
 // Writes every field into the row being added or edited.
 void write(const StoredDesign& design, RecordSet& record);
+
+// Who names a field in a failure's text: a vehicle database names the stored field ("The
+// stored field Ton"), a design file its key ("The field \"tons\"").
+enum class Naming { Stored, DesignFile };
+// The checks retrieval makes on a row read, on a design from anywhere: KError::TypeMismatch
+// naming the field that is wrong.
+void check(const StoredDesign& design, Naming naming);
+
+// A design as a design file holds it: every stored field once, as a typed value. The keys are
+// the same for every vehicle type: the armor of each location, null where the vehicle has no
+// such location (a turret it lacks, a rotor on the ground); the items with their name,
+// location and tons (null but for cargo); the ammunition with name, tons and shots. The
+// design must be a checked one.
+QJsonObject toJson(const StoredDesign& design);
+// The design of a design file's object, checked whole as retrieval checks a stored row:
+// KError::TypeMismatch naming the key that is missing, unknown, of the wrong type or wrong.
+// The computed read-outs that `show --json` adds ("figures", "equipment", "damageByRange")
+// are passed over, so what show prints can be read back.
+StoredDesign fromJson(const QJsonObject& object);
+// The key of a field in a design file ("tons", "armor.front", "items").
+QString jsonKey(Field field);
 
 // The Wpns and Ammo texts of a sheet's rows; the empty text for none.
 QString weaponsText(const QList<StoredItem>& items);

@@ -32,6 +32,8 @@ private Q_SLOTS:
         QTest::newRow("check names")        << QStringList{"check", "a.vhl", "A", "B"}                << Command::Check   << "a.vhl" << QStringList{"A", "B"};
         QTest::newRow("name after --")      << QStringList{"check", "a.vhl", "--", "-Dash", "--help"} << Command::Check   << "a.vhl" << QStringList{"-Dash", "--help"};
         QTest::newRow("export names")       << QStringList{"export", "a.vhl", "A", "--to=out"}        << Command::Export  << "a.vhl" << QStringList{"A"};
+        QTest::newRow("export a pattern")   << QStringList{"export", "a.vhl", "Fal*", "--to=out"}     << Command::Export  << "a.vhl" << QStringList{"Fal*"};
+        QTest::newRow("import")             << QStringList{"import", "a.vhl", "d.json", "--replace"}  << Command::Import  << "a.vhl" << QStringList{};
         // clang-format on
     }
     void parsesCommands() {
@@ -58,10 +60,28 @@ private Q_SLOTS:
         QCOMPARE(all.sheet, CommandLine::Sheet::Cost);
         QCOMPARE(all.format, CommandLine::Format::Png);
         QVERIFY(!all.oneFile);
-        const CommandLine one = CommandLine::parse({"export", "a.vhl", "--all", "--one-file", "--to", "x.pdf"});
+        const CommandLine one =
+            CommandLine::parse({"export", "a.vhl", "--all", "--one-file", "--to", "x.pdf"});
         QVERIFY(one.oneFile);
         QCOMPARE(one.sheet, CommandLine::Sheet::Record);
         QCOMPARE(one.format, CommandLine::Format::Pdf);
+        QCOMPARE(one.paper, CommandLine::Paper::Locale);
+        QVERIFY(!one.quiet);
+
+        // "--to -" is standard output: one PDF file, or the design file.
+        const CommandLine piped =
+            CommandLine::parse({"export", "a.vhl", "A", "--to", "-", "--paper", "a4", "--quiet"});
+        QVERIFY(piped.toStandardOutput() && piped.oneFile && piped.quiet);
+        QCOMPARE(piped.paper, CommandLine::Paper::A4);
+        const CommandLine json =
+            CommandLine::parse({"export", "a.vhl", "A", "--format", "json", "--to", "a.json"});
+        QCOMPARE(json.format, CommandLine::Format::Json);
+        QVERIFY(!json.oneFile);
+
+        const CommandLine import = CommandLine::parse({"import", "a.vhl", "d.json"});
+        QCOMPARE(import.designFile, QString("d.json"));
+        QVERIFY(!import.replace);
+        QVERIFY(CommandLine::parse({"import", "a.vhl", "d.json", "--replace"}).replace);
     }
 
     void refusesBadCommandLines_data() {
@@ -85,6 +105,12 @@ private Q_SLOTS:
         QTest::newRow("export without --to") << QStringList{"export", "a.vhl", "--all"}              << "needs --to";
         QTest::newRow("empty --to")          << QStringList{"export", "a.vhl", "--all", "--to="}     << "--to needs a value";
         QTest::newRow("png in one file")     << QStringList{"export", "a.vhl", "--all", "--to", "o", "--one-file", "--format", "png"} << "cannot be used with --format png";
+        QTest::newRow("png to output")       << QStringList{"export", "a.vhl", "--all", "--to", "-", "--format", "png"} << "cannot be used with --format png";
+        QTest::newRow("bad paper")           << QStringList{"export", "a.vhl", "--all", "--to", "o", "--paper", "legal"} << "--paper takes letter|a4";
+        QTest::newRow("paper for JSON")      << QStringList{"export", "a.vhl", "--all", "--to", "o", "--format", "json", "--paper", "a4"} << "--paper is for sheets";
+        QTest::newRow("import without file") << QStringList{"import", "a.vhl"}                       << "needs one design file";
+        QTest::newRow("import two files")    << QStringList{"import", "a.vhl", "a.json", "b.json"}   << "needs one design file";
+        QTest::newRow("replace on export")   << QStringList{"export", "a.vhl", "--all", "--to", "o", "--replace"} << "not an option of export";
         // clang-format on
     }
     void refusesBadCommandLines() {
@@ -101,8 +127,10 @@ private Q_SLOTS:
 
     void helpDescribesEveryCommandAndOption() {
         const QString help = CommandLine::helpText();
-        for (const char* word : {"list", "show", "check", "export", "--sort", "--json", "--to", "--sheet", "--format",
-                                 "--one-file", "--all", "--help", "--version", "Exit status"})
+        for (const char* word :
+             {"list",    "show",      "check",      "export",  "--sort", "--json",    "--to",
+              "--sheet", "--format",  "--one-file", "--all",   "--help", "--version", "Exit status",
+              "import",  "--replace", "--quiet",    "--paper", "--to -", "json",      "wildcards"})
             QVERIFY2(help.contains(QLatin1String(word)), word);
     }
 
@@ -171,19 +199,32 @@ private Q_SLOTS:
         QCOMPARE(CommandLineText::fitted("Hunter", 3), QString("Hun"));
     }
 
+    void progressWritesALineEveryHundredWhenNotATerminal_data() {
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<QString>("written");
+        // clang-format off
+        QTest::newRow("a log")          << false << false << "kestrum: 100 of 250 designs\nkestrum: 200 of 250 designs\nkestrum: 250 of 250 designs\n";
+        QTest::newRow("quiet")          << false << true  << "";
+        QTest::newRow("quiet terminal") << true  << true  << "";
+        // clang-format on
+    }
     void progressWritesALineEveryHundredWhenNotATerminal() {
+        QFETCH(bool, terminal);
+        QFETCH(bool, quiet);
+        QFETCH(QString, written);
         QTemporaryFile file;
         QVERIFY(file.open());
         std::FILE* out = ::fdopen(dup(file.handle()), "w");
         {
-            Progress progress(250, out, false);
-            for (int i = 0; i < 250; ++i) progress.step();
+            Progress progress(250, out, terminal, quiet);
+            for (int i = 0; i < 250; ++i)
+                progress.step();
             progress.finish();
         }
         std::fclose(out);
         file.seek(0);
-        QCOMPARE(QString::fromUtf8(file.readAll()),
-                 QString("100 of 250 designs\n200 of 250 designs\n250 of 250 designs\n"));
+        QCOMPARE(QString::fromUtf8(file.readAll()), written);
     }
 
     void progressRedrawsOneLineOnATerminal() {
@@ -192,7 +233,8 @@ private Q_SLOTS:
         std::FILE* out = ::fdopen(dup(file.handle()), "w");
         {
             Progress progress(3, out, true);
-            for (int i = 0; i < 3; ++i) progress.step();
+            for (int i = 0; i < 3; ++i)
+                progress.step();
             progress.finish();
         }
         std::fclose(out);

@@ -40,6 +40,7 @@ class tst_CommandLineRun : public QObject {
         int status;
         QString out;
         QString err;
+        bool operator==(const Result&) const = default;
     };
 
     QTemporaryDir m_dir;
@@ -61,14 +62,16 @@ class tst_CommandLineRun : public QObject {
         process.start(m_program, arguments);
         if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("did not finish")};
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
     std::unique_ptr<DesignSheet> design(const QString& name, DesignSheet::VehicleType type, int tons) {
         auto s = std::make_unique<DesignSheet>(m_services);
         s->loadNewDesign();
         s->CmboType_Click(type);
-        while (s->wTonnage() < tons) s->scrlTons(DesignSheet::Spin::Up);
+        while (s->wTonnage() < tons)
+            s->scrlTons(DesignSheet::Spin::Up);
         s->TName_Change(name);
         return s;
     }
@@ -119,7 +122,8 @@ private Q_SLOTS:
 
         auto striker = design("Striker", DesignSheet::Tracked, 50);
         striker->CBoxTurret_Click(true);
-        for (int i = 0; i < 3; ++i) striker->PButAddATon_Click();
+        for (int i = 0; i < 3; ++i)
+            striker->PButAddATon_Click();
         m_ui->chooseLocation("Turret");
         QVERIFY(vdb::add(*striker, "Medium Laser"));
         m_ui->chooseLocation("Front Side");
@@ -240,18 +244,34 @@ private Q_SLOTS:
             if (v["tons"].toDouble() == 50) striker = v.toObject();
         QVERIFY(!striker.isEmpty());
         QCOMPARE(striker["base"].toString(), QString("Inner Sphere"));
-        QCOMPARE(striker["freeTons"].toDouble(), m_strikerFreeTons.toDouble());
-        QCOMPARE(striker["armorFront"].toDouble(), m_strikerFrontArmour.toDouble());
-        QCOMPARE(striker["items"].toArray().size(), m_strikerItems);
+        const QJsonObject figures = striker["figures"].toObject();
+        QCOMPARE(figures["freeTons"].toDouble(), m_strikerFreeTons.toDouble());
+        QCOMPARE(figures["armorFront"].toDouble(), m_strikerFrontArmour.toDouble());
+        QCOMPARE(striker["armor"].toObject()["front"].toDouble(), m_strikerFrontArmour.toDouble());
+        QCOMPARE(striker["equipment"].toArray().size(), m_strikerItems);
+        QCOMPARE(striker["equipment"].toArray().at(0)["location"].toString(), QString("Turret"));
         QCOMPARE(striker["items"].toArray().at(0)["location"].toString(), QString("Turret"));
-        QCOMPARE(striker["costTotal"].toDouble(), m_strikerCost);
-        QCOMPARE(striker["combatValue"].toInt(), m_strikerCombatValue);
+        QCOMPARE(figures["costTotal"].toDouble(), m_strikerCost);
+        QCOMPARE(figures["combatValue"].toInt(), m_strikerCombatValue);
         QVERIFY(striker["damageByRange"].toArray().size() > 0);
         // One word for one figure: the window's captions, the JSON names made from them.
         for (const char* key : {"cruisingSpeed", "armorPoints", "maxDamageCapacity", "turret"})
-            QVERIFY2(striker.contains(key), key);
+            QVERIFY2(figures.contains(key), key);
         for (const char* key : {"cruise", "armourPoints", "totalDamage"})
-            QVERIFY2(!striker.contains(key), key);
+            QVERIFY2(!figures.contains(key), key);
+
+        // One match is still an array, and a VTOL has the keys a tank has: what it lacks is null.
+        const Result vtol = run({"show", m_db, "Wasp", "--json"});
+        const QJsonArray one = QJsonDocument::fromJson(vtol.out.toUtf8()).array();
+        QCOMPARE(one.size(), 1);
+        const QJsonObject wasp = one.first().toObject();
+        QCOMPARE(wasp.keys(), striker.keys());
+        QCOMPARE(wasp["figures"].toObject().keys(), figures.keys());
+        QCOMPARE(wasp["armor"].toObject().keys(), striker["armor"].toObject().keys());
+        QVERIFY(wasp["figures"].toObject()["armorTurret"].isNull());
+        QVERIFY(wasp["figures"].toObject()["armorRotor"].isDouble());
+        QVERIFY(wasp["armor"].toObject()["turret"].isNull());
+        QVERIFY(figures["armorRotor"].isNull());
 
         const Result text = run({"show", m_db, "wasp"});
         QCOMPARE(text.status, 0);
@@ -268,8 +288,10 @@ private Q_SLOTS:
     void checkFindsOverweightAndUnknownItems() {
         const Result all = run({"check", m_db});
         QCOMPARE(all.status, 1);
-        QVERIFY2(all.out.contains("Overload (20 t, IS):\n  Overweight: This vehicle is overweight by"), qPrintable(all.out));
-        QVERIFY(all.out.contains("Oddity (30 t, IS):\n  the stored item \"Plasma Whip\" is not in the weapon data"));
+        QVERIFY2(all.out.contains("Overload (20 t, IS):\n  Overweight: This vehicle is overweight by"),
+                 qPrintable(all.out));
+        QVERIFY(all.out.contains(
+            "Oddity (30 t, IS):\n  the stored item \"Plasma Whip\" is not in the weapon data"));
         QVERIFY(!all.out.contains("Wasp"));
         QVERIFY(all.out.contains("3 of 5 designs passed."));
 
@@ -314,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  QStringList({"Striker (20 t, IS).pdf", "Striker (50 t, IS).pdf", "Wasp (10 t, IS).pdf"}));
 
-        const Result png = run({"export", m_db, "Wasp", "--to", out, "--format", "png"});
+        const Result png = run({"export", m_db, "Wasp", "--to", out, "--format", "png", "--paper", "letter"});
         QCOMPARE(png.status, 0);
         const QImage page(QDir(out).filePath("Wasp (10 t, IS) p1.png"));
         QCOMPARE(page.size(), QSize(1275, 1650));
@@ -599,7 +621,8 @@ private Q_SLOTS:
         const QString out = inFolder("stopped");
         QDir().mkpath(out);
         QProcess process;
-        process.start(m_program, {"export", m_db, "--all", "--to", QDir(out).filePath("all.pdf"), "--one-file"});
+        process.start(m_program,
+                      {"export", m_db, "--all", "--to", QDir(out).filePath("all.pdf"), "--one-file"});
         QVERIFY(process.waitForStarted());
         ::kill(static_cast<pid_t>(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(60000));
@@ -609,6 +632,153 @@ private Q_SLOTS:
             QCOMPARE(left, QStringList{"all.pdf"});
             QVERIFY(!PdfText::text(QDir(out).filePath("all.pdf")).isEmpty());
         }
+    }
+
+    // Designs leave one database as a design file and enter another unchanged: show prints
+    // the same of both.
+    void designFilesCarryDesignsBetweenDatabases() {
+        // A database as the program keeps it: one design of a name and base.
+        QList<StoredDesign> designs;
+        for (const auto& [name, type, tons] :
+             {std::tuple{"Striker", DesignSheet::Tracked, 50},
+              std::tuple{"Skimmer", DesignSheet::Hovercraft, 20}, std::tuple{"Wasp", DesignSheet::VTOL, 10}})
+            designs.append(StoredDesignCodec::fromSheet(*design(name, type, tons)));
+        const QString from = database("Mine.vhl", designs);
+        const QString file = inFolder("shared.json");
+        QCOMPARE(run({"export", from, "--all", "--format", "json", "--to", file}).status, 0);
+        const QString to = database("Theirs.vhl", {});
+        const Result imported = run({"import", to, file});
+        QVERIFY2(imported.status == 0, qPrintable(imported.err));
+        QVERIFY2(imported.err.contains("3 designs imported"), qPrintable(imported.err));
+        const Result mine = run({"show", from, "*", "--json"});
+        const Result theirs = run({"show", to, "*", "--json"});
+        QCOMPARE(theirs.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(theirs.out.toUtf8()).array().size(), 3);
+        const auto byTons = [](const QString& out) {
+            QMap<double, QJsonObject> map;
+            for (const QJsonValue& v : QJsonDocument::fromJson(out.toUtf8()).array())
+                map.insert(v["tons"].toDouble(), v.toObject());
+            return map;
+        };
+        QCOMPARE(byTons(theirs.out), byTons(mine.out));
+
+        // A second import clashes: named, status 2, nothing written; --replace writes over.
+        const QByteArray before = contents(to);
+        const Result clash = run({"import", to, file});
+        QCOMPARE(clash.status, 2);
+        QVERIFY2(clash.err.contains("Striker (") && clash.err.contains("is stored in the database already"),
+                 qPrintable(clash.err));
+        QCOMPARE(contents(to), before);
+        QCOMPARE(run({"import", to, file, "--replace", "--quiet"}), (Result{0, {}, {}}));
+        QCOMPARE(run({"list", to}).out.count(u'\n'), 3);
+
+        // To standard output, the same document.
+        const Result piped = run({"export", from, "--all", "--format", "json", "--to", "-"});
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.out.toUtf8(), contents(file));
+    }
+
+    void aBadDesignFileIsRefusedWhole() {
+        const QString to = database("Guarded.vhl", {});
+        const QString file = inFolder("hostile.json");
+        QCOMPARE(run({"export", m_db, "Wasp", "Oddity", "--format", "json", "--to", file}).status, 0);
+        const QByteArray before = contents(to);
+        const Result result = run({"import", to, file});
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith("kestrum: ") && result.err.count(u'\n') == 1, qPrintable(result.err));
+        QVERIFY2(
+            result.err.contains("design 2 (\"Oddity\"): the item \"Plasma Whip\" is not in the weapon data"),
+            qPrintable(result.err));
+        QCOMPARE(contents(to), before);
+        // Export writes over design files only.
+        writeFile(inFolder("notes.json"), "my notes");
+        const Result over = run({"export", m_db, "Wasp", "--format", "json", "--to", inFolder("notes.json")});
+        QCOMPARE(over.status, 2);
+        QCOMPARE(contents(inFolder("notes.json")), QByteArray("my notes"));
+    }
+
+    void namesTakeShellWildcards_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        // clang-format off
+        QTest::newRow("prefix")           << QStringList{"check", "DB", "Str*"}     << "2 of 2 designs passed.\n";
+        QTest::newRow("suffix, any case") << QStringList{"check", "DB", "*ASP"}     << "1 of 1 designs passed.\n";
+        QTest::newRow("one character")    << QStringList{"check", "DB", "W?sp"}     << "1 of 1 designs passed.\n";
+        QTest::newRow("whole names only") << QStringList{"check", "DB", "trike*"}   << "";
+        // clang-format on
+    }
+    void namesTakeShellWildcards() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        arguments.replaceInStrings("DB", m_db);
+        const Result result = run(arguments);
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.status, out.isEmpty() ? 2 : 0);
+        // A pattern is meant to match several: no note about it.
+        QVERIFY2(out.isEmpty() || result.err.isEmpty(), qPrintable(result.err));
+    }
+
+    void quietKeepsErrorsOnly() {
+        const Result noisy = run({"show", m_db, "striker"});
+        QVERIFY(noisy.err.contains("matches 2 designs"));
+        const Result quiet = run({"show", m_db, "striker", "--quiet"});
+        QCOMPARE(quiet.status, 0);
+        QCOMPARE(quiet.err, QString());
+        QCOMPARE(quiet.out, noisy.out);
+        const Result failed = run({"show", m_db, "Nobody", "--quiet"});
+        QCOMPARE(failed.status, 2);
+        QVERIFY(failed.err.startsWith("kestrum: "));
+    }
+
+    void anEmptyTableIsANote() {
+        const QString empty = database("Empty.vhl", {});
+        const Result list = run({"list", empty});
+        QCOMPARE(list.status, 0);
+        QCOMPARE(list.out, QString());
+        QVERIFY2(list.err.startsWith("kestrum: ") && list.err.contains("holds no designs"),
+                 qPrintable(list.err));
+        QCOMPARE(run({"list", empty, "--quiet"}).err, QString());
+        const Result json = run({"list", empty, "--json"});
+        QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().size(), 0);
+        const Result exported = run({"export", empty, "--all", "--to", inFolder("none")});
+        QCOMPARE(exported.status, 1);
+        QVERIFY2(exported.err.contains("nothing to export"), qPrintable(exported.err));
+    }
+
+    // The paper of the user's country unless asked for, and each PDF titled with its design.
+    void sheetsGoOnThePaperOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("paper");
+        // clang-format off
+        QTest::newRow("United States")   << "en_US.UTF-8" << QStringList{}                   << "(letter)";
+        QTest::newRow("Canada")          << "fr_CA.UTF-8" << QStringList{}                   << "(letter)";
+        QTest::newRow("Germany")         << "de_DE.UTF-8" << QStringList{}                   << "(A4)";
+        QTest::newRow("Britain")         << "en_GB.UTF-8" << QStringList{}                   << "(A4)";
+        QTest::newRow("asked for A4")    << "en_US.UTF-8" << QStringList{"--paper", "a4"}     << "(A4)";
+        QTest::newRow("asked for Letter")<< "de_DE.UTF-8" << QStringList{"--paper", "letter"} << "(letter)";
+        // clang-format on
+    }
+    void sheetsGoOnThePaperOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, options);
+        QFETCH(QString, paper);
+        const QString pdf = inFolder("paper.pdf");
+        const Result result =
+            run(QStringList{"export", m_db, "Wasp", "--to", "-"} + options, [&](QProcess& p) {
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.remove("LC_ALL");
+                env.remove("LC_PAPER");
+                env.insert("LANG", locale);
+                p.setProcessEnvironment(env);
+                p.setStandardOutputFile(pdf);
+            });
+        QCOMPARE(result.status, 0);
+        QString error;
+        const QString info = PdfText::run("pdfinfo", {pdf}, &error);
+        QVERIFY2(info.contains(QRegularExpression("Page size: .*" + QRegularExpression::escape(paper))),
+                 qPrintable(info + error));
+        QVERIFY2(info.contains(QRegularExpression("Title: +Wasp\n")), qPrintable(info));
     }
 };
 

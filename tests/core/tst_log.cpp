@@ -2,9 +2,13 @@
 #include "platform/Program.h"
 
 #include <QLockFile>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
+
+#include <cstdio>
+#include <unistd.h>
 
 class TestLog : public QObject {
     Q_OBJECT
@@ -21,6 +25,7 @@ private Q_SLOTS:
     void readOnlyFolderRunsOn();
     void logNameTakenByFolderRunsOn();
     void noFolderWritesNothing();
+    void commandLineLinesAreNamed();
 
 private:
     static QByteArray logBytes() { return readAll(strLogPath()); }
@@ -153,6 +158,28 @@ void TestLog::noFolderWritesNothing() {
     QVERIFY(!zStartLog(QDate(2003, 3, 4)));
     zWriteLog(QStringLiteral("nowhere"));
     QVERIFY(!QFile::exists(QStringLiteral("The Vehicle Kestrum.Log")));
+}
+
+// A run without windows writes its log lines to standard error, named as its messages are; the
+// log file stays as it was.
+void TestLog::commandLineLinesAreNamed() {
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    zLogToStandardError(true);
+    zConsoleMessage(QStringLiteral("kestrum: Title"), QStringLiteral("shown"));
+    zWriteLog(QStringLiteral("shown")); // repeats the message: left out
+    zWriteLog(QStringLiteral("Bad call in 'x'.\r\nSecond line"));
+    zLogToStandardError(false);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    captured.seek(0);
+    QCOMPARE(captured.readAll(),
+             QByteArray("kestrum: Title: shown\nkestrum: Bad call in 'x'.\nSecond line\n"));
+    QVERIFY(!QFile::exists(strLogPath()));
 }
 
 QTEST_GUILESS_MAIN(TestLog)
