@@ -1,9 +1,11 @@
 #include "shell/ui/Commands.h"
 
 #include "design/ui/frmVHL.h"
+#include "shell/DesignFileCommands.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/ToolIcons.h"
 #include "shell/ui/VehicleCommands.h"
+#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QAction>
@@ -70,6 +72,12 @@ const std::array<Row, Commands::kCount>& table() {
         {Command::Recent6, "mnuFileRecent6", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(5); }},
         {Command::Recent7, "mnuFileRecent7", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(6); }},
         {Command::Recent8, "mnuFileRecent8", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(7); }},
+        // The open design when there is one, else the one chosen in the vehicle list.
+        {Command::ExportDesigns, "mnuFileExportDesigns", "Ex&port Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
+         [](frmTool&) { frmVHL* design = frmVHL::lastActive();
+                        DesignFileCommands::exportDesigns(design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
+        {Command::ImportDesigns, "mnuFileImportDesigns", "&Import Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
+         [](frmTool&) { DesignFileCommands::importDesigns(); }},
         // clang-format on
     }};
     return rows;

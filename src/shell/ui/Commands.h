@@ -34,13 +34,15 @@ enum class Command {
     Recent5,
     Recent6,
     Recent7,
-    Recent8
+    Recent8,
+    ExportDesigns,
+    ImportDesigns
 };
 
 class Commands : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kCount = static_cast<int>(Command::Recent8) + 1;
+    static constexpr int kCount = static_cast<int>(Command::ImportDesigns) + 1;
 
     // Makes one action per command, owned by tool: a menu entry or key runs it through
     // frmTool::zMenuClick.

@@ -92,6 +92,8 @@ void frmTool::buildMenu() {
     add(mnuFile, {Command::NewVhl, Command::OpenVhl});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep0"));
     add(mnuFile, {Command::NewDB, Command::OpenDB});
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepDesigns"));
+    add(mnuFile, {Command::ExportDesigns, Command::ImportDesigns});
     m_recentSeparator = mnuFile->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("mnuFileSep2"));
     for (Command command : Commands::recent())

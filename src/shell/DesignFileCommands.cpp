@@ -1,0 +1,136 @@
+#include "shell/DesignFileCommands.h"
+
+#include "library/KError.h"
+#include "platform/FileDialogs.h"
+#include "platform/Program.h"
+#include "platform/Status.h"
+#include "platform/TextFold.h"
+#include "platform/UserInterface.h"
+#include "shell/DesignFile.h"
+#include "shell/DesignFileImport.h"
+#include "shell/DesignFileJson.h"
+#include "vehicledb/StoredDesignCodec.h"
+#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+namespace DesignFileCommands {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Design Files (*.json)|*.json|All Files (*.*)|*.*");
+
+void tell(const QString& text, const QString& title, MsgIcon icon) {
+    Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
+}
+
+// The stored design the user chooses in the vehicle list; none after Cancel.
+std::optional<StoredDesign> chosenDesign() {
+    if (VehicleDb::rsVehicles().recordCount() == 0) {
+        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
+             MsgIcon::Stop);
+        return std::nullopt;
+    }
+    const QString line = Program::ui().chooseVehicle();
+    if (line.trimmed().isEmpty()) return std::nullopt;
+    VehicleList::Choice choice = VehicleList::parse(line);
+    if (const std::optional<QString> stored = VehicleDb::list().chosenName(line)) choice.name = *stored;
+    RecordSet rs = VehicleDb::dbVehicles().openRecordSet(
+        VehicleDb::zOpenSelection(choice.name, choice.tons, choice.baseCode), RecordSet::Snapshot);
+    // Among names that contain the chosen one, the name itself.
+    const QString field = StoredDesignCodec::name(StoredDesignCodec::Field::Name);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (TextFold::compare(rs.text(field).trimmed(), choice.name.trimmed()) == 0)
+            return StoredDesignCodec::read(rs);
+    rs.moveFirst();
+    if (rs.eof()) return std::nullopt;
+    return StoredDesignCodec::read(rs);
+}
+
+QString overwriteText(const StoredDesign& design) {
+    return QStringLiteral("There is already ") +
+           (design.base == QLatin1String("0") ? QStringLiteral("an Inner Sphere ")
+                                              : QStringLiteral("a Clan ")) +
+           QStringLiteral("vehicle named ") + design.name +
+           QStringLiteral(" in the database, would you like to overwrite it?");
+}
+
+} // namespace
+
+void exportDesigns(const std::optional<StoredDesign>& openDesign) {
+    const std::optional<StoredDesign> design = openDesign ? openDesign : chosenDesign();
+    if (!design) return;
+    // A design without a name could never be told from another where it is imported.
+    if (design->name.isEmpty()) {
+        tell(QStringLiteral("Give the design a name before exporting it."), QStringLiteral("Export Designs"),
+             MsgIcon::Stop);
+        return;
+    }
+    QString path = zGetSaveFile(VehicleDb::CMDlg1(), QStringLiteral("Export Designs"), kFilter, 1);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+    if (QFileInfo::exists(path) &&
+        Program::ui().messageBox(path + QStringLiteral(" already exists, would you like to overwrite it?"),
+                                 QStringLiteral("Overwrite?"), MsgIcon::Question,
+                                 MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+        return;
+    const BusyScope busy(QStringLiteral("Exporting designs..."));
+    QSaveFile file(path);
+    try {
+        if (!file.open(QIODevice::WriteOnly)) throw FileProblem{file.errorString()};
+        DesignFileJson::Writer writer(file);
+        writer.add(*design);
+        writer.finish();
+        if (!file.commit()) throw FileProblem{file.errorString()};
+    } catch (const FileProblem& problem) {
+        throw KError(KError::FileAccess, QStringLiteral("%1 cannot be written: %2").arg(path, problem.text));
+    }
+}
+
+void importDesigns() {
+    Database db = VehicleDb::dbVehicles();
+    if (!db.isOpen()) throw KError(KError::ObjectClosed, QStringLiteral("The database is not open"));
+    const QString path = zGetOpenFile(VehicleDb::CMDlg1(), QStringLiteral("Import Designs"), kFilter, 1);
+    if (path.isEmpty()) return;
+    QList<StoredDesign> designs;
+    {
+        BusyScope busy(QStringLiteral("Reading designs..."));
+        try {
+            designs = DesignFileJson::read(path);
+        } catch (const FileProblem& problem) {
+            busy.pause();
+            tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            return;
+        }
+    }
+    // The questions come before the write, so the file is not held while one is open.
+    QHash<int, DesignFileImport::Clash> answers;
+    for (const int i : DesignFileImport::clashes(db, designs))
+        answers.insert(i, Program::ui().messageBox(overwriteText(designs.at(i)), QStringLiteral("Overwrite?"),
+                                                   MsgIcon::Question,
+                                                   MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes
+                              ? DesignFileImport::Clash::Replace
+                              : DesignFileImport::Clash::Keep);
+    QHash<const StoredDesign*, DesignFileImport::Clash> decided;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        decided.insert(&designs.at(it.key()), it.value());
+    {
+        BusyScope busy(QStringLiteral("Importing designs..."));
+        try {
+            // A clash that appeared since the questions were asked was not the user's to decide.
+            DesignFileImport::store(db, designs, [&decided](const StoredDesign& d) {
+                return decided.value(&d, DesignFileImport::Clash::Refuse);
+            });
+        } catch (const FileProblem& problem) {
+            busy.pause();
+            tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            return;
+        }
+    }
+    VehicleDb::zRefreshOpenDialog(true);
+}
+
+} // namespace DesignFileCommands
