@@ -1,7 +1,9 @@
 #include "vehicledb/StoredDesignCodec.h"
 
 #include "catalogue/ItemKind.h"
+#include "catalogue/TechBase.h"
 #include "design/DesignSheet.h"
+#include "design/VehicleType.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "platform/RecordSet.h"
@@ -317,12 +319,16 @@ namespace {
 
 // The design window's texts of its selectors, which a design file holds in place of positions.
 const QStringList& baseWords() {
-    static const QStringList words{QStringLiteral("Inner Sphere"), QStringLiteral("Clan")};
+    static const QStringList words{techBaseName(TechBase::InnerSphere), techBaseName(TechBase::Clan)};
     return words;
 }
 const QStringList& typeWords() {
-    static const QStringList words{QStringLiteral("Tracked"), QStringLiteral("Wheeled"),
-                                   QStringLiteral("Hovercraft"), QStringLiteral("VTOL")};
+    static const QStringList words = [] {
+        QStringList list;
+        for (int type = 0; type < Vehicle::TypeCount; ++type)
+            list.append(Vehicle::typeName(static_cast<Vehicle::Type>(type)));
+        return list;
+    }();
     return words;
 }
 const QStringList& engineWords() {
