@@ -269,9 +269,9 @@ void tst_frmTool::layoutOfTheStrip() {
     // The default database opened at the start is the one recent database.
     QCOMPARE(menuEntries(),
              (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
-                          "  &Open Database", "  -", "  Ex&port Designs...", "  &Import Designs...", "  -",
-                          "  &1 " + VehicleDb::defaultPath(), "  -", "  E&xit", "&Edit", "  &Undo", "  &Redo",
-                          "Op&tions", "&About", "  &The Vehicle Kestrum"}));
+                          "  &Open Database", "  -", "  &1 " + VehicleDb::defaultPath(), "  -",
+                          "  Ex&port Designs...", "  &Import Designs...", "  -", "  E&xit", "&Edit",
+                          "  &Undo", "  &Redo", "Op&tions", "&About", "  &The Vehicle Kestrum"}));
 
     auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
     QVERIFY(status);
@@ -807,61 +807,62 @@ void tst_frmTool::fileMenuListsRecentDatabases() {
     QVERIFY(m_ui->messages.at(0).text.startsWith(b));
     QVERIFY(VehicleDb::isOpenDatabase(a));
     QCOMPARE(menuEntries().mid(7, 3), (QStringList{"  &1 " + a, "  &2 " + VehicleDb::defaultPath(), "  -"}));
-    // The open design goes out as a design file and comes into the open database: a clash is asked
-    // about as saving asks, and a refused file is one box that names the design and the field.
-    void tst_frmTool::designFilesFromTheFileMenu() {
-        QVERIFY(m_tool->zStartUp());
-        frmVHL* w = clickNewVehicle();
-        QVERIFY(w);
-        auto* name = w->findChild<QLineEdit*>(QStringLiteral("TName"));
-        QVERIFY(name);
-        QTest::keyClicks(name, QStringLiteral("Hunter"));
-        gui::step(w, "scrlTons", true, 3);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        const QString file = m_dir->filePath(QStringLiteral("hunter"));
-        m_ui->chooseFile(file);
-        m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
-        QCOMPARE(m_ui->fileDialogKinds.last(), FileDialogKind::Save);
-        QCOMPARE(m_ui->messages.size(), 0);
-        const QList<StoredDesign> written = DesignFileJson::read(file + QStringLiteral(".json"));
-        QCOMPARE(written.size(), 1);
-        QCOMPARE(written.first(), StoredDesignCodec::fromSheet(w->sheet()));
+}
 
-        const auto import = [this](const QString& path) {
-            m_ui->chooseFile(path);
-            m_tool->findChild<QAction*>(QStringLiteral("mnuFileImportDesigns"))->trigger();
-        };
-        import(file + QStringLiteral(".json"));
-        QCOMPARE(m_ui->messages.size(), 0);
-        QCOMPARE(VehicleDb::list().count(), 1);
+// The open design goes out as a design file and comes into the open database: a clash is asked
+// about as saving asks, and a refused file is one box that names the design and the field.
+void tst_frmTool::designFilesFromTheFileMenu() {
+    QVERIFY(m_tool->zStartUp());
+    frmVHL* w = clickNewVehicle();
+    QVERIFY(w);
+    auto* name = w->findChild<QLineEdit*>(QStringLiteral("TName"));
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("Hunter"));
+    gui::step(w, "scrlTons", true, 3);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString file = m_dir->filePath(QStringLiteral("hunter"));
+    m_ui->chooseFile(file);
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
+    QCOMPARE(m_ui->fileDialogKinds.last(), FileDialogKind::Save);
+    QCOMPARE(m_ui->messages.size(), 0);
+    const QList<StoredDesign> written = DesignFileJson::read(file + QStringLiteral(".json"));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first(), StoredDesignCodec::fromSheet(w->sheet()));
 
-        // Again: the stored Hunter is asked about, and No keeps it.
-        m_ui->answer(MsgAnswer::No);
-        import(file + QStringLiteral(".json"));
-        QCOMPARE(m_ui->messages.size(), 1);
-        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Overwrite?"));
-        QCOMPARE(m_ui->messages.last().text,
-                 QStringLiteral("There is already an Inner Sphere vehicle named Hunter in "
-                                "the database, would you like to overwrite it?"));
-        QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
-        QCOMPARE(VehicleDb::list().count(), 1);
+    const auto import = [this](const QString& path) {
+        m_ui->chooseFile(path);
+        m_tool->findChild<QAction*>(QStringLiteral("mnuFileImportDesigns"))->trigger();
+    };
+    import(file + QStringLiteral(".json"));
+    QCOMPARE(m_ui->messages.size(), 0);
+    QCOMPARE(VehicleDb::list().count(), 1);
 
-        QFile hostile(m_dir->filePath(QStringLiteral("hostile.json")));
-        QVERIFY(hostile.open(QIODevice::WriteOnly));
-        hostile.write(
-            "{\"program\": \"Vehicle Kestrum\", \"format\": 1, \"designs\": [{\"name\": \"Ghost\"}]}");
-        hostile.close();
-        import(hostile.fileName());
-        QCOMPARE(m_ui->messages.size(), 2);
-        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Import Designs"));
-        QVERIFY2(m_ui->messages.last().text.contains(
-                     QStringLiteral("design 1 (\"Ghost\"): The field \"base\" is missing")),
-                 qPrintable(m_ui->messages.last().text));
-        QCOMPARE(VehicleDb::list().count(), 1);
-        QCOMPARE(m_ui->unscripted, 0);
-        w->sheet().setWSaved(true);
-    }
+    // Again: the stored Hunter is asked about, and No keeps it.
+    m_ui->answer(MsgAnswer::No);
+    import(file + QStringLiteral(".json"));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Overwrite?"));
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("There is already an Inner Sphere vehicle named Hunter in "
+                            "the database, would you like to overwrite it?"));
+    QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
+    QCOMPARE(VehicleDb::list().count(), 1);
 
-    QTEST_MAIN(tst_frmTool)
+    QFile hostile(m_dir->filePath(QStringLiteral("hostile.json")));
+    QVERIFY(hostile.open(QIODevice::WriteOnly));
+    hostile.write("{\"program\": \"Vehicle Kestrum\", \"format\": 1, \"designs\": [{\"name\": \"Ghost\"}]}");
+    hostile.close();
+    import(hostile.fileName());
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Import Designs"));
+    QVERIFY2(m_ui->messages.last().text.contains(
+                 QStringLiteral("design 1 (\"Ghost\"): The field \"base\" is missing")),
+             qPrintable(m_ui->messages.last().text));
+    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_ui->unscripted, 0);
+    w->sheet().setWSaved(true);
+}
+
+QTEST_MAIN(tst_frmTool)
 #include "tst_frmtool.moc"

@@ -92,12 +92,12 @@ void frmTool::buildMenu() {
     add(mnuFile, {Command::NewVhl, Command::OpenVhl});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep0"));
     add(mnuFile, {Command::NewDB, Command::OpenDB});
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepDesigns"));
-    add(mnuFile, {Command::ExportDesigns, Command::ImportDesigns});
     m_recentSeparator = mnuFile->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("mnuFileSep2"));
     for (Command command : Commands::recent())
         add(mnuFile, {command});
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepDesigns"));
+    add(mnuFile, {Command::ExportDesigns, Command::ImportDesigns});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     add(mnuFile, {Command::Exit});
     // Another copy of the program may have opened a database meanwhile: the list is read
