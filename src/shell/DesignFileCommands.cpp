@@ -90,7 +90,7 @@ void exportDesigns(const std::optional<StoredDesign>& openDesign) {
     }
 }
 
-void importDesigns() {
+void importDesigns(const Catalogue& catalogue) {
     Database db = VehicleDb::dbVehicles();
     if (!db.isOpen()) throw KError(KError::ObjectClosed, QStringLiteral("The database is not open"));
     const QString path = zGetOpenFile(VehicleDb::CMDlg1(), QStringLiteral("Import Designs"), kFilter, 1);
@@ -99,7 +99,7 @@ void importDesigns() {
     {
         BusyScope busy(QStringLiteral("Reading designs..."));
         try {
-            designs = DesignFileJson::read(path);
+            designs = DesignFileJson::read(path, catalogue);
         } catch (const FileProblem& problem) {
             busy.pause();
             tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);

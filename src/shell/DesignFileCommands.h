@@ -7,6 +7,8 @@
 // File › Export Designs… and File › Import Designs…: design files from the window. The file
 // dialogs and every question go through the program's user interface; the designs are read from
 // and stored into the open vehicle database.
+struct Catalogue;
+
 namespace DesignFileCommands {
 
 // Writes the open design, or else the design chosen in the vehicle list, to a design file the
@@ -16,6 +18,6 @@ void exportDesigns(const std::optional<StoredDesign>& openDesign);
 // Reads a design file the user chooses, checked whole, and saves each design into the open
 // database, asking before it overwrites a design of the same name and base as saving does.
 // A refused file is named in one box, with the design and the field, and nothing is stored.
-void importDesigns();
+void importDesigns(const Catalogue& catalogue);
 
 } // namespace DesignFileCommands

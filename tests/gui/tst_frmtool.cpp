@@ -826,7 +826,8 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
     QCOMPARE(m_ui->fileDialogKinds.last(), FileDialogKind::Save);
     QCOMPARE(m_ui->messages.size(), 0);
-    const QList<StoredDesign> written = DesignFileJson::read(file + QStringLiteral(".json"));
+    const QList<StoredDesign> written =
+        DesignFileJson::read(file + QStringLiteral(".json"), m_app.catalogue());
     QCOMPARE(written.size(), 1);
     QCOMPARE(written.first(), StoredDesignCodec::fromSheet(w->sheet()));
 

@@ -2,6 +2,7 @@
 
 #include "design/ui/frmVHL.h"
 #include "shell/DesignFileCommands.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/ToolIcons.h"
 #include "shell/ui/VehicleCommands.h"
@@ -77,7 +78,7 @@ const std::array<Row, Commands::kCount>& table() {
          [](frmTool&) { frmVHL* design = frmVHL::lastActive();
                         DesignFileCommands::exportDesigns(design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
         {Command::ImportDesigns, "mnuFileImportDesigns", "&Import Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
-         [](frmTool&) { DesignFileCommands::importDesigns(); }},
+         [](frmTool& tool) { DesignFileCommands::importDesigns(tool.app().catalogue()); }},
         // clang-format on
     }};
     return rows;
