@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
           qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-charts-dev libqt6svg6 libsqlite3-dev libgl-dev
-          fonts-liberation fonts-dejavu-core poppler-utils locales xvfb xdotool
+          fonts-liberation fonts-dejavu-core poppler-utils locales xvfb xdotool clang-format
           desktop-file-utils appstream)
 
 install_missing() {

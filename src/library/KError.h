@@ -18,7 +18,7 @@ public:
     enum : int {
         Overflow = 6, // a result beyond the range of its integer
         OutOfMemory = 7,
-        TypeMismatch = 13, // a text that does not hold a number
+        TypeMismatch = 13,  // a text that does not hold a number
         InternalError = 51, // a failure that is not one of ours, caught at a window's entry
         FileNotFound = 53,
         FileAccess = 75,

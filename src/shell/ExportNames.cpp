@@ -8,8 +8,18 @@ constexpr qsizetype kMaxStemBytes = 180;
 bool forbidden(QChar c) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
     switch (c.unicode()) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return true;
-    default: return false;
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -18,7 +28,8 @@ bool forbidden(QChar c) {
 QString ExportNames::cleaned(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) out.append(forbidden(c) ? QChar(u'_') : c);
+    for (const QChar c : text)
+        out.append(forbidden(c) ? QChar(u'_') : c);
     out = out.trimmed();
     // Names of dots alone mean folders; a leading dot hides the file.
     if (out.startsWith(u'.')) out[0] = u'_';

@@ -9,8 +9,8 @@
 class ExportNames {
 public:
     // The file name for one design; pageNumber 0 for a whole document, else " pN" is added.
-    QString take(const QString& designName, const QString& tons, const QString& base, const QString& extension,
-                 int pageNumber = 0);
+    QString take(const QString& designName, const QString& tons, const QString& base,
+                 const QString& extension, int pageNumber = 0);
 
     // A text made fit to be part of a file name; also cut so that the whole name stays within
     // the usual limit of 255 bytes.

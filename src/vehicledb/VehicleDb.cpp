@@ -195,9 +195,10 @@ void listFollowsRow(const std::function<bool(VehicleList&)>& change) {
 
 QString noMatchText(const QString& name, const QString& tons, const QString& base) {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("There doesn't appear to be a vehicle in the database that fits the following criteria:") +
-           crlf + crlf + QStringLiteral("\tName : ") + name + crlf + QStringLiteral("\tTonnage : ") + tons + crlf +
-           QStringLiteral("\tTech Base : ") + base;
+    return QStringLiteral(
+               "There doesn't appear to be a vehicle in the database that fits the following criteria:") +
+           crlf + crlf + QStringLiteral("\tName : ") + name + crlf + QStringLiteral("\tTonnage : ") + tons +
+           crlf + QStringLiteral("\tTech Base : ") + base;
 }
 
 QString withoutTrailingBlanks(const QString& text) {
@@ -288,8 +289,9 @@ std::optional<VehicleList::Choice> chooseLine() {
 QString buildNewFile(const QString& path) {
     const QFileInfo info(path);
     const QString temp = info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.new").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                              QLatin1Char('0')));
+        QStringLiteral(".%1.%2.new")
+            .arg(info.fileName())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     try {
         Database db = Database::create(temp);
         db.transaction([&db] {
@@ -313,8 +315,8 @@ void moveIntoPlace(const QString& temp, const QString& path) {
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
-        throw KError(KError::FileAccess, QStringLiteral("The new database could not be put in place at %1: %2")
-                                             .arg(path, why));
+        throw KError(KError::FileAccess,
+                     QStringLiteral("The new database could not be put in place at %1: %2").arg(path, why));
     }
 }
 
@@ -485,8 +487,7 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
         const BusyScope busy(QStringLiteral("Making new database ") + path + QStringLiteral("..."));
         if (found && extended &&
             askBeforeLoss(QStringLiteral("That database already exists, would you like to overwrite it?"),
-                          QStringLiteral("Database already exists"),
-                          MsgIcon::Information) != MsgAnswer::Yes)
+                          QStringLiteral("Database already exists"), MsgIcon::Information) != MsgAnswer::Yes)
             return;
         if (found) path = *found;
         removeStaleTempFiles(QFileInfo(path).absolutePath());
@@ -556,7 +557,8 @@ void zOpenVhl() {
     });
 }
 
-void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons, const QString& base) {
+void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
+                      const QString& base) {
     State& s = state();
     DesignSheet* sheet = nullptr;
     const bool ok = runReported(QStringLiteral("zRetrieveVhlData"), [&] {
@@ -574,7 +576,8 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             moveToNamed(rs, name);
             const StoredDesign design = StoredDesignCodec::read(rs);
             if (!s.windows)
-                throw KError(KError::ObjectNotSet, QStringLiteral("There is no place to open a design window."));
+                throw KError(KError::ObjectNotSet,
+                             QStringLiteral("There is no place to open a design window."));
             // A second window on one design would let each save over the other's changes.
             if (DesignSheet* open = windowShowing(design)) {
                 s.windows->zBringToFront(*open);
@@ -623,7 +626,8 @@ void zDeleteVhl() {
                 Database::TransactionStart::Immediate);
         }
         if (!deleted) {
-            tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"), MsgIcon::Information);
+            tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"),
+                 MsgIcon::Information);
             zRefreshOpenDialog(true);
             return;
         }

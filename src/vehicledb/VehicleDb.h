@@ -62,7 +62,8 @@ void zDeleteVhl();
 // Builds a new design window from the row of the selection that name stands for (the first row
 // when none does); name, tons and base are also for the messages. A design that a window shows
 // already brings that window to the front instead.
-void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons, const QString& base);
+void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
+                      const QString& base);
 
 // Fills a sheet from a checked stored row as retrieval does, without a window: the command
 // line reads designs this way. KError when the row does not fit the catalogue's lists.

@@ -11,7 +11,7 @@ namespace {
 constexpr int kNameColumns = 50;
 constexpr int kTonsColumns = 4;
 constexpr int kTypeColumns = 8;
-constexpr int kTonsStart = kNameColumns + 1;        // after the blank of column 51
+constexpr int kTonsStart = kNameColumns + 1;                             // after the blank of column 51
 constexpr int kBaseStart = kTonsStart + kTonsColumns + kTypeColumns - 1; // column 63
 
 QString fitted(const QString& text, int columns) {
@@ -194,7 +194,8 @@ std::optional<QString> VehicleList::chosenName(const QString& line) const {
     return m_names.at(m_chosenRow);
 }
 
-QString VehicleList::line(const QString& name, const QString& tons, const QString& type, const QString& base) {
+QString VehicleList::line(const QString& name, const QString& tons, const QString& type,
+                          const QString& base) {
     QString text;
     text.reserve(kBaseStart + 4);
     text += fitted(name, kNameColumns);

@@ -136,9 +136,10 @@ void run(Action action, DesignSheet& s, ScriptedUi& ui) {
 // available list.
 void compareWhole(const DesignSheet& actual, const DesignSheet& expected) {
     for (const DesignFigure& figure : DesignFigures::all())
-        QVERIFY2(figure.read(actual) == figure.read(expected),
-                 qPrintable(QStringLiteral("%1 is \"%2\", not \"%3\"")
-                                .arg(QLatin1String(figure.control), figure.text(actual), figure.text(expected))));
+        QVERIFY2(
+            figure.read(actual) == figure.read(expected),
+            qPrintable(QStringLiteral("%1 is \"%2\", not \"%3\"")
+                           .arg(QLatin1String(figure.control), figure.text(actual), figure.text(expected))));
     QCOMPARE(actual.lvSelectedIndex(), expected.lvSelectedIndex());
     QCOMPARE(actual.lvAvail(), expected.lvAvail());
     QCOMPARE(actual.lvAvailIndex(), expected.lvAvailIndex());

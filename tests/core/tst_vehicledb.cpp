@@ -51,10 +51,10 @@ void insertRow(const QString& path, const QMap<QString, QString>& values) {
 
 QMap<QString, QString> plainRow(const QString& name, const QString& tons = QStringLiteral("20"),
                                 const QString& base = QStringLiteral("0")) {
-    return {{"Base", base},   {"Level", "0"}, {"Type", "0"},    {"Name", name},     {"Ton", tons},
-            {"Spd", "4"},     {"EngType", "0"}, {"HS", "0"},    {"FArm", "0"},      {"RArm", "0"},
-            {"LArm", "0"},    {"RearArm", "0"}, {"TArm", "0"},  {"ArmType", "0"},   {"HasTur", "0"},
-            {"Wpns", ""},     {"Ammo", ""}};
+    return {{"Base", base}, {"Level", "0"},   {"Type", "0"}, {"Name", name},   {"Ton", tons},
+            {"Spd", "4"},   {"EngType", "0"}, {"HS", "0"},   {"FArm", "0"},    {"RArm", "0"},
+            {"LArm", "0"},  {"RearArm", "0"}, {"TArm", "0"}, {"ArmType", "0"}, {"HasTur", "0"},
+            {"Wpns", ""},   {"Ammo", ""}};
 }
 
 bool reportedUnder(const ScriptedUi& ui, const QString& label) {
@@ -151,7 +151,8 @@ void tst_VehicleDb::openNew(const QString& name) {
     m_ui->messages.clear();
 }
 
-std::unique_ptr<DesignSheet> tst_VehicleDb::design(const QString& name, DesignSheet::VehicleType type, int tons) {
+std::unique_ptr<DesignSheet> tst_VehicleDb::design(const QString& name, DesignSheet::VehicleType type,
+                                                   int tons) {
     auto s = std::make_unique<DesignSheet>(m_services);
     s->loadNewDesign();
     s->CmboType_Click(type);
@@ -177,8 +178,8 @@ void tst_VehicleDb::newFileHasItsTablesAndCertification() {
     VehicleDb::setCaptionHandler({});
 
     QCOMPARE(fieldsOf(path, kTable),
-             QStringList({"Base", "Level", "Type", "Name", "Ton", "Spd", "EngType", "HS", "FArm", "RArm", "LArm",
-                          "RearArm", "TArm", "ArmType", "HasTur", "Wpns", "Ammo"}));
+             QStringList({"Base", "Level", "Type", "Name", "Ton", "Spd", "EngType", "HS", "FArm", "RArm",
+                          "LArm", "RearArm", "TArm", "ArmType", "HasTur", "Wpns", "Ammo"}));
     RecordSet cert = Database::open(path).openRecordSet(QStringLiteral("tblCertification"));
     QCOMPARE(cert.recordCount(), 1);
     QCOMPARE(cert.text(QStringLiteral("Certification")), VehicleDb::certificationText());
@@ -188,7 +189,8 @@ void tst_VehicleDb::newFileHasItsTablesAndCertification() {
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("New database created"));
     QCOMPARE(VehicleDb::list().count(), 0);
     // Nothing but the file itself is left in the folder.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tanks.Vhl")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tanks.Vhl")});
 }
 
 void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
@@ -237,8 +239,9 @@ void tst_VehicleDb::newDatabaseQuestions() {
     m_ui->answer(MsgAnswer::No);
     VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
     QCOMPARE(m_ui->messages.size(), 1);
-    QCOMPARE(m_ui->messages.at(0).text, dbPath(QStringLiteral("Tanks.Vhl")) +
-                                            QStringLiteral(" already exists, would you like to overwrite it?"));
+    QCOMPARE(m_ui->messages.at(0).text,
+             dbPath(QStringLiteral("Tanks.Vhl")) +
+                 QStringLiteral(" already exists, would you like to overwrite it?"));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
     QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNoDefaultNo);
     QCOMPARE(names(dbPath(QStringLiteral("Tanks.Vhl"))).size(), 1);
@@ -302,8 +305,9 @@ void tst_VehicleDb::failedCreationLeavesNoFileBehind() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Blocked.Vhl")));
     VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Blocked.Vhl")));
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zMakeNewDB")));
-    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*Vhl*")}, QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("Kestrum.Vhl")});
+    QCOMPARE(
+        QDir(m_dir->path()).entryList({QStringLiteral("*Vhl*")}, QDir::Files | QDir::Hidden | QDir::System),
+        QStringList{QStringLiteral("Kestrum.Vhl")});
     QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 }
@@ -385,7 +389,8 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
         break;
     }
     case BadFile::NoVehicleTable:
-        Database::create(bad).defineTable(QStringLiteral("tblOther"), {{QStringLiteral("A"), FieldKind::ShortText}});
+        Database::create(bad).defineTable(QStringLiteral("tblOther"),
+                                          {{QStringLiteral("A"), FieldKind::ShortText}});
         break;
     case BadFile::MissingField:
         Database::create(bad).defineTable(kTable, {{QStringLiteral("Name"), FieldKind::ShortText}});
@@ -553,7 +558,8 @@ void tst_VehicleDb::awkwardNamesSavedAndOpened() {
     QFETCH(QString, name);
     openNew(QStringLiteral("Kestrum.Vhl"));
     // Names that a wildcard or a quote would confuse with these stand beside them.
-    for (const QString& other : {QStringLiteral("100 Armour"), QStringLiteral("Tank22"), QStringLiteral("OBriens Tank")}) {
+    for (const QString& other :
+         {QStringLiteral("100 Armour"), QStringLiteral("Tank22"), QStringLiteral("OBriens Tank")}) {
         auto o = design(other, DesignSheet::Tracked, 20);
         QVERIFY(o->zDoSave());
     }
@@ -594,8 +600,9 @@ void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
     QVERIFY(!second->wSaved());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
-             QStringLiteral("There is already an Inner Sphere vehicle named Hunter in the database, would you like to "
-                            "overwrite it?"));
+             QStringLiteral(
+                 "There is already an Inner Sphere vehicle named Hunter in the database, would you like to "
+                 "overwrite it?"));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Overwrite?"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
     QCOMPARE(m_ui->messages.at(0).buttons, MsgButtons::YesNoDefaultNo);
@@ -612,15 +619,16 @@ void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
 
 void tst_VehicleDb::otherBaseIsAnotherDesign() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    insertRow(VehicleDb::strLastDB(), plainRow(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("1")));
+    insertRow(VehicleDb::strLastDB(),
+              plainRow(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("1")));
     auto s = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 20);
     QVERIFY(s->zDoSave());
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(names(VehicleDb::strLastDB()).size(), 2);
     // The Clan row is listed, but the design window offers no Clan base: its opening fails
     // as a whole and leaves no window.
-    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("0"),
-                                              QStringLiteral("1")));
+    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
+                                              QStringLiteral("0"), QStringLiteral("1")));
     VehicleDb::zOpenVhl();
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")));
     QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("the stored field Base holds '1' (Clan)")),
@@ -646,8 +654,8 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     insertRow(path, plainRow(QStringLiteral("Hunter II")));
     insertRow(path, plainRow(QStringLiteral(" Hunter ")));
     VehicleDb::zRefreshOpenDialog(true);
-    const QString hunter = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("0"),
-                                             QStringLiteral("0"));
+    const QString hunter = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
+                                             QStringLiteral("0"), QStringLiteral("0"));
 
     m_ui->chooseVehicleLine(hunter);
     VehicleDb::zOpenVhl();
@@ -861,8 +869,8 @@ void tst_VehicleDb::emptyDatabaseAndCancel() {
     QCOMPARE(names(VehicleDb::strLastDB()).size(), 1);
 
     // A line that no row fits any more (another copy deleted it): the criteria are shown.
-    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Gone"), QStringLiteral("20"), QStringLiteral("0"),
-                                              QStringLiteral("0")));
+    m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Gone"), QStringLiteral("20"),
+                                              QStringLiteral("0"), QStringLiteral("0")));
     VehicleDb::zOpenVhl();
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No match"));
@@ -1070,7 +1078,8 @@ void tst_VehicleDb::damagedRowsAreReportedWhole() {
                                 QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("IS"));
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")), qPrintable(m_ui->messages.at(0).text));
-    QVERIFY2(m_ui->messages.at(0).text.contains(QStringLiteral("Hunter")), qPrintable(m_ui->messages.at(0).text));
+    QVERIFY2(m_ui->messages.at(0).text.contains(QStringLiteral("Hunter")),
+             qPrintable(m_ui->messages.at(0).text));
     QVERIFY(m_windows.shown.empty());
     QVERIFY(m_windows.hidden.empty());
     QVERIFY(!LoadingScope::active());
@@ -1093,9 +1102,10 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
     for (const QString& f : fields)
         good << original.text(f);
 
-    const QString pieces[] = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("-1"), QStringLiteral("."),
-                              QStringLiteral("1e308"), QString(QChar(0)), QStringLiteral("Turret"),
-                              QStringLiteral("99999"), QStringLiteral(" "), QStringLiteral("ammo")};
+    const QString pieces[] = {QStringLiteral(","),      QStringLiteral(";"),     QStringLiteral("-1"),
+                              QStringLiteral("."),      QStringLiteral("1e308"), QString(QChar(0)),
+                              QStringLiteral("Turret"), QStringLiteral("99999"), QStringLiteral(" "),
+                              QStringLiteral("ammo")};
     QRandomGenerator random(20261214);
     constexpr int kRounds = 10000;
     int opened = 0;
@@ -1119,7 +1129,8 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
                              pieces[random.bounded(static_cast<int>(std::size(pieces)))]);
                     break;
                 case 2: // one character changed
-                    if (!v.isEmpty()) v[random.bounded(static_cast<int>(v.size()))] = QChar(random.bounded(32, 127));
+                    if (!v.isEmpty())
+                        v[random.bounded(static_cast<int>(v.size()))] = QChar(random.bounded(32, 127));
                     break;
                 default: // another field's value
                     v = good.at(random.bounded(static_cast<int>(good.size())));
@@ -1150,7 +1161,8 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
         }
     });
     QCOMPARE(opened + reported, kRounds);
-    QVERIFY2(opened > 0 && reported > 0, qPrintable(QStringLiteral("%1 opened, %2 reported").arg(opened).arg(reported)));
+    QVERIFY2(opened > 0 && reported > 0,
+             qPrintable(QStringLiteral("%1 opened, %2 reported").arg(opened).arg(reported)));
 }
 
 void tst_VehicleDb::lockedFileIsReportedAndKept() {

@@ -25,7 +25,8 @@ namespace vdb {
 // into catalogue.
 inline bool loadCatalogue(const QString& folder, Catalogue& catalogue) {
     Program::setFolder(folder);
-    if (!QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"), QDir(folder).filePath(QStringLiteral("WeapData.Bin"))))
+    if (!QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
+                     QDir(folder).filePath(QStringLiteral("WeapData.Bin"))))
         return false;
     catalogue = Catalogue();
     WeaponData::zLoadWeaponData(catalogue);
@@ -65,7 +66,8 @@ public:
 
 private:
     std::unique_ptr<DesignSheet> take(DesignSheet& sheet) {
-        auto it = std::find_if(hidden.begin(), hidden.end(), [&](const auto& p) { return p.get() == &sheet; });
+        auto it =
+            std::find_if(hidden.begin(), hidden.end(), [&](const auto& p) { return p.get() == &sheet; });
         if (it == hidden.end()) return nullptr;
         std::unique_ptr<DesignSheet> taken = std::move(*it);
         hidden.erase(it);

@@ -21,8 +21,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>

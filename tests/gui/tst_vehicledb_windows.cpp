@@ -57,9 +57,11 @@ QStringList labelTexts(frmVHL* w) {
     for (QLabel* l : w->valueLabels())
         out << l->objectName() + QLatin1Char('=') + l->text();
     for (const char* combo : {"CmboType", "CmboBase", "CmboLevel", "CmboEng", "CmboArm"})
-        out << QLatin1String(combo) + QLatin1Char('=') + w->findChild<QComboBox*>(QLatin1String(combo))->currentText();
+        out << QLatin1String(combo) + QLatin1Char('=') +
+                   w->findChild<QComboBox*>(QLatin1String(combo))->currentText();
     out << QStringLiteral("TName=") + w->findChild<QLineEdit*>(QStringLiteral("TName"))->text();
-    out << QStringLiteral("CBoxTurret=%1").arg(w->findChild<QCheckBox*>(QStringLiteral("CBoxTurret"))->isChecked());
+    out << QStringLiteral("CBoxTurret=%1")
+               .arg(w->findChild<QCheckBox*>(QStringLiteral("CBoxTurret"))->isChecked());
     return out;
 }
 
@@ -120,7 +122,8 @@ void tst_VehicleDbWindows::init() {
     // First start: the default database is made, with its two messages.
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
-    QCOMPARE(m_tool->windowTitle(), Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
+    QCOMPARE(m_tool->windowTitle(),
+             Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
     m_ui->messages.clear();
 }
 
@@ -146,8 +149,8 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(1);
     auto* avail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
     for (const char* item : {"LRM 10", "Cargo Space"}) {
-        const QModelIndexList found =
-            avail->model()->match(avail->model()->index(0, 0), Qt::DisplayRole, QLatin1String(item), 1, Qt::MatchExactly);
+        const QModelIndexList found = avail->model()->match(avail->model()->index(0, 0), Qt::DisplayRole,
+                                                            QLatin1String(item), 1, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         avail->setCurrentIndex(found.first());
         m_ui->chooseLocation(QStringLiteral("Turret"));
@@ -176,7 +179,8 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     QCOMPARE(back->windowTitle(), QStringLiteral("Road Runner"));
     // Opened at the next cascade step, right of and below the first.
     const QPoint step = back->pos() - firstAt - QPoint(Twips::toPixels(100), Twips::toPixels(100));
-    QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1, "not one cascade step apart"); // twips round to pixels
+    QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1,
+             "not one cascade step apart"); // twips round to pixels
     gui::grab(back, QStringLiteral("frmVHL-reopened"));
     // A freshly opened design closes without a question.
     QVERIFY(back->close());
@@ -185,8 +189,10 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
 
 void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
     VehicleList list;
-    list.setLines({VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("60"), QStringLiteral("1"), QStringLiteral("1")),
-                   VehicleList::line(QStringLiteral("Scout"), QStringLiteral("100"), QStringLiteral("3"), QStringLiteral("0"))});
+    list.setLines({VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("60"), QStringLiteral("1"),
+                                     QStringLiteral("1")),
+                   VehicleList::line(QStringLiteral("Scout"), QStringLiteral("100"), QStringLiteral("3"),
+                                     QStringLiteral("0"))});
     frmOpen window(list);
     QCOMPARE(window.windowTitle(), QStringLiteral("Select Vehicle"));
     auto* box = window.findChild<QListView*>(QStringLiteral("LBoxVhls"));
@@ -231,9 +237,12 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
     });
     click("tButOpt");
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")), QStringLiteral("0,1,False,True"));
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Openlast")), QStringLiteral("1"));
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")), QStringLiteral("1"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")),
+             QStringLiteral("0,1,False,True"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Openlast")),
+             QStringLiteral("1"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")),
+             QStringLiteral("1"));
     QStringList order;
     for (const QString& line : VehicleDb::list().lines())
         order << line.left(50).trimmed();
@@ -245,7 +254,8 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
     click("tButOpt");
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")), QStringLiteral("0,1,False,True"));
+    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")),
+             QStringLiteral("0,1,False,True"));
     int shownKey = -1;
     whenShown(QStringLiteral("frmSett"), [&shownKey](QWidget* w) {
         shownKey = w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->currentIndex();

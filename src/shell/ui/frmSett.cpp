@@ -58,7 +58,8 @@ frmSett::frmSett(const Settings::Position& mainWindow, QWidget* parent)
     Twips::place(PButOk, 3120, 3480, 1335, 375);
 
     connect(PButCancel, &QPushButton::clicked, this, [this] { hide(); });
-    connect(PButOk, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("PButOk"), [this] { PButOk_Click(); }); });
+    connect(PButOk, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("PButOk"), [this] { PButOk_Click(); }); });
 
     zSetUpCombos();
     zReadINI(mainWindow);
@@ -107,7 +108,8 @@ void frmSett::PButOk_Click() {
 
 void frmSett::closeEvent(QCloseEvent* event) {
     guarded(objectName(), [this] {
-        Settings::zStoreOptionsPosition({Twips::fromPixels(frameGeometry().top()), Twips::fromPixels(frameGeometry().left())});
+        Settings::zStoreOptionsPosition(
+            {Twips::fromPixels(frameGeometry().top()), Twips::fromPixels(frameGeometry().left())});
     });
     QDialog::closeEvent(event);
     // Closing by the close box (or at shutdown) unloads the window: its next showing is a new

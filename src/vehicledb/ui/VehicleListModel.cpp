@@ -2,7 +2,8 @@
 
 #include "vehicledb/VehicleList.h"
 
-VehicleListModel::VehicleListModel(VehicleList& list, QObject* parent) : QAbstractListModel(parent), m_list(&list) {
+VehicleListModel::VehicleListModel(VehicleList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(&list) {
     // A refill resets the view; a change of one row moves only its line, so the view keeps its
     // place in a long list.
     connect(&list, &VehicleList::changed, this, [this] {
