@@ -673,9 +673,10 @@ int importDesigns(const CommandLine& line, const Catalogue& catalogue) {
     const DesignFileImport::Counts counts = DesignFileImport::store(
         db, designs, [&line](const StoredDesign&) { return line.replace ? Clash::Replace : Clash::Refuse; });
     db.close();
-    note(QStringLiteral("%1: %2 designs imported, %3 of them replacing stored ones")
-             .arg(line.file)
-             .arg(counts.added + counts.replaced)
+    const int imported = counts.added + counts.replaced;
+    note(QStringLiteral("%1: %2 imported, %3 of them replacing stored ones")
+             .arg(line.file,
+                  imported == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(imported))
              .arg(counts.replaced));
     return ExitCode::Success;
 }
