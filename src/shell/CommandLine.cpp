@@ -211,6 +211,7 @@ QString CommandLine::versionText() {
 QString CommandLine::helpText() {
     return QStringLiteral(
         "Usage: kestrum                     start the program with its windows\n"
+        "       kestrum FILE.vhl            start the windows with that vehicle database open\n"
         "       kestrum COMMAND FILE.vhl [ARGUMENTS] [OPTIONS]\n"
         "\n"
         "Without arguments the program opens its windows. With a command it opens none, needs no\n"

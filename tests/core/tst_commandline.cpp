@@ -132,6 +132,10 @@ private Q_SLOTS:
               "--sheet", "--format",  "--one-file", "--all",   "--help", "--version", "Exit status",
               "import",  "--replace", "--quiet",    "--paper", "--to -", "json",      "wildcards"})
             QVERIFY2(help.contains(QLatin1String(word)), word);
+        // A file manager runs the program with one file, which opens with the windows.
+        QVERIFY(help.contains(QRegularExpression(
+            QStringLiteral("^ +kestrum FILE\\.vhl +start the windows with that vehicle database open$"),
+            QRegularExpression::MultilineOption)));
     }
 
     void exportNames_data() {
