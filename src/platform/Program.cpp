@@ -17,6 +17,7 @@ public:
     QString askLocation(const QString&, const QStringList&) override { return QStringLiteral("NONE"); }
     QString askAmount(const QString&, const QString&, const std::optional<QString>&) override { return {}; }
     QString chooseVehicle() override { return {}; }
+    QStringList chooseVehicles() override { return {}; }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 };

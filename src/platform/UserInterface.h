@@ -66,6 +66,10 @@ public:
     // line as it stands (trailing blanks included), or "" when the user cancelled.
     virtual QString chooseVehicle() = 0;
 
+    // The same window letting the user choose several lines: returns them as they stand, in the
+    // order of the list, or none when the user cancelled.
+    virtual QStringList chooseVehicles() = 0;
+
     // The status line of the main window; empty text clears it.
     virtual void setStatusText(const QString& text) = 0;
 

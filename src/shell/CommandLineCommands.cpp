@@ -343,6 +343,7 @@ public:
         return m_outer.askAmount(caption, description, kept);
     }
     QString chooseVehicle() override { return QString(); }
+    QStringList chooseVehicles() override { return QStringList(); }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 

@@ -14,6 +14,7 @@ public:
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
     QString chooseVehicle() override { return QString(); }
+    QStringList chooseVehicles() override { return QStringList(); }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
 

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace DesignFileCommands {
 
 namespace {
@@ -27,17 +29,10 @@ void tell(const QString& text, const QString& title, MsgIcon icon) {
     Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
 }
 
-// The stored design the user chooses in the vehicle list; none after Cancel.
-std::optional<StoredDesign> chosenDesign() {
-    if (VehicleDb::rsVehicles().recordCount() == 0) {
-        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
-             MsgIcon::Stop);
-        return std::nullopt;
-    }
-    const QString line = Program::ui().chooseVehicle();
-    if (line.trimmed().isEmpty()) return std::nullopt;
+// The stored design of a line chosen in the vehicle list, the nth of the lines chosen together.
+std::optional<StoredDesign> designOfLine(const QString& line, int nth) {
     VehicleList::Choice choice = VehicleList::parse(line);
-    if (const std::optional<QString> stored = VehicleDb::list().chosenName(line)) choice.name = *stored;
+    if (const std::optional<QString> stored = VehicleDb::list().chosenName(line, nth)) choice.name = *stored;
     RecordSet rs = VehicleDb::dbVehicles().openRecordSet(
         VehicleDb::zOpenSelection(choice.name, choice.tons, choice.baseCode), RecordSet::Snapshot);
     // Among names that contain the chosen one, the name itself.
@@ -48,6 +43,25 @@ std::optional<StoredDesign> chosenDesign() {
     rs.moveFirst();
     if (rs.eof()) return std::nullopt;
     return StoredDesignCodec::read(rs);
+}
+
+// The stored designs the user chooses in the vehicle list, in its order; none after Cancel.
+QList<StoredDesign> chosenDesigns() {
+    // The list, as Open and Delete ask: after a save the record set is the one the new row went
+    // through, which does not hold every row.
+    if (VehicleDb::list().count() == 0) {
+        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
+             MsgIcon::Stop);
+        return {};
+    }
+    const QStringList lines = Program::ui().chooseVehicles();
+    QList<StoredDesign> designs;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty()) continue;
+        if (std::optional<StoredDesign> design = designOfLine(lines.at(i), i))
+            designs.append(std::move(*design));
+    }
+    return designs;
 }
 
 QString overwriteText(const StoredDesign& design) {
@@ -61,10 +75,11 @@ QString overwriteText(const StoredDesign& design) {
 } // namespace
 
 void exportDesigns(const std::optional<StoredDesign>& openDesign) {
-    const std::optional<StoredDesign> design = openDesign ? openDesign : chosenDesign();
-    if (!design) return;
+    const QList<StoredDesign> designs = openDesign ? QList<StoredDesign>{*openDesign} : chosenDesigns();
+    if (designs.isEmpty()) return;
     // A design without a name could never be told from another where it is imported.
-    if (design->name.isEmpty()) {
+    if (std::any_of(designs.cbegin(), designs.cend(),
+                    [](const StoredDesign& d) { return d.name.isEmpty(); })) {
         tell(QStringLiteral("Give the design a name before exporting it."), QStringLiteral("Export Designs"),
              MsgIcon::Stop);
         return;
@@ -82,7 +97,8 @@ void exportDesigns(const std::optional<StoredDesign>& openDesign) {
     try {
         if (!file.open(QIODevice::WriteOnly)) throw FileProblem{file.errorString()};
         DesignFileJson::Writer writer(file);
-        writer.add(*design);
+        for (const StoredDesign& design : designs)
+            writer.add(design);
         writer.finish();
         if (!file.commit()) throw FileProblem{file.errorString()};
     } catch (const FileProblem& problem) {

@@ -11,8 +11,8 @@ struct Catalogue;
 
 namespace DesignFileCommands {
 
-// Writes the open design, or else the design chosen in the vehicle list, to a design file the
-// user names; a file that exists is written over only when the user says so.
+// Writes the open design, or else the designs chosen together in the vehicle list, to one design
+// file the user names; a file that exists is written over only when the user says so.
 void exportDesigns(const std::optional<StoredDesign>& openDesign);
 
 // Reads a design file the user chooses, checked whole, and saves each design into the open

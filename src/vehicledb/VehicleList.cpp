@@ -32,7 +32,7 @@ QString VehicleList::baseText(const QString& base) {
 }
 
 void VehicleList::clear() {
-    m_chosenRow = -1;
+    m_chosenRows.clear();
     m_rowids.clear();
     m_keys.clear();
     m_holdsRows = false;
@@ -52,7 +52,7 @@ void VehicleList::setLines(QStringList lines, QStringList names) {
     m_holdsRows = false;
     m_sortText.clear();
     m_descending.clear();
-    m_chosenRow = -1;
+    m_chosenRows.clear();
     Q_EMIT changed();
 }
 
@@ -74,7 +74,7 @@ void VehicleList::setRows(const QList<Row>& rows, const QString& sortText, const
     m_holdsRows = true;
     m_sortText = sortText;
     m_descending = descending;
-    m_chosenRow = -1;
+    m_chosenRows.clear();
     Q_EMIT changed();
 }
 
@@ -152,7 +152,7 @@ void VehicleList::removeAt(int index) {
 
 bool VehicleList::putRow(const Row& row) {
     if (!m_holdsRows || row.keys.size() != m_descending.size()) return false;
-    m_chosenRow = -1;
+    m_chosenRows.clear();
     const int old = indexOf(row.rowid);
     // The first line that does not sort before the row. The row's old line, if any, is still
     // in the list and in its place, so the lines stay sorted for the search.
@@ -183,15 +183,16 @@ bool VehicleList::putRow(const Row& row) {
 bool VehicleList::removeRow(qint64 rowid) {
     const int index = m_holdsRows ? indexOf(rowid) : -1;
     if (index < 0) return false;
-    m_chosenRow = -1;
+    m_chosenRows.clear();
     removeAt(index);
     return true;
 }
 
-std::optional<QString> VehicleList::chosenName(const QString& line) const {
-    if (m_chosenRow < 0 || m_chosenRow >= m_names.size() || m_lines.at(m_chosenRow) != line)
-        return std::nullopt;
-    return m_names.at(m_chosenRow);
+std::optional<QString> VehicleList::chosenName(const QString& line, int nth) const {
+    if (nth < 0 || nth >= m_chosenRows.size()) return std::nullopt;
+    const int row = m_chosenRows.at(nth);
+    if (row < 0 || row >= m_names.size() || m_lines.at(row) != line) return std::nullopt;
+    return m_names.at(row);
 }
 
 QString VehicleList::line(const QString& name, const QString& tons, const QString& type,

@@ -47,13 +47,16 @@ public:
     // numbers by number, then texts in the files' text order, then other data byte by byte.
     static int compareValues(const QVariant& a, const QVariant& b);
 
-    // The row of the line last chosen in the selection window, -1 when none; forgotten when the
-    // lines change. Names that differ only by blanks at their end give lines that read the same,
-    // and only the row chosen tells them apart.
-    void setChosenRow(int row) { m_chosenRow = row; }
-    int chosenRow() const { return m_chosenRow; }
-    // The stored name of the chosen row when line is that row's line.
-    std::optional<QString> chosenName(const QString& line) const;
+    // The rows of the lines last chosen in the selection window, in the order of the lines;
+    // forgotten when the lines change. Names that differ only by blanks at their end give lines
+    // that read the same, and only the row chosen tells them apart.
+    void setChosenRow(int row) { m_chosenRows = row < 0 ? QList<int>() : QList<int>{row}; }
+    void setChosenRows(const QList<int>& rows) { m_chosenRows = rows; }
+    // The first chosen row, -1 when none.
+    int chosenRow() const { return m_chosenRows.isEmpty() ? -1 : m_chosenRows.constFirst(); }
+    const QList<int>& chosenRows() const { return m_chosenRows; }
+    // The stored name of the nth chosen row when line is that row's line.
+    std::optional<QString> chosenName(const QString& line, int nth = 0) const;
 
     // "Tracked", "Wheeled", "Hover" or "VTOL" for a stored Type.
     static QString typeText(const QString& type);
@@ -97,5 +100,5 @@ private:
     bool m_holdsRows = false;
     QString m_sortText;
     QList<bool> m_descending;
-    int m_chosenRow = -1;
+    QList<int> m_chosenRows;
 };

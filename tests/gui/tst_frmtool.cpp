@@ -861,8 +861,29 @@ void tst_frmTool::designFilesFromTheFileMenu() {
                  QStringLiteral("design 1 (\"Ghost\"): The field \"base\" is missing")),
              qPrintable(m_ui->messages.last().text));
     QCOMPARE(VehicleDb::list().count(), 1);
-    QCOMPARE(m_ui->unscripted, 0);
+
+    // With no design window open, every design chosen in the vehicle list goes into one file.
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Scout"));
+    w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+    QCOMPARE(VehicleDb::list().count(), 2);
+    const StoredDesign scout = StoredDesignCodec::fromSheet(w->sheet());
     w->sheet().setWSaved(true);
+    delete w;
+    QVERIFY(!frmVHL::lastActive());
+    const int messagesBefore = static_cast<int>(m_ui->messages.size());
+    m_ui->chooseVehicleLines(VehicleDb::list().lines());
+    const QString both = m_dir->filePath(QStringLiteral("both.json"));
+    m_ui->chooseFile(both);
+    m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
+    QCOMPARE(m_ui->messages.size(), messagesBefore);
+    QStringList names;
+    for (const StoredDesign& d : DesignFileJson::read(both, m_app.catalogue()))
+        names.append(d.name);
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("Hunter"), QStringLiteral("Scout")}));
+    QVERIFY(DesignFileJson::read(both, m_app.catalogue()).contains(scout));
+    QCOMPARE(m_ui->unscripted, 0);
 }
 
 QTEST_MAIN(tst_frmTool)

@@ -76,6 +76,7 @@ private Q_SLOTS:
 
     void saveAndReopenShowEveryLabelAgain();
     void selectionWindowReturnsTheLineAsItStands();
+    void selectionWindowChoosesSeveralForExport();
     void optionsWindowWritesAndKeepsItsChoices();
     void shutdownStoresPositionAndLastDatabase();
     void openLastHoldsFromItsOk();
@@ -217,6 +218,71 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
     QCOMPARE(list.chosenRow(), -1);
     whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(window.zChoose(), QString());
+}
+
+void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
+    const QString longName = QStringLiteral("Longbow Heavy Support Vehicle Mark Two Extended Range");
+    VehicleList list;
+    list.setLines(
+        {VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("60"), QStringLiteral("1"),
+                           QStringLiteral("1")),
+         VehicleList::line(QStringLiteral("Scout"), QStringLiteral("100"), QStringLiteral("3"),
+                           QStringLiteral("0")),
+         VehicleList::line(longName, QStringLiteral("80"), QStringLiteral("0"), QStringLiteral("0"))},
+        {QStringLiteral("Hunter"), QStringLiteral("Scout"), longName});
+    frmOpen window(list);
+    auto* box = window.findChild<QListView*>(QStringLiteral("LBoxVhls"));
+    auto* ok = window.findChild<QPushButton*>(QStringLiteral("PButOK"));
+    QVERIFY(box && ok);
+    const auto click = [box](int row, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, keys,
+                          box->visualRect(box->model()->index(row, 0)).center());
+    };
+    QString caption;
+    bool okShown = false;
+
+    // Mouse: a click, then Ctrl and a click further down; OK takes both, in the list's order.
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        okShown = ok->isVisible();
+        click(2);
+        click(0, Qt::ControlModifier);
+        gui::grab(shown, QStringLiteral("frmOpen-several"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(window.chooseSeveral(), QStringList({list.lines().at(0), list.lines().at(2)}));
+    QCOMPARE(caption, QStringLiteral("Select Vehicles"));
+    QVERIFY(okShown);
+    QCOMPARE(list.chosenRows(), QList<int>({0, 2}));
+    // The long name is cut in its line; the second line chosen still gives it whole.
+    QCOMPARE(list.chosenName(list.lines().at(2), 1), std::optional<QString>(longName));
+
+    // Keyboard: Shift and the arrow widen the selection, Enter takes it.
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        click(0);
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QCOMPARE(window.chooseSeveral(), QStringList({list.lines().at(0), list.lines().at(1)}));
+
+    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    QCOMPARE(window.chooseSeveral(), QStringList());
+    QVERIFY(list.chosenRows().isEmpty());
+
+    // Open and Delete afterwards: one line, no OK, the old caption; Enter still cancels.
+    qsizetype selected = 0;
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        okShown = ok->isVisible();
+        click(0);
+        click(2, Qt::ControlModifier);
+        selected = box->selectionModel()->selectedRows().size();
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(caption, QStringLiteral("Select Vehicle"));
+    QVERIFY(!okShown);
+    QCOMPARE(selected, qsizetype(1));
 }
 
 void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {

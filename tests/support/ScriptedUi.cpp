@@ -73,6 +73,15 @@ QString ScriptedUi::chooseVehicle() {
     return m_vehicles.dequeue();
 }
 
+QStringList ScriptedUi::chooseVehicles() {
+    ++vehicleChoices;
+    if (m_vehicleLists.isEmpty()) {
+        ++unscripted;
+        return QStringList();
+    }
+    return m_vehicleLists.dequeue();
+}
+
 void ScriptedUi::setStatusText(const QString& text) {
     statusTexts.append(text);
     if (onStatusText) onStatusText(text);

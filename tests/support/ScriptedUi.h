@@ -42,6 +42,8 @@ public:
     void typeAmount(const QString& amount) { m_amounts.enqueue(amount); }
     // Lines chosen in the next selection windows; an empty text cancels.
     void chooseVehicleLine(const QString& line) { m_vehicles.enqueue(line); }
+    // Lines chosen together in the next selection windows that take several; none cancels.
+    void chooseVehicleLines(const QStringList& lines) { m_vehicleLists.enqueue(lines); }
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -52,6 +54,7 @@ public:
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
     QString chooseVehicle() override;
+    QStringList chooseVehicles() override;
     void setStatusText(const QString& text) override;
     void setPointer(Pointer pointer) override { pointers.append(pointer); }
 
@@ -94,4 +97,5 @@ private:
     QQueue<QString> m_locations;
     QQueue<QString> m_amounts;
     QQueue<QString> m_vehicles;
+    QQueue<QStringList> m_vehicleLists;
 };

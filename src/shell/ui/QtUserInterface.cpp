@@ -203,6 +203,10 @@ QString QtUserInterface::chooseVehicle() {
     return selectionWindow().zChoose();
 }
 
+QStringList QtUserInterface::chooseVehicles() {
+    return selectionWindow().chooseSeveral();
+}
+
 void QtUserInterface::setStatusText(const QString& text) {
     if (m_statusLine) m_statusLine->setText(text);
 }

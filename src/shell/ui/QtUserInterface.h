@@ -29,6 +29,7 @@ public:
     QString askAmount(const QString& caption, const QString& description,
                       const std::optional<QString>& keptValue) override;
     QString chooseVehicle() override;
+    QStringList chooseVehicles() override;
     void setStatusText(const QString& text) override;
     void setPointer(Pointer pointer) override;
 
