@@ -4,6 +4,7 @@
 // as text, no record set, no order, no list lines). Each operation is the whole command as the
 // user starts it, with the list refilled afterwards where the command does that.
 
+#include "BenchDesigns.h"
 #include "BenchTiming.h"
 #include "ScriptedUi.h"
 
@@ -65,31 +66,7 @@ double bareRead(const QString& path) {
 
 void fill(const QString& path) {
     Database db = Database::open(path);
-    const QString names[] = {QStringLiteral("Hunter"), QStringLiteral("Scout"), QStringLiteral("Warden"),
-                             QStringLiteral("Striker")};
-    db.transaction([&] {
-        RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"), RecordSet::Updatable);
-        for (int i = 0; i < kDesigns; ++i) {
-            StoredDesign d;
-            d.base = QStringLiteral("0");
-            d.level = QStringLiteral("0");
-            d.type = QString::number(i % 3);
-            d.name = QStringLiteral("%1 %2").arg(names[i % 4]).arg(i);
-            d.tons = QString::number(5 * (1 + i % 10));
-            d.speed = QStringLiteral("4");
-            d.engine = QStringLiteral("0");
-            d.heatSinks = QStringLiteral("0");
-            d.frontArmour = d.rightArmour = d.leftArmour = d.rearArmour = QStringLiteral("4");
-            d.turretArmour = QStringLiteral("0");
-            d.armourType = QStringLiteral("0");
-            d.hasTurret = QStringLiteral("0");
-            d.weapons = QStringLiteral("Medium Laser;Front Side,Machine Gun;Rear Side,Cargo Space;Body;1");
-            d.ammo = QStringLiteral("Machine Gun ammo;0.5;100");
-            rs.addNew();
-            StoredDesignCodec::write(d, rs);
-            rs.update();
-        }
-    });
+    bench::fillDesigns(db, kDesigns, 3, 10, 1);
 }
 
 } // namespace

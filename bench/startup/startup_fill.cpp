@@ -2,12 +2,11 @@
 // folder, made as the program makes it, holding the given number of designs. startup.sh points
 // the program's data folder there.
 //   startup_fill FOLDER DESIGNS
+#include "BenchDesigns.h"
 #include "ScriptedUi.h"
 
 #include "platform/Database.h"
 #include "platform/Program.h"
-#include "vehicledb/StoredDesign.h"
-#include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <QCoreApplication>
@@ -37,30 +36,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     Database db = Database::open(path);
-    const QString names[] = {QStringLiteral("Hunter"), QStringLiteral("Scout"), QStringLiteral("Warden"),
-                             QStringLiteral("Striker")};
-    db.transaction([&] {
-        RecordSet rs = db.openRecordSet(StoredDesignCodec::table(), RecordSet::Updatable);
-        for (int i = 0; i < designs; ++i) {
-            StoredDesign d;
-            d.base = QString::number(i % 2);
-            d.level = QStringLiteral("0");
-            d.type = QString::number(i % 4);
-            d.name = QStringLiteral("%1 %2").arg(names[i % 4]).arg(i);
-            d.tons = QString::number(5 * (1 + i % 20));
-            d.speed = QStringLiteral("4");
-            d.engine = QStringLiteral("0");
-            d.heatSinks = QStringLiteral("0");
-            d.frontArmour = d.rightArmour = d.leftArmour = d.rearArmour = QStringLiteral("4");
-            d.turretArmour = QStringLiteral("0");
-            d.armourType = QStringLiteral("0");
-            d.hasTurret = QStringLiteral("0");
-            d.weapons = QStringLiteral("Medium Laser;Front Side,Machine Gun;Rear Side,Cargo Space;Body;1");
-            d.ammo = QStringLiteral("Machine Gun ammo;0.5;100");
-            rs.addNew();
-            StoredDesignCodec::write(d, rs);
-            rs.update();
-        }
-    });
+    bench::fillDesigns(db, designs, 4, 20, 2);
     return 0;
 }
