@@ -31,16 +31,16 @@ enum Column : int {
 // is mounted, then its combat value and cost.
 namespace SelCol {
 enum Column : int {
-    Type = 1,
-    Heat,
-    Damage,
-    Minimum,
-    Short,
-    Medium,
-    Long,
-    Tonnage,
-    Criticals,
-    Shots,
+    Type = AvailCol::Type,
+    Heat = AvailCol::Heat,
+    Damage = AvailCol::Damage,
+    Minimum = AvailCol::Minimum,
+    Short = AvailCol::Short,
+    Medium = AvailCol::Medium,
+    Long = AvailCol::Long,
+    Tonnage = AvailCol::Tonnage,
+    Criticals = AvailCol::Criticals,
+    Shots = AvailCol::Shots,
     Location,
     CV,
     Cost
