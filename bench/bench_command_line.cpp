@@ -6,6 +6,7 @@
 // painted and released one at a time, so the two should be about the same.
 
 #include "BenchTiming.h"
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/WeaponData.h"
@@ -79,8 +80,7 @@ StoredDesign makeDesign(const Catalogue& catalogue, DesignSheet::VehicleType typ
 
 void fillDatabase(const QString& path, const QList<StoredDesign>& kinds, int count) {
     ScriptedUi quiet;
-    VehicleDb::zMakeNewVhlDB(path);
-    VehicleDb::reset();
+    makeVehicleFile(path);
     Database db = Database::open(path);
     db.transaction([&] {
         RecordSet rs = db.openRecordSet(StoredDesignCodec::table(), RecordSet::Updatable);

@@ -91,14 +91,14 @@ int main(int argc, char* argv[]) {
     }
     const QString path = VehicleDb::defaultPath();
     fill(path);
-    VehicleDb::zRefreshOpenDialog(true);
-    if (VehicleDb::list().count() != kDesigns) {
-        std::fprintf(stderr, "the list holds %d lines\n", VehicleDb::list().count());
+    application.vehicles().zRefreshOpenDialog(true);
+    if (application.vehicles().list().count() != kDesigns) {
+        std::fprintf(stderr, "the list holds %d lines\n", application.vehicles().list().count());
         return 1;
     }
 
     const double floor = bareRead(path);
-    const double refresh = timeIt([] { VehicleDb::zRefreshOpenDialog(true); });
+    const double refresh = timeIt([&] { application.vehicles().zRefreshOpenDialog(true); });
 
     frmVHL* w = tool.zNewVehicle();
     int saved = 0;
@@ -107,19 +107,20 @@ int main(int argc, char* argv[]) {
         w->sheet().zDoSave();
     });
     const double overwrite = timeIt([&] { w->sheet().zDoSave(); }, [&] { ui.answer(MsgAnswer::Yes); });
-    const QString line = VehicleDb::list().lines().at(kDesigns / 2);
-    const double open = timeIt([] { VehicleDb::zOpenVhl(); },
+    const QString line = application.vehicles().list().lines().at(kDesigns / 2);
+    const double open = timeIt([&] { application.vehicles().zOpenVhl(); },
                                [&] {
                                    for (QWidget* other : LoadedWindows::newestFirst())
                                        if (auto* d = qobject_cast<frmVHL*>(other); d && d != w) delete d;
                                    ui.chooseVehicleLine(line);
                                });
     int deleteAt = 0;
-    const double remove = timeIt([] { VehicleDb::zDeleteVhl(); },
-                                 [&] {
-                                     ui.chooseVehicleLine(VehicleDb::list().lines().at(deleteAt++ * 7));
-                                     ui.answer(MsgAnswer::Yes);
-                                 });
+    const double remove =
+        timeIt([&] { application.vehicles().zDeleteVhl(); },
+               [&] {
+                   ui.chooseVehicleLine(application.vehicles().list().lines().at(deleteAt++ * 7));
+                   ui.answer(MsgAnswer::Yes);
+               });
     const QList<QWidget*> windows = LoadedWindows::newestFirst();
     const int opened = static_cast<int>(std::count_if(
         windows.begin(), windows.end(), [](QWidget* x) { return qobject_cast<frmVHL*>(x) != nullptr; }));

@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
     Program::setFolder(StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath()));
     Program::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    QtUserInterface ui;
-    Program::setUserInterface(&ui);
     QtPrinter printer;
     Application application(printer);
+    QtUserInterface ui(application.vehicles().list());
+    Program::setUserInterface(&ui);
 
     // A start-up that ended the program (no weapon data, or a failure) is a failed run.
     int result = 1;

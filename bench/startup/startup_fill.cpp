@@ -3,6 +3,7 @@
 // the program's data folder there.
 //   startup_fill FOLDER DESIGNS
 #include "BenchDesigns.h"
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 
 #include "platform/Database.h"
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
     Program::setDataFolder(QString::fromLocal8Bit(argv[1]));
     ScriptedUi ui;
     const QString path = VehicleDb::defaultPath();
-    VehicleDb::zMakeNewVhlDB(path);
+    makeVehicleFile(path);
     if (!QFileInfo::exists(path)) {
         std::fprintf(stderr, "no database was made at %s\n", qPrintable(path));
         return 1;

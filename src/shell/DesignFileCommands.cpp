@@ -30,10 +30,10 @@ void tell(const QString& text, const QString& title, MsgIcon icon) {
 }
 
 // The stored design of a line chosen in the vehicle list, the nth of the lines chosen together.
-std::optional<StoredDesign> designOfLine(const QString& line, int nth) {
+std::optional<StoredDesign> designOfLine(VehicleDb& vehicles, const QString& line, int nth) {
     VehicleList::Choice choice = VehicleList::parse(line);
-    if (const std::optional<QString> stored = VehicleDb::list().chosenName(line, nth)) choice.name = *stored;
-    RecordSet rs = VehicleDb::dbVehicles().openRecordSet(
+    if (const std::optional<QString> stored = vehicles.list().chosenName(line, nth)) choice.name = *stored;
+    RecordSet rs = vehicles.dbVehicles().openRecordSet(
         VehicleDb::zOpenSelection(choice.name, choice.tons, choice.baseCode), RecordSet::Snapshot);
     // Among names that contain the chosen one, the name itself.
     const QString field = StoredDesignCodec::name(StoredDesignCodec::Field::Name);
@@ -46,10 +46,10 @@ std::optional<StoredDesign> designOfLine(const QString& line, int nth) {
 }
 
 // The stored designs the user chooses in the vehicle list, in its order; none after Cancel.
-QList<StoredDesign> chosenDesigns() {
+QList<StoredDesign> chosenDesigns(VehicleDb& vehicles) {
     // The list, as Open and Delete ask: after a save the record set is the one the new row went
     // through, which does not hold every row.
-    if (VehicleDb::list().count() == 0) {
+    if (vehicles.list().count() == 0) {
         tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
              MsgIcon::Stop);
         return {};
@@ -58,7 +58,7 @@ QList<StoredDesign> chosenDesigns() {
     QList<StoredDesign> designs;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty()) continue;
-        if (std::optional<StoredDesign> design = designOfLine(lines.at(i), i))
+        if (std::optional<StoredDesign> design = designOfLine(vehicles, lines.at(i), i))
             designs.append(std::move(*design));
     }
     return designs;
@@ -74,8 +74,9 @@ QString overwriteText(const StoredDesign& design) {
 
 } // namespace
 
-void exportDesigns(const std::optional<StoredDesign>& openDesign) {
-    const QList<StoredDesign> designs = openDesign ? QList<StoredDesign>{*openDesign} : chosenDesigns();
+void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openDesign) {
+    const QList<StoredDesign> designs =
+        openDesign ? QList<StoredDesign>{*openDesign} : chosenDesigns(vehicles);
     if (designs.isEmpty()) return;
     // A design without a name could never be told from another where it is imported.
     if (std::any_of(designs.cbegin(), designs.cend(),
@@ -84,7 +85,7 @@ void exportDesigns(const std::optional<StoredDesign>& openDesign) {
              MsgIcon::Stop);
         return;
     }
-    QString path = zGetSaveFile(VehicleDb::CMDlg1(), QStringLiteral("Export Designs"), kFilter, 1);
+    QString path = zGetSaveFile(vehicles.CMDlg1(), QStringLiteral("Export Designs"), kFilter, 1);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
     if (QFileInfo::exists(path) &&
@@ -106,10 +107,10 @@ void exportDesigns(const std::optional<StoredDesign>& openDesign) {
     }
 }
 
-void importDesigns(const Catalogue& catalogue) {
-    Database db = VehicleDb::dbVehicles();
+void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
+    Database db = vehicles.dbVehicles();
     if (!db.isOpen()) throw KError(KError::ObjectClosed, QStringLiteral("The database is not open"));
-    const QString path = zGetOpenFile(VehicleDb::CMDlg1(), QStringLiteral("Import Designs"), kFilter, 1);
+    const QString path = zGetOpenFile(vehicles.CMDlg1(), QStringLiteral("Import Designs"), kFilter, 1);
     if (path.isEmpty()) return;
     QList<StoredDesign> designs;
     {
@@ -146,7 +147,7 @@ void importDesigns(const Catalogue& catalogue) {
             return;
         }
     }
-    VehicleDb::zRefreshOpenDialog(true);
+    vehicles.zRefreshOpenDialog(true);
 }
 
 } // namespace DesignFileCommands

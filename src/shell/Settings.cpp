@@ -10,9 +10,6 @@
 
 namespace {
 
-int g_savePositions = 1;
-int g_openLast = 0;
-
 constexpr int kFarOff = 30000;
 constexpr int kToolDefault = 10;
 
@@ -58,56 +55,42 @@ QString trueFalse(bool value) {
 
 } // namespace
 
-namespace Settings {
-
-int wSavePositions() {
-    return g_savePositions;
-}
-
-void setWSavePositions(int value) {
-    g_savePositions = value;
-}
-
-int wOpenLast() {
-    return g_openLast;
-}
-
-Position zReadINI() {
+Settings::Position Settings::zReadINI() {
     const QString tool = SettingsStore::read(kWindows, QStringLiteral("Tool"));
-    VehicleDb::setStrLastDB(SettingsStore::read(kBoot, kLastDb));
+    m_vehicles.setStrLastDB(SettingsStore::read(kBoot, kLastDb));
     Position p = position(tool).value_or(Position{kToolDefault, kToolDefault});
     if (p.top > kFarOff) p.top = kToolDefault;
     if (p.left > kFarOff) p.left = kToolDefault;
-    g_savePositions = flag(QStringLiteral("SavePositions"), 1);
-    g_openLast = flag(QStringLiteral("OpenLast"), 0);
+    m_savePositions = flag(QStringLiteral("SavePositions"), 1);
+    m_openLast = flag(QStringLiteral("OpenLast"), 0);
     zUpdateSort();
     return p;
 }
 
-void zUpdateSort() {
-    VehicleDb::setStrSortOrder(
+void Settings::zUpdateSort() {
+    m_vehicles.setStrSortOrder(
         VehicleSort::sortOrderFromEntry(SettingsStore::read(kSettings, QStringLiteral("Sort"))));
 }
 
-void zStoreOnShutdown(const Position& mainWindow) {
-    if (g_savePositions == 1)
+void Settings::zStoreOnShutdown(const Position& mainWindow) const {
+    if (m_savePositions == 1)
         SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
     // Start-up opens whatever database the entry names, so with the option off the entry goes:
     // a path kept from an earlier run would otherwise go on opening after the box was cleared.
-    if (g_openLast == 1)
-        SettingsStore::write(kBoot, kLastDb, VehicleDb::strLastDB());
+    if (m_openLast == 1)
+        SettingsStore::write(kBoot, kLastDb, m_vehicles.strLastDB());
     else
         SettingsStore::remove(kBoot, kLastDb);
 }
 
-Position zOptionsPosition(const Position& mainWindow) {
+Settings::Position Settings::zOptionsPosition(const Position& mainWindow) {
     return position(SettingsStore::read(kWindows, kSettings))
         .value_or(Position{mainWindow.top + 100, mainWindow.left + 100});
 }
 
-Options zReadOptions(Options current) {
-    current.savePositions = g_savePositions == 1;
-    current.openLast = g_openLast == 1;
+Settings::Options Settings::zReadOptions(Options current) const {
+    current.savePositions = m_savePositions == 1;
+    current.openLast = m_openLast == 1;
     const QString sort = SettingsStore::read(kSettings, QStringLiteral("Sort"));
     if (sort.isEmpty()) return current;
     const QString sep = QStringLiteral(",");
@@ -122,7 +105,7 @@ Options zReadOptions(Options current) {
     return current;
 }
 
-void zApplyOptions(const Options& options) {
+void Settings::zApplyOptions(const Options& options) {
     zSetStatus(QStringLiteral("Updating settings..."));
     SettingsStore::write(kSettings, QStringLiteral("Sort"),
                          QString::number(options.firstKey) + QLatin1Char(',') +
@@ -135,15 +118,13 @@ void zApplyOptions(const Options& options) {
     SettingsStore::write(kSettings, QStringLiteral("OpenLast"),
                          options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
     // Both options hold from this moment: this run's shutdown already follows them.
-    g_savePositions = options.savePositions ? 1 : 0;
-    g_openLast = options.openLast ? 1 : 0;
+    m_savePositions = options.savePositions ? 1 : 0;
+    m_openLast = options.openLast ? 1 : 0;
     zUpdateSort();
-    VehicleDb::zRefreshOpenDialog();
+    m_vehicles.zRefreshOpenDialog();
     zSetStatus(QString());
 }
 
-void zStoreOptionsPosition(const Position& window) {
-    if (g_savePositions == 1) SettingsStore::write(kWindows, kSettings, positionText(window));
+void Settings::zStoreOptionsPosition(const Position& window) const {
+    if (m_savePositions == 1) SettingsStore::write(kWindows, kSettings, positionText(window));
 }
-
-} // namespace Settings

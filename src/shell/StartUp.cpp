@@ -40,7 +40,7 @@ QString refusal(const QString& path) {
 // The data folder cannot hold the default database: the user opens or makes one elsewhere,
 // or quits. No design window opens before a database is open, so nothing is designed that
 // could not be saved. False when the user quit.
-bool zOpenElsewhere(const StartUpFolders::FolderCheck& folder) {
+bool zOpenElsewhere(VehicleDb& vehicles, const StartUpFolders::FolderCheck& folder) {
     const QString text =
         QStringLiteral("Vehicle Kestrum keeps your designs in the folder") + QStringLiteral("\n\n") +
         Program::dataFolder() + QStringLiteral("\n\n") + QStringLiteral("but that folder cannot be used (") +
@@ -58,19 +58,20 @@ bool zOpenElsewhere(const StartUpFolders::FolderCheck& folder) {
             const QString path = zGetOpenFile(
                 dialog, kOpenTitle, QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl"), 2,
                 QString(), QDir::homePath());
-            if (!path.isEmpty()) StartUp::zOpenNamedDatabase(path);
+            if (!path.isEmpty()) StartUp::zOpenNamedDatabase(vehicles, path);
         } else if (choice == 1) {
-            VehicleDb::zMakeNewVhlDB();
+            vehicles.zMakeNewVhlDB();
         } else {
             return false;
         }
-        if (VehicleDb::dbVehicles().isOpen()) return true;
+        if (vehicles.dbVehicles().isOpen()) return true;
     }
 }
 
 } // namespace
 
-bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, const QString& givenFile) {
+bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, VehicleDb& vehicles,
+                   const QString& givenFile) {
     // The data folder comes first: the log lives in it. Nothing is shown yet; what the user
     // must know is told once the main window is up.
     const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(Program::dataFolder());
@@ -84,7 +85,7 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, const QString& given
     host.setCaption(Program::applicationTitle());
     host.setStartingUp(true);
     // The main window's settings are read before it is shown at its stored place.
-    const Settings::Position place = Settings::zReadINI();
+    const Settings::Position place = settings.zReadINI();
     host.placeMainWindow(place.left, place.top);
     host.showMainWindow();
     // From here on the user sees the status line; each text also lets the windows repaint.
@@ -106,14 +107,14 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, const QString& given
         if (failed) zWriteLog(move.text());
     }
 
-    if (givenFile.isEmpty() || !zOpenNamedDatabase(givenFile)) {
-        const QString last = VehicleDb::strLastDB();
+    if (givenFile.isEmpty() || !zOpenNamedDatabase(vehicles, givenFile)) {
+        const QString last = vehicles.strLastDB();
         // The last database or the default one, created when missing; where the default one
         // cannot be kept, only a last database that is still there is tried before the user
         // is asked, so that no failure to make a file is reported before the plain box.
         if (folder.usable || (!last.isEmpty() && QFileInfo(last).isFile()))
-            VehicleDb::zOpenDB(QStringLiteral("Default DB"));
-        if (!folder.usable && !VehicleDb::dbVehicles().isOpen() && !zOpenElsewhere(folder)) {
+            vehicles.zOpenDB(QStringLiteral("Default DB"));
+        if (!folder.usable && !vehicles.dbVehicles().isOpen() && !zOpenElsewhere(vehicles, folder)) {
             host.closeMainWindow();
             return false;
         }
@@ -132,17 +133,17 @@ QString StartUp::windowedFile(const QStringList& arguments) {
     return looksLikeFile ? QFileInfo(argument).absoluteFilePath() : QString();
 }
 
-bool StartUp::zOpenNamedDatabase(const QString& path) {
+bool StartUp::zOpenNamedDatabase(VehicleDb& vehicles, const QString& path) {
     if (const QString why = refusal(path); !why.isEmpty()) {
         tell(path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why + QLatin1Char('.'),
              kOpenTitle, MsgIcon::Stop);
         return false;
     }
-    const QString previous = VehicleDb::strLastDB();
-    VehicleDb::setStrLastDB(path);
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
-    if (VehicleDb::isOpenDatabase(path)) return true;
+    const QString previous = vehicles.strLastDB();
+    vehicles.setStrLastDB(path);
+    vehicles.zOpenDB(QStringLiteral("Default DB"));
+    if (vehicles.isOpenDatabase(path)) return true;
     // The open reported its own failure; the database that was open stays the last one.
-    VehicleDb::setStrLastDB(previous);
+    vehicles.setStrLastDB(previous);
     return false;
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 struct Catalogue;
+class Settings;
+class VehicleDb;
 
 // What the start-up needs from the main window: it runs before any other window exists.
 class StartUpHost {
@@ -30,13 +32,15 @@ public:
 // The program's start: the steps run in a fixed order, each calling into its subsystem.
 class StartUp {
 public:
-    // Runs the start-up, loading the weapon data into catalogue, with the user's data folder
+    // Runs the start-up, loading the weapon data into catalogue, the settings into settings and
+    // opening the database in vehicles, with the user's data folder
     // (Program::dataFolder) made ready first, a default database left beside the program by an
     // earlier version moved into it. Opens givenFile when one is given (the file a file manager
     // asked the program to open), else the last or the default vehicle database. Returns false when the
     // program ended during it (the weapon data could not be loaded, or no database could be opened where
     // designs can be saved and the user chose to quit); the main window has then been closed.
-    static bool zRun(StartUpHost& host, Catalogue& catalogue, const QString& givenFile = QString());
+    static bool zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, VehicleDb& vehicles,
+                     const QString& givenFile = QString());
 
     // The file named by the arguments of a run with windows: a single argument that is not an
     // option and names a file (an existing one, one ending in ".vhl" in any letter case, or a
@@ -46,5 +50,5 @@ public:
     // Opens path as the vehicle database, when it is one: anything else (a missing file, a
     // folder, a file of another kind) is refused with one box that says why, and what was open
     // stays open. True when path is the open database afterwards.
-    static bool zOpenNamedDatabase(const QString& path);
+    static bool zOpenNamedDatabase(VehicleDb& vehicles, const QString& path);
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class DesignSheet;
 
-// How retrieval gets a design window to fill: the windows live above the core, so the
-// application installs them here (VehicleDb::setDesignWindows) and tests install plain sheets.
+// The windows the vehicle database works with: retrieval gets a design window to fill from them,
+// and they show which database is open. They live above the core, so the application hands its
+// windows to the vehicle database it makes, and tests hand plain sheets.
 class DesignWindows {
 public:
     virtual ~DesignWindows() = default;
@@ -25,4 +27,6 @@ public:
     // Every design window shows its title again: the open database changed, and a title names
     // the file of a design that is not stored in the open one.
     virtual void zRetitleWindows() = 0;
+    // A database was opened from path: the main window's caption, and the recent databases.
+    virtual void zDatabaseOpened(const QString& path, const QString& caption) = 0;
 };

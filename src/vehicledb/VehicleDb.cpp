@@ -47,25 +47,6 @@ bool samePath(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == fb.canonicalFilePath();
 }
 
-struct State {
-    Database db;
-    QString dbPath; // the file db was opened from
-    RecordSet rs;
-    QString rsSort;       // the sort text rs was read in
-    qint64 rsVersion = 0; // the file's data version when rs was read
-    QString lastDb;
-    QString sortOrder = kDefaultSort;
-    VehicleList list;
-    FileDialog dialog;
-    std::function<void(const QString&)> caption;
-    DesignWindows* windows = nullptr;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 MsgAnswer ask(const QString& text, const QString& title, MsgIcon icon) {
     return Program::ui().messageBox(text, title, icon, MsgButtons::YesNo);
 }
@@ -180,8 +161,8 @@ VehicleList::Row listRow(const RecordSet& rs, const QStringList& keyFields) {
 // other copy of the program has changed the file since they were read; otherwise it is read
 // again whole. The rows held for the list are behind it afterwards, so a refresh reads the
 // file again.
-void listFollowsRow(const std::function<bool(VehicleList&)>& change) {
-    State& s = state();
+template <typename State>
+void listFollowsRow(VehicleDb& vehicles, State& s, const std::function<bool(VehicleList&)>& change) {
     bool followed = false;
     runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
         if (!s.list.holdsRows() || s.list.sortText() != s.sortOrder || !s.db.isOpen() ||
@@ -190,7 +171,7 @@ void listFollowsRow(const std::function<bool(VehicleList&)>& change) {
         followed = change(s.list);
         if (followed) s.rs = RecordSet();
     });
-    if (!followed) VehicleDb::zRefreshOpenDialog(true);
+    if (!followed) vehicles.zRefreshOpenDialog(true);
 }
 
 QString noMatchText(const QString& name, const QString& tons, const QString& base) {
@@ -233,12 +214,10 @@ bool moveToNamed(RecordSet& rs, const QString& name) {
 }
 
 // The design window that shows the stored design already, if one does.
-DesignSheet* windowShowing(const StoredDesign& design) {
-    State& s = state();
-    if (!s.windows) return nullptr;
-    for (DesignSheet* sheet : s.windows->zOpenSheets()) {
+DesignSheet* windowShowing(DesignWindows& windows, const QString& dbPath, const StoredDesign& design) {
+    for (DesignSheet* sheet : windows.zOpenSheets()) {
         const DesignSheet::StoredPlace& place = sheet->storedPlace();
-        if (samePath(place.database, s.dbPath) && place.base == design.base &&
+        if (samePath(place.database, dbPath) && place.base == design.base &&
             TextFold::compare(place.name, design.name) == 0)
             return sheet;
     }
@@ -269,8 +248,8 @@ void markSaved(DesignSheet& sheet) {
     sheet.setWSaved(true);
 }
 
-std::optional<VehicleList::Choice> chooseLine() {
-    if (state().list.count() == 0) {
+std::optional<VehicleList::Choice> chooseLine(const VehicleList& list) {
+    if (list.count() == 0) {
         tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
              MsgIcon::Stop);
         return std::nullopt;
@@ -280,7 +259,7 @@ std::optional<VehicleList::Choice> chooseLine() {
     VehicleList::Choice choice = VehicleList::parse(line);
     // The row chosen knows its whole name, blanks at its end and letters past the column
     // included.
-    if (const std::optional<QString> stored = state().list.chosenName(line)) choice.name = *stored;
+    if (const std::optional<QString> stored = list.chosenName(line)) choice.name = *stored;
     return choice;
 }
 
@@ -366,75 +345,71 @@ void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
 
 } // namespace
 
-namespace VehicleDb {
+struct VehicleDb::State {
+    explicit State(DesignWindows& w) : windows(w) {}
+    Database db;
+    QString dbPath; // the file db was opened from
+    RecordSet rs;
+    QString rsSort;       // the sort text rs was read in
+    qint64 rsVersion = 0; // the file's data version when rs was read
+    QString lastDb;
+    QString sortOrder = kDefaultSort;
+    VehicleList list;
+    FileDialog dialog;
+    DesignWindows& windows;
+};
 
-QString defaultPath() {
+VehicleDb::VehicleDb(DesignWindows& windows) : m_state(std::make_unique<State>(windows)) {}
+
+VehicleDb::~VehicleDb() = default;
+
+QString VehicleDb::defaultPath() {
     return Program::pathInDataFolder(QStringLiteral("Kestrum.Vhl"));
 }
 
-QString certificationText() {
+QString VehicleDb::certificationText() {
     return QStringLiteral("Kestrum Vehicle Database Certified");
 }
 
-const Database& dbVehicles() {
-    return state().db;
+const Database& VehicleDb::dbVehicles() const {
+    return m_state->db;
 }
 
-const RecordSet& rsVehicles() {
-    return state().rs;
+const RecordSet& VehicleDb::rsVehicles() const {
+    return m_state->rs;
 }
 
-const QString& strLastDB() {
-    return state().lastDb;
+const QString& VehicleDb::strLastDB() const {
+    return m_state->lastDb;
 }
 
-void setStrLastDB(const QString& path) {
-    state().lastDb = path;
+void VehicleDb::setStrLastDB(const QString& path) {
+    m_state->lastDb = path;
 }
 
-const QString& strSortOrder() {
-    return state().sortOrder;
+const QString& VehicleDb::strSortOrder() const {
+    return m_state->sortOrder;
 }
 
-void setStrSortOrder(const QString& sortText) {
-    state().sortOrder = sortText;
+void VehicleDb::setStrSortOrder(const QString& sortText) {
+    m_state->sortOrder = sortText;
 }
 
-VehicleList& list() {
-    return state().list;
+VehicleList& VehicleDb::list() {
+    return m_state->list;
 }
 
-FileDialog& CMDlg1() {
-    return state().dialog;
+FileDialog& VehicleDb::CMDlg1() {
+    return m_state->dialog;
 }
 
-void setCaptionHandler(std::function<void(const QString&)> handler) {
-    state().caption = std::move(handler);
+bool VehicleDb::isOpenDatabase(const QString& path) const {
+    return samePath(path, m_state->dbPath);
 }
 
-void setDesignWindows(DesignWindows* windows) {
-    state().windows = windows;
-}
-
-bool isOpenDatabase(const QString& path) {
-    return samePath(path, state().dbPath);
-}
-
-void reset() {
-    State& s = state();
-    s.db = Database();
-    s.dbPath.clear();
-    s.rs = RecordSet();
-    s.rsSort.clear();
-    s.lastDb.clear();
-    s.sortOrder = kDefaultSort;
-    s.list.clear();
-    s.dialog = FileDialog();
-}
-
-void zOpenDB(const std::optional<QString>& dbType) {
+void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
     runReported(QStringLiteral("zOpenDB"), [&] {
-        State& s = state();
+        State& s = *m_state;
         QString path;
         if (!dbType)
             path = zGetOpenFile(s.dialog, QStringLiteral("Open Vehicle Database"), kFilter, 2, QString(),
@@ -462,14 +437,14 @@ void zOpenDB(const std::optional<QString>& dbType) {
         removeStaleTempFiles(QFileInfo(path).absolutePath());
         zRefreshOpenDialog();
         s.lastDb = path;
-        if (s.caption) s.caption(Program::applicationTitle() + QStringLiteral(" - ") + path);
-        if (s.windows) s.windows->zRetitleWindows();
+        s.windows.zDatabaseOpened(path, Program::applicationTitle() + QStringLiteral(" - ") + path);
+        s.windows.zRetitleWindows();
     });
 }
 
-void zMakeNewVhlDB(const std::optional<QString>& given) {
+void VehicleDb::zMakeNewVhlDB(const std::optional<QString>& given) {
     runReported(QStringLiteral("zMakeNewDB"), [&] {
-        State& s = state();
+        State& s = *m_state;
         QString path = given ? *given
                              : zGetOpenFile(s.dialog, QStringLiteral("New Database"), kFilter, 2, QString(),
                                             Program::dataFolder());
@@ -500,9 +475,9 @@ void zMakeNewVhlDB(const std::optional<QString>& given) {
     });
 }
 
-void zRefreshOpenDialog(bool reopen) {
+void VehicleDb::zRefreshOpenDialog(bool reopen) {
     runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
-        State& s = state();
+        State& s = *m_state;
         s.list.clear();
         const BusyScope busy(QStringLiteral("Retrieving vehicle data..."));
         // After a change of one row only the list followed it: the rows are read again.
@@ -537,11 +512,11 @@ void zRefreshOpenDialog(bool reopen) {
     });
 }
 
-void zFillSheet(DesignSheet& sheet, const StoredDesign& design) {
+void VehicleDb::zFillSheet(DesignSheet& sheet, const StoredDesign& design) {
     fillSheet(sheet, design);
 }
 
-DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode) {
+DbQuery VehicleDb::zOpenSelection(const QString& name, const QString& tons, const QString& baseCode) {
     DbQuery query(StoredDesignCodec::table());
     query.contains(StoredDesignCodec::name(Field::Name), name)
         .equals(StoredDesignCodec::name(Field::Tons), tons)
@@ -549,17 +524,17 @@ DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& 
     return query;
 }
 
-void zOpenVhl() {
-    runReported(QStringLiteral("zOpenVhl"), [] {
-        const std::optional<VehicleList::Choice> c = chooseLine();
+void VehicleDb::zOpenVhl() {
+    runReported(QStringLiteral("zOpenVhl"), [this] {
+        const std::optional<VehicleList::Choice> c = chooseLine(m_state->list);
         if (!c) return;
         zRetrieveVhlData(zOpenSelection(c->name, c->tons, c->baseCode), c->name, c->tons, c->baseText);
     });
 }
 
-void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
-                      const QString& base) {
-    State& s = state();
+void VehicleDb::zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
+                                 const QString& base) {
+    State& s = *m_state;
     DesignSheet* sheet = nullptr;
     const bool ok = runReported(QStringLiteral("zRetrieveVhlData"), [&] {
         try {
@@ -575,18 +550,15 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
             // opens Hunter, not Hunter II.
             moveToNamed(rs, name);
             const StoredDesign design = StoredDesignCodec::read(rs);
-            if (!s.windows)
-                throw KError(KError::ObjectNotSet,
-                             QStringLiteral("There is no place to open a design window."));
             // A second window on one design would let each save over the other's changes.
-            if (DesignSheet* open = windowShowing(design)) {
-                s.windows->zBringToFront(*open);
+            if (DesignSheet* open = windowShowing(s.windows, s.dbPath, design)) {
+                s.windows.zBringToFront(*open);
                 return;
             }
-            sheet = &s.windows->zNewHiddenWindow();
+            sheet = &s.windows.zNewHiddenWindow();
             fillSheet(*sheet, design);
             sheet->setStoredPlace({s.dbPath, design.name, design.base});
-            s.windows->zShowWindow(*sheet);
+            s.windows.zShowWindow(*sheet);
             sheet = nullptr;
         } catch (const KError& error) {
             // The report names the design, whose row is what went wrong.
@@ -594,13 +566,13 @@ void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QStri
         }
     });
     // A half-built window is not the user's: it goes, and the loading flag went with its scope.
-    if (!ok && sheet && s.windows) s.windows->zDiscardWindow(*sheet);
+    if (!ok && sheet) s.windows.zDiscardWindow(*sheet);
 }
 
-void zDeleteVhl() {
-    runReported(QStringLiteral("zDeleteVhl"), [] {
-        State& s = state();
-        const std::optional<VehicleList::Choice> c = chooseLine();
+void VehicleDb::zDeleteVhl() {
+    runReported(QStringLiteral("zDeleteVhl"), [this] {
+        State& s = *m_state;
+        const std::optional<VehicleList::Choice> c = chooseLine(m_state->list);
         if (!c) return;
         if (askBeforeLoss(QStringLiteral("Are you sure you want to delete the ") + c->tons +
                               QStringLiteral(" ton ") + c->baseText + QStringLiteral(" vehicle named ") +
@@ -631,14 +603,14 @@ void zDeleteVhl() {
             zRefreshOpenDialog(true);
             return;
         }
-        listFollowsRow([rowid](VehicleList& list) { return list.removeRow(rowid); });
+        listFollowsRow(*this, s, [rowid](VehicleList& list) { return list.removeRow(rowid); });
     });
 }
 
-bool zDoSave(DesignSheet& sheet) {
+bool VehicleDb::zDoSave(DesignSheet& sheet) {
     bool saved = false;
     runReported(QStringLiteral("zDoSave"), [&] {
-        State& s = state();
+        State& s = *m_state;
         BusyScope busy;
         // The name is stored without surrounding blanks, so " Hunter" is the design Hunter.
         const StoredDesign design = StoredDesignCodec::fromSheet(sheet);
@@ -698,13 +670,13 @@ bool zDoSave(DesignSheet& sheet) {
         }
         markSaved(sheet);
         sheet.setStoredPlace({s.dbPath, design.name, design.base});
-        listFollowsRow([&stored](VehicleList& list) { return stored && list.putRow(*stored); });
+        listFollowsRow(*this, s, [&stored](VehicleList& list) { return stored && list.putRow(*stored); });
         saved = true;
     });
     return saved;
 }
 
-void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet& sheet) {
+void VehicleDb::zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet& sheet) {
     if (type == QLatin1String("New"))
         setTemp.addNew();
     else
@@ -712,5 +684,3 @@ void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet&
     StoredDesignCodec::write(StoredDesignCodec::fromSheet(sheet), setTemp);
     setTemp.update();
 }
-
-} // namespace VehicleDb

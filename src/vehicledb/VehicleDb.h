@@ -5,7 +5,7 @@
 #include "platform/FileDialog.h"
 #include "platform/RecordSet.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <QString>
 
@@ -15,69 +15,74 @@ class DesignWindows;
 class VehicleList;
 
 // The open vehicle database and the operations on it: creating and opening files, the vehicle
-// list, saving, opening and deleting designs. Exactly one database is open at a time; the
-// state is program-wide, as the main window's commands and every design window share it.
+// list, saving, opening and deleting designs. The application object owns one, which the main
+// window's commands and every design window share; a test makes its own.
 //
 // Every write (a save, a delete, a new file's tables) reaches the file whole or not at all: it
 // runs in one transaction, and a new file is built under a temporary name and renamed into
 // place only when it is complete.
-namespace VehicleDb {
+class VehicleDb {
+public:
+    // Retrieval opens its designs through windows, which also show the caption of the database
+    // opened and retitle themselves when it changes.
+    explicit VehicleDb(DesignWindows& windows);
+    ~VehicleDb();
+    VehicleDb(const VehicleDb&) = delete;
+    VehicleDb& operator=(const VehicleDb&) = delete;
 
-// "Kestrum.Vhl" in the user's data folder.
-QString defaultPath();
-// The phrase in tblCertification that marks a file as a vehicle database of this program.
-QString certificationText();
+    // "Kestrum.Vhl" in the user's data folder.
+    static QString defaultPath();
+    // The phrase in tblCertification that marks a file as a vehicle database of this program.
+    static QString certificationText();
 
-// ---- Program-wide state -------------------------------------------------------------------------
-const Database& dbVehicles();
-const RecordSet& rsVehicles();
-const QString& strLastDB();
-void setStrLastDB(const QString& path);
-// The sort text of the list, built from the settings through the field whitelist.
-const QString& strSortOrder();
-void setStrSortOrder(const QString& sortText);
-VehicleList& list();
-// The main window's common file dialog (CMDlg1), which keeps its settings between uses.
-FileDialog& CMDlg1();
+    // ---- State ------------------------------------------------------------------------------
+    const Database& dbVehicles() const;
+    const RecordSet& rsVehicles() const;
+    const QString& strLastDB() const;
+    void setStrLastDB(const QString& path);
+    // The sort text of the list, built from the settings through the field whitelist.
+    const QString& strSortOrder() const;
+    void setStrSortOrder(const QString& sortText);
+    VehicleList& list();
+    // The main window's common file dialog (CMDlg1), which keeps its settings between uses.
+    FileDialog& CMDlg1();
+    // True when path names the open database, the file a save writes into now.
+    bool isOpenDatabase(const QString& path) const;
 
-// Where the caption "application title - path" goes once a database is open.
-void setCaptionHandler(std::function<void(const QString&)> handler);
-// Where retrieval makes its design windows.
-void setDesignWindows(DesignWindows* windows);
-// True when path names the open database, the file a save writes into now.
-bool isOpenDatabase(const QString& path);
-// Forgets the open database and every value above (a test's fresh start).
-void reset();
+    // ---- Operations (each reports its own failures under its own label) ---------------------
+    // No argument: asks for a file. "Default DB": the last database, or the default one,
+    // created when missing. Any other text does nothing.
+    void zOpenDB(const std::optional<QString>& dbType = std::nullopt);
+    // No argument: asks for the new file's path. Reported as "zMakeNewDB".
+    void zMakeNewVhlDB(const std::optional<QString>& path = std::nullopt);
+    // Refills the vehicle list; reopen first rereads the rows from the file.
+    void zRefreshOpenDialog(bool reopen = false);
+    void zOpenVhl();
+    void zDeleteVhl();
+    // Builds a new design window from the row of the selection that name stands for (the first
+    // row when none does); name, tons and base are also for the messages. A design that a
+    // window shows already brings that window to the front instead.
+    void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
+                          const QString& base);
 
-// ---- Operations (each reports its own failures under its own label) -----------------------------
-// No argument: asks for a file. "Default DB": the last database, or the default one, created
-// when missing. Any other text does nothing.
-void zOpenDB(const std::optional<QString>& dbType = std::nullopt);
-// No argument: asks for the new file's path. Reported as "zMakeNewDB".
-void zMakeNewVhlDB(const std::optional<QString>& path = std::nullopt);
-// Refills the vehicle list; reopen first rereads the rows from the file.
-void zRefreshOpenDialog(bool reopen = false);
-void zOpenVhl();
-void zDeleteVhl();
-// Builds a new design window from the row of the selection that name stands for (the first row
-// when none does); name, tons and base are also for the messages. A design that a window shows
-// already brings that window to the front instead.
-void zRetrieveVhlData(const DbQuery& selection, const QString& name, const QString& tons,
-                      const QString& base);
+    // Fills a sheet from a checked stored row as retrieval does, without a window: the command
+    // line reads designs this way. KError when the row does not fit the catalogue's lists.
+    static void zFillSheet(DesignSheet& sheet, const StoredDesign& design);
 
-// Fills a sheet from a checked stored row as retrieval does, without a window: the command
-// line reads designs this way. KError when the row does not fit the catalogue's lists.
-void zFillSheet(DesignSheet& sheet, const StoredDesign& design);
+    // Saving a validated design: the question before a design from another file is written
+    // into the open one, the lookup by name and base, the overwrite question and the write.
+    // True when a row was stored; the design is then marked saved and stored in the open
+    // database.
+    bool zDoSave(DesignSheet& sheet);
+    // Writes the design into the record set: "New" adds a row, any other text rewrites the
+    // current one. The caller marks the design saved once the write has reached the file.
+    static void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet& sheet);
 
-// Saving a validated design: the question before a design from another file is written into
-// the open one, the lookup by name and base, the overwrite question and the write. True when a
-// row was stored; the design is then marked saved and stored in the open database.
-bool zDoSave(DesignSheet& sheet);
-// Writes the design into the record set: "New" adds a row, any other text rewrites the
-// current one. The caller marks the design saved once the write has reached the file.
-void zChangeDBRecord(RecordSet& setTemp, const QString& type, const DesignSheet& sheet);
+    // The query Open uses for a chosen line: names that contain the chosen one, tons and base
+    // equal.
+    static DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode);
 
-// The query Open uses for a chosen line: names that contain the chosen one, tons and base equal.
-DbQuery zOpenSelection(const QString& name, const QString& tons, const QString& baseCode);
-
-} // namespace VehicleDb
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};

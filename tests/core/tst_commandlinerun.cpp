@@ -47,6 +47,7 @@ class tst_CommandLineRun : public QObject {
     std::unique_ptr<ScriptedUi> m_ui;
     Catalogue m_catalogue;
     StoringServices m_services{m_catalogue};
+    PlainVehicleDb m_vehicles;
     QString m_program;
     QString m_db;
     // What the design sheet shows of the stored 50-ton "Striker", for comparing with show.
@@ -90,8 +91,7 @@ class tst_CommandLineRun : public QObject {
     // A vehicle database of its own holding the given rows.
     QString database(const QString& name, const QList<StoredDesign>& designs) {
         const QString path = inFolder(name);
-        VehicleDb::zMakeNewVhlDB(path);
-        VehicleDb::reset();
+        makeVehicleFile(path);
         for (const StoredDesign& d : designs)
             insert(d, path);
         return path;
@@ -118,7 +118,8 @@ private Q_SLOTS:
 
         m_ui = std::make_unique<ScriptedUi>();
         m_db = m_dir.filePath("Force.Vhl");
-        VehicleDb::zMakeNewVhlDB(m_db);
+        m_services.setVehicles(m_vehicles.db);
+        m_vehicles.db.zMakeNewVhlDB(m_db);
 
         auto striker = design("Striker", DesignSheet::Tracked, 50);
         striker->CBoxTurret_Click(true);
@@ -150,13 +151,9 @@ private Q_SLOTS:
         StoredDesign odd = StoredDesignCodec::fromSheet(*design("Oddity", DesignSheet::Tracked, 30));
         odd.weapons = "Medium Laser;Front Side,Plasma Whip;Rear Side";
         insert(odd);
-        VehicleDb::reset();
     }
 
-    void cleanupTestCase() {
-        VehicleDb::reset();
-        m_ui.reset();
-    }
+    void cleanupTestCase() { m_ui.reset(); }
 
     void helpAndVersion() {
         const Result help = run({"--help"});

@@ -60,8 +60,7 @@ class tst_DesignFileJson : public QObject {
 
     QString newDatabase(const QString& name) {
         const QString path = m_dir.filePath(name);
-        VehicleDb::zMakeNewVhlDB(path);
-        VehicleDb::reset();
+        makeVehicleFile(path);
         return path;
     }
 
@@ -106,10 +105,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        VehicleDb::reset();
-        m_ui.reset();
-    }
+    void cleanupTestCase() { m_ui.reset(); }
 
     // Every design of a database, written to a design file and imported into a new database,
     // gives rows equal field by field.

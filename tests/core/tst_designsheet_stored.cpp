@@ -19,13 +19,13 @@ namespace {
 const QString kTable = QStringLiteral("tblVehicles");
 
 // A design row written straight into the file, as another program or a hand could have.
-void insertRow(const QString& name, const QString& weapons, const QString& ammo) {
+void insertRow(const QString& database, const QString& name, const QString& weapons, const QString& ammo) {
     const QMap<QString, QString> values = {
         {"Base", "0"},     {"Level", "0"},   {"Type", "0"}, {"Name", name},   {"Ton", "20"},
         {"Spd", "4"},      {"EngType", "0"}, {"HS", "0"},   {"FArm", "0"},    {"RArm", "0"},
         {"LArm", "0"},     {"RearArm", "0"}, {"TArm", "0"}, {"ArmType", "0"}, {"HasTur", "0"},
         {"Wpns", weapons}, {"Ammo", ammo}};
-    Database db = Database::open(VehicleDb::strLastDB());
+    Database db = Database::open(database);
     RecordSet rs = db.openRecordSet(kTable, RecordSet::Updatable);
     rs.addNew();
     for (auto it = values.begin(); it != values.end(); ++it)
@@ -33,8 +33,8 @@ void insertRow(const QString& name, const QString& weapons, const QString& ammo)
     rs.update();
 }
 
-bool isStored(const QString& name) {
-    RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(kTable);
+bool isStored(const QString& database, const QString& name) {
+    RecordSet rs = Database::open(database).openRecordSet(kTable);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (rs.text(QStringLiteral("Name")) == name) return true;
     return false;
@@ -69,6 +69,7 @@ private:
     std::unique_ptr<ScriptedUi> m_ui;
     Catalogue m_catalogue;
     vdb::SheetWindows m_windows{m_catalogue};
+    std::unique_ptr<VehicleDb> m_db;
 };
 
 void tst_DesignSheetStored::initTestCase() {
@@ -81,9 +82,9 @@ void tst_DesignSheetStored::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     Program::setFolder(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
-    VehicleDb::reset();
-    VehicleDb::setDesignWindows(&m_windows);
-    VehicleDb::zMakeNewVhlDB(QDir(m_dir->path()).filePath(QStringLiteral("Kestrum.Vhl")));
+    m_db = std::make_unique<VehicleDb>(m_windows);
+    m_windows.services.setVehicles(*m_db);
+    m_db->zMakeNewVhlDB(QDir(m_dir->path()).filePath(QStringLiteral("Kestrum.Vhl")));
     m_ui->messages.clear();
 }
 
@@ -91,16 +92,16 @@ void tst_DesignSheetStored::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
     QVERIFY(!LoadingScope::active());
     m_windows.shown.clear();
-    VehicleDb::reset();
+    m_db.reset();
     m_ui.reset();
 }
 
 DesignSheet* tst_DesignSheetStored::open(const QString& name) {
     const size_t before = m_windows.shown.size();
-    VehicleDb::zRetrieveVhlData(DbQuery(kTable)
-                                    .equals(QStringLiteral("Name"), name)
-                                    .equals(QStringLiteral("Base"), QStringLiteral("0")),
-                                name, QString(), QStringLiteral("IS"));
+    m_db->zRetrieveVhlData(DbQuery(kTable)
+                               .equals(QStringLiteral("Name"), name)
+                               .equals(QStringLiteral("Base"), QStringLiteral("0")),
+                           name, QString(), QStringLiteral("IS"));
     return m_windows.shown.size() > before ? m_windows.shown.back().get() : nullptr;
 }
 
@@ -109,7 +110,7 @@ void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QSt
     const QString name = design.TName(); // the design may be a window that is closed below
     for (int round = 1; round <= 3; ++round) {
         // A design stored before is overwritten.
-        if (isStored(name)) m_ui->answer(MsgAnswer::Yes);
+        if (isStored(m_db->strLastDB(), name)) m_ui->answer(MsgAnswer::Yes);
         QVERIFY(saving->zDoSave());
         // Its window is closed first: opening a design that a window shows brings that window
         // to the front instead of reading the design again.
@@ -160,7 +161,8 @@ void tst_DesignSheetStored::everyKindOfRowReadsBackTheSame() {
 // "Cargo Space;Body" without tons, as a hand may write it: one unit of cargo, the same row
 // adding one unit gives, and so it stays through every save.
 void tst_DesignSheetStored::cargoInTheShortFormReadsBackAsTheCargoRow() {
-    insertRow(QStringLiteral("Short"), QStringLiteral("Medium Laser;Front Side,Cargo Space;Body"), QString());
+    insertRow(m_db->strLastDB(), QStringLiteral("Short"),
+              QStringLiteral("Medium Laser;Front Side,Cargo Space;Body"), QString());
     DesignSheet* back = open(QStringLiteral("Short"));
     QVERIFY(back);
     const ListRow& cargo = back->lvSelected().at(1);
@@ -237,7 +239,7 @@ void tst_DesignSheetStored::storedCargoOutsideTheBodyIsRefused_data() {
 // design is refused whole with a message that names it.
 void tst_DesignSheetStored::storedCargoOutsideTheBodyIsRefused() {
     QFETCH(QString, weapons);
-    insertRow(QStringLiteral("Odd"), weapons, QString());
+    insertRow(m_db->strLastDB(), QStringLiteral("Odd"), weapons, QString());
     QVERIFY(!open(QStringLiteral("Odd")));
     QCOMPARE(m_ui->messages.size(), 1);
     const QString text = m_ui->messages.at(0).text;

@@ -1,3 +1,4 @@
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 
 #include "platform/Program.h"
@@ -65,8 +66,19 @@ private:
         return SettingsStore::read(QLatin1String(section), QLatin1String(key));
     }
 
+    // A new run of the program: nothing is remembered but what the store holds.
+    void restart() {
+        m_settings.reset();
+        m_plain = std::make_unique<PlainVehicleDb>();
+        m_settings = std::make_unique<Settings>(m_plain->db);
+    }
+    VehicleDb& vehicles() { return m_plain->db; }
+    Settings& settings() { return *m_settings; }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<PlainVehicleDb> m_plain;
+    std::unique_ptr<Settings> m_settings;
 };
 
 void tst_Settings::init() {
@@ -74,27 +86,28 @@ void tst_Settings::init() {
     SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
     Program::setFolder(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
-    VehicleDb::reset();
+    restart();
 }
 
 void tst_Settings::cleanup() {
     SettingsStore::setFilePath(QString());
-    VehicleDb::reset();
+    m_settings.reset();
+    m_plain.reset();
     m_ui.reset();
 }
 
 void tst_Settings::firstRunDefaults() {
-    const Settings::Position p = Settings::zReadINI();
+    const Settings::Position p = settings().zReadINI();
     QCOMPARE(p.top, 10);
     QCOMPARE(p.left, 10);
-    QCOMPARE(Settings::wSavePositions(), 1);
-    QCOMPARE(Settings::wOpenLast(), 0);
-    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type,Ton"));
-    QCOMPARE(VehicleDb::strLastDB(), QString());
+    QCOMPARE(settings().wSavePositions(), 1);
+    QCOMPARE(settings().wOpenLast(), 0);
+    QCOMPARE(vehicles().strSortOrder(), QStringLiteral("Type,Ton"));
+    QCOMPARE(vehicles().strLastDB(), QString());
     const Settings::Position options = Settings::zOptionsPosition({10, 10});
     QCOMPARE(options.top, 110);
     QCOMPARE(options.left, 110);
-    const Settings::Options o = Settings::zReadOptions({});
+    const Settings::Options o = settings().zReadOptions({});
     QCOMPARE(o.firstKey, 0);
     QCOMPARE(o.secondKey, 0);
     QVERIFY(o.firstAscending && o.secondAscending);
@@ -130,12 +143,12 @@ void tst_Settings::startUpEntries() {
     write("Settings", "SavePositions", savePositions);
     write("Settings", "Sort", sort);
     write("Boot", "LastDB", QStringLiteral("/somewhere/Tanks.Vhl"));
-    const Settings::Position p = Settings::zReadINI();
+    const Settings::Position p = settings().zReadINI();
     QCOMPARE(p.top, top);
     QCOMPARE(p.left, left);
-    QCOMPARE(Settings::wSavePositions(), keep);
-    QCOMPARE(VehicleDb::strSortOrder(), sortText);
-    QCOMPARE(VehicleDb::strLastDB(), QStringLiteral("/somewhere/Tanks.Vhl"));
+    QCOMPARE(settings().wSavePositions(), keep);
+    QCOMPARE(vehicles().strSortOrder(), sortText);
+    QCOMPARE(vehicles().strLastDB(), QStringLiteral("/somewhere/Tanks.Vhl"));
 }
 
 void tst_Settings::shutdownStoresWhatTheOptionsSay_data() {
@@ -158,17 +171,17 @@ void tst_Settings::shutdownStoresWhatTheOptionsSay() {
     QFETCH(bool, lastStored);
     write("Settings", "SavePositions", savePositions);
     write("Settings", "OpenLast", openLast);
-    Settings::zReadINI();
-    VehicleDb::setStrLastDB(QStringLiteral("/data/Tanks.Vhl"));
-    Settings::zStoreOnShutdown({1500, 2400});
+    settings().zReadINI();
+    vehicles().setStrLastDB(QStringLiteral("/data/Tanks.Vhl"));
+    settings().zStoreOnShutdown({1500, 2400});
     QCOMPARE(read("Windows", "Tool"), toolStored ? QStringLiteral("1500,2400") : QString());
     QCOMPARE(read("Boot", "LastDB"), lastStored ? QStringLiteral("/data/Tanks.Vhl") : QString());
 }
 
 void tst_Settings::optionsReadAndWritten() {
     write("Settings", "OpenLast", QStringLiteral("1"));
-    Settings::zReadINI();
-    Settings::Options o = Settings::zReadOptions({});
+    settings().zReadINI();
+    Settings::Options o = settings().zReadOptions({});
     QVERIFY(o.openLast);
     o.firstKey = 2;
     o.secondKey = 1;
@@ -176,33 +189,33 @@ void tst_Settings::optionsReadAndWritten() {
     o.secondAscending = false;
     o.openLast = false;
     o.savePositions = false;
-    Settings::zApplyOptions(o);
+    settings().zApplyOptions(o);
     QCOMPARE(read("Settings", "Sort"), QStringLiteral("2,1,True,False"));
     QCOMPARE(read("Settings", "SavePositions"), QStringLiteral("0"));
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("0"));
-    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
+    QCOMPARE(vehicles().strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
     // Both options hold from now on.
-    QCOMPARE(Settings::wSavePositions(), 0);
-    QCOMPARE(Settings::wOpenLast(), 0);
+    QCOMPARE(settings().wSavePositions(), 0);
+    QCOMPARE(settings().wOpenLast(), 0);
     QCOMPARE(m_ui->statusTexts.first(), QStringLiteral("Updating settings..."));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 
-    const Settings::Options back = Settings::zReadOptions({});
+    const Settings::Options back = settings().zReadOptions({});
     QCOMPARE(back.firstKey, 2);
     QCOMPARE(back.secondKey, 1);
     QVERIFY(back.firstAscending);
     QVERIFY(!back.secondAscending);
-    Settings::zStoreOptionsPosition({500, 600});
+    settings().zStoreOptionsPosition({500, 600});
     QCOMPARE(read("Windows", "Settings"), QString());
 }
 
 void tst_Settings::openLastReadWithoutRegardToCase() {
     Settings::Options o;
     o.openLast = true;
-    Settings::zApplyOptions(o);
+    settings().zApplyOptions(o);
     QCOMPARE(read("Settings", "Openlast"), QStringLiteral("1"));
-    Settings::zReadINI();
-    QCOMPARE(Settings::wOpenLast(), 1);
+    settings().zReadINI();
+    QCOMPARE(settings().wOpenLast(), 1);
 }
 
 void tst_Settings::handWrittenFileReadAndWrittenBack_data() {
@@ -220,17 +233,17 @@ void tst_Settings::handWrittenFileReadAndWrittenBack_data() {
 void tst_Settings::handWrittenFileReadAndWrittenBack() {
     QFETCH(QByteArray, file);
     writeIni(file);
-    const Settings::Position p = Settings::zReadINI();
+    const Settings::Position p = settings().zReadINI();
     QCOMPARE(p.top, 300);
     QCOMPARE(p.left, 200);
-    QCOMPARE(Settings::wSavePositions(), 0);
-    QCOMPARE(Settings::wOpenLast(), 1);
-    QCOMPARE(VehicleDb::strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
-    QCOMPARE(VehicleDb::strLastDB(), QStringLiteral("/home/a user/Tanks.Vhl"));
+    QCOMPARE(settings().wSavePositions(), 0);
+    QCOMPARE(settings().wOpenLast(), 1);
+    QCOMPARE(vehicles().strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
+    QCOMPARE(vehicles().strLastDB(), QStringLiteral("/home/a user/Tanks.Vhl"));
     const Settings::Position options = Settings::zOptionsPosition({10, 10});
     QCOMPARE(options.top, 450);
     QCOMPARE(options.left, 350);
-    Settings::Options o = Settings::zReadOptions({});
+    Settings::Options o = settings().zReadOptions({});
     QCOMPARE(o.firstKey, 2);
     QCOMPARE(o.secondKey, 1);
     QVERIFY(o.firstAscending && !o.secondAscending && o.openLast && !o.savePositions);
@@ -238,10 +251,10 @@ void tst_Settings::handWrittenFileReadAndWrittenBack() {
     // OK, the options window's unload and shutdown write every entry back in place, once.
     o.savePositions = true;
     o.secondAscending = true;
-    Settings::zApplyOptions(o);
-    Settings::zStoreOptionsPosition({600, 700});
-    VehicleDb::setStrLastDB(QStringLiteral("/data/Other.Vhl"));
-    Settings::zStoreOnShutdown({1500, 2400});
+    settings().zApplyOptions(o);
+    settings().zStoreOptionsPosition({600, 700});
+    vehicles().setStrLastDB(QStringLiteral("/data/Other.Vhl"));
+    settings().zStoreOnShutdown({1500, 2400});
     QStringList written = entries();
     written.sort();
     QCOMPARE(written, (QStringList{"Boot/LastDB=/data/Other.Vhl", "Settings/OpenLast=1",
@@ -265,18 +278,18 @@ void tst_Settings::openLastTakesEffectWhenApplied() {
     QFETCH(bool, ticked);
     QFETCH(QString, stored);
     if (onBefore) writeIni("[Settings]\nOpenLast=1\n\n[Boot]\nLastDB=/data/Then.Vhl\n");
-    Settings::zReadINI();
-    Settings::Options o = Settings::zReadOptions({});
+    settings().zReadINI();
+    Settings::Options o = settings().zReadOptions({});
     QCOMPARE(o.openLast, onBefore);
     o.openLast = ticked;
-    Settings::zApplyOptions(o);
-    QCOMPARE(Settings::wOpenLast(), ticked ? 1 : 0);
+    settings().zApplyOptions(o);
+    QCOMPARE(settings().wOpenLast(), ticked ? 1 : 0);
     // The user opens another database, then quits; the next start reads what was stored.
-    VehicleDb::setStrLastDB(QStringLiteral("/data/Now.Vhl"));
-    Settings::zStoreOnShutdown({10, 10});
-    VehicleDb::reset();
-    Settings::zReadINI();
-    QCOMPARE(VehicleDb::strLastDB(), stored);
+    vehicles().setStrLastDB(QStringLiteral("/data/Now.Vhl"));
+    settings().zStoreOnShutdown({10, 10});
+    restart(); // the next start
+    settings().zReadINI();
+    QCOMPARE(vehicles().strLastDB(), stored);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -1,3 +1,4 @@
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 
 #include "platform/Program.h"
@@ -27,18 +28,19 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<PlainVehicleDb> m_plain;
 };
 
 void tst_StartUp::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     Program::setFolder(m_dir->path());
-    VehicleDb::reset();
+    m_plain = std::make_unique<PlainVehicleDb>();
     m_ui = std::make_unique<ScriptedUi>();
 }
 
 void tst_StartUp::cleanup() {
     m_ui.reset();
-    VehicleDb::reset();
+    m_plain.reset();
     Program::setFolder(QString());
 }
 
@@ -87,10 +89,10 @@ void tst_StartUp::namedDatabaseOpenedOrRefusedWithOneBox() {
     QFETCH(QString, name);
     QFETCH(QString, why);
     const QDir dir(m_dir->path());
-    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("Open.vhl")));
-    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("Force.vhl")));
-    VehicleDb::setStrLastDB(QString());
-    VehicleDb::zOpenDB(QStringLiteral("Default DB")); // makes and opens the default one
+    m_plain->db.zMakeNewVhlDB(dir.filePath(QStringLiteral("Open.vhl")));
+    m_plain->db.zMakeNewVhlDB(dir.filePath(QStringLiteral("Force.vhl")));
+    m_plain->db.setStrLastDB(QString());
+    m_plain->db.zOpenDB(QStringLiteral("Default DB")); // makes and opens the default one
     QVERIFY(dir.mkdir(QStringLiteral("Folder.vhl")));
     QFile notes(dir.filePath(QStringLiteral("Notes.vhl")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -99,11 +101,11 @@ void tst_StartUp::namedDatabaseOpenedOrRefusedWithOneBox() {
     m_ui->messages.clear();
 
     const QString path = dir.filePath(name);
-    QCOMPARE(StartUp::zOpenNamedDatabase(path), why.isEmpty());
+    QCOMPARE(StartUp::zOpenNamedDatabase(m_plain->db, path), why.isEmpty());
 
     if (why.isEmpty()) {
-        QVERIFY(VehicleDb::isOpenDatabase(path));
-        QCOMPARE(VehicleDb::strLastDB(), path);
+        QVERIFY(m_plain->db.isOpenDatabase(path));
+        QCOMPARE(m_plain->db.strLastDB(), path);
         QVERIFY(m_ui->messages.isEmpty());
         return;
     }
@@ -113,8 +115,8 @@ void tst_StartUp::namedDatabaseOpenedOrRefusedWithOneBox() {
     QVERIFY(m_ui->messages.at(0).text.startsWith(path));
     QVERIFY2(m_ui->messages.at(0).text.contains(why), qPrintable(m_ui->messages.at(0).text));
     QVERIFY(!m_ui->messages.at(0).text.contains(QStringLiteral("Bad call")));
-    QVERIFY(VehicleDb::isOpenDatabase(VehicleDb::defaultPath()));
-    QCOMPARE(VehicleDb::strLastDB(), VehicleDb::defaultPath());
+    QVERIFY(m_plain->db.isOpenDatabase(VehicleDb::defaultPath()));
+    QCOMPARE(m_plain->db.strLastDB(), VehicleDb::defaultPath());
 }
 
 QTEST_GUILESS_MAIN(tst_StartUp)

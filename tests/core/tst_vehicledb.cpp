@@ -121,6 +121,7 @@ private:
     Catalogue m_catalogue;
     vdb::SheetWindows m_windows{m_catalogue};
     StoringServices m_services{m_catalogue};
+    std::unique_ptr<VehicleDb> m_db;
 };
 
 void tst_VehicleDb::initTestCase() {
@@ -133,21 +134,22 @@ void tst_VehicleDb::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     Program::setFolder(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
-    VehicleDb::reset();
-    VehicleDb::setDesignWindows(&m_windows);
     m_windows = vdb::SheetWindows(m_catalogue);
+    m_db = std::make_unique<VehicleDb>(m_windows);
+    m_windows.services.setVehicles(*m_db);
+    m_services.setVehicles(*m_db);
 }
 
 void tst_VehicleDb::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
     QVERIFY(!LoadingScope::active());
-    VehicleDb::reset();
+    m_db.reset();
     m_ui.reset();
 }
 
 void tst_VehicleDb::openNew(const QString& name) {
-    VehicleDb::zMakeNewVhlDB(dbPath(name));
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(name));
+    m_db->zMakeNewVhlDB(dbPath(name));
+    QCOMPARE(m_db->strLastDB(), dbPath(name));
     m_ui->messages.clear();
 }
 
@@ -163,7 +165,7 @@ std::unique_ptr<DesignSheet> tst_VehicleDb::design(const QString& name, DesignSh
 }
 
 QString tst_VehicleDb::lineOf(const QString& name) const {
-    for (const QString& line : VehicleDb::list().lines())
+    for (const QString& line : m_db->list().lines())
         if (line.left(50).trimmed() == name) return line;
     return QString();
 }
@@ -172,10 +174,7 @@ QString tst_VehicleDb::lineOf(const QString& name) const {
 
 void tst_VehicleDb::newFileHasItsTablesAndCertification() {
     const QString path = dbPath(QStringLiteral("Tanks.Vhl"));
-    QString caption;
-    VehicleDb::setCaptionHandler([&caption](const QString& c) { caption = c; });
-    VehicleDb::zMakeNewVhlDB(path);
-    VehicleDb::setCaptionHandler({});
+    m_db->zMakeNewVhlDB(path);
 
     QCOMPARE(fieldsOf(path, kTable),
              QStringList({"Base", "Level", "Type", "Name", "Ton", "Spd", "EngType", "HS", "FArm", "RArm",
@@ -183,21 +182,21 @@ void tst_VehicleDb::newFileHasItsTablesAndCertification() {
     RecordSet cert = Database::open(path).openRecordSet(QStringLiteral("tblCertification"));
     QCOMPARE(cert.recordCount(), 1);
     QCOMPARE(cert.text(QStringLiteral("Certification")), VehicleDb::certificationText());
-    QCOMPARE(caption, Program::applicationTitle() + QStringLiteral(" - ") + path);
+    QCOMPARE(m_windows.captions, QStringList{Program::applicationTitle() + QStringLiteral(" - ") + path});
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("New database '%1' created.").arg(path));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("New database created"));
-    QCOMPARE(VehicleDb::list().count(), 0);
+    QCOMPARE(m_db->list().count(), 0);
     // Nothing but the file itself is left in the folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Tanks.Vhl")});
 }
 
 void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    m_db->zOpenDB(QStringLiteral("Default DB"));
     const QString path = VehicleDb::defaultPath();
     QVERIFY(QFile::exists(path));
-    QCOMPARE(VehicleDb::strLastDB(), path);
+    QCOMPARE(m_db->strLastDB(), path);
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Stop);
@@ -207,15 +206,15 @@ void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
 
 void tst_VehicleDb::missingRecordedDatabaseGivesWayToTheDefault() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    VehicleDb::setStrLastDB(dbPath(QStringLiteral("Gone.Vhl")));
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
-    QCOMPARE(VehicleDb::strLastDB(), VehicleDb::defaultPath());
+    m_db->setStrLastDB(dbPath(QStringLiteral("Gone.Vhl")));
+    m_db->zOpenDB(QStringLiteral("Default DB"));
+    QCOMPARE(m_db->strLastDB(), VehicleDb::defaultPath());
     QVERIFY(m_ui->messages.isEmpty());
     // A file of the chosen name in another letter case is the same file.
     openNew(QStringLiteral("Other.Vhl"));
     m_ui->chooseFile(dbPath(QStringLiteral("OTHER.vhl")));
-    VehicleDb::zOpenDB();
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Other.Vhl")));
+    m_db->zOpenDB();
+    QCOMPARE(m_db->strLastDB(), dbPath(QStringLiteral("Other.Vhl")));
     QCOMPARE(m_ui->fileDialogs.last().title, QStringLiteral("Open Vehicle Database"));
     QCOMPARE(m_ui->fileDialogs.last().filterIndex, 2);
 }
@@ -226,7 +225,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
 
     // No "." in the path: ".Vhl" is appended, and the file found then asks the second question.
     m_ui->answer(MsgAnswer::No);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
@@ -237,7 +236,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
     // The file named as it is: the first question; No keeps it.
     m_ui->messages.clear();
     m_ui->answer(MsgAnswer::No);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
              dbPath(QStringLiteral("Tanks.Vhl")) +
@@ -249,7 +248,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
     // Yes replaces it with an empty database, without asking again.
     m_ui->messages.clear();
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Tanks.Vhl")));
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(1).title, QStringLiteral("New database created"));
     QVERIFY(names(dbPath(QStringLiteral("Tanks.Vhl"))).isEmpty());
@@ -257,7 +256,7 @@ void tst_VehicleDb::newDatabaseQuestions() {
     // A cancelled dialog ends quietly.
     m_ui->messages.clear();
     m_ui->chooseFile(QString());
-    VehicleDb::zMakeNewVhlDB();
+    m_db->zMakeNewVhlDB();
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(m_ui->fileDialogs.last().title, QStringLiteral("New Database"));
 }
@@ -273,7 +272,7 @@ void tst_VehicleDb::newDatabaseNameTakesItsExtensionFirst() {
 
     // The one question is about the file that would be replaced, Tanks.Vhl.
     m_ui->answer(MsgAnswer::No);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
     QCOMPARE(m_ui->statusTexts.at(m_ui->statusTexts.size() - 2),
@@ -282,7 +281,7 @@ void tst_VehicleDb::newDatabaseNameTakesItsExtensionFirst() {
 
     m_ui->messages.clear();
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Tanks")));
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Database already exists"));
     QVERIFY(names(dbPath(QStringLiteral("Tanks.Vhl"))).isEmpty());
@@ -293,8 +292,8 @@ void tst_VehicleDb::newDatabaseNameTakesItsExtensionFirst() {
     // A dot in a folder's name is no extension of the file.
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral(".local/share.d")));
     m_ui->messages.clear();
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral(".local/share.d/Tanks")));
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral(".local/share.d/Tanks.Vhl")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral(".local/share.d/Tanks")));
+    QCOMPARE(m_db->strLastDB(), dbPath(QStringLiteral(".local/share.d/Tanks.Vhl")));
     QVERIFY(!QFile::exists(dbPath(QStringLiteral(".local/share.d/Tanks"))));
     QCOMPARE(m_ui->messages.size(), 1);
 }
@@ -303,12 +302,12 @@ void tst_VehicleDb::failedCreationLeavesNoFileBehind() {
     openNew(QStringLiteral("Kestrum.Vhl"));
     // A folder holds the name: the new file is complete but cannot be put in its place.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Blocked.Vhl")));
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("Blocked.Vhl")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("Blocked.Vhl")));
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zMakeNewDB")));
     QCOMPARE(
         QDir(m_dir->path()).entryList({QStringLiteral("*Vhl*")}, QDir::Files | QDir::Hidden | QDir::System),
         QStringList{QStringLiteral("Kestrum.Vhl")});
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
+    QCOMPARE(m_db->strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 }
 
@@ -334,8 +333,8 @@ void tst_VehicleDb::staleTemporaryFilesAreRemoved() {
     for (const QString& name : stale + kept)
         place(dbPath(name), anHourAgo);
     place(dbPath(fresh), QDateTime());
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
+    m_db->zOpenDB(QStringLiteral("Default DB"));
+    QCOMPARE(m_db->strLastDB(), dbPath(QStringLiteral("Kestrum.Vhl")));
     for (const QString& name : stale)
         QVERIFY2(!QFile::exists(dbPath(name)), qPrintable(name));
     for (const QString& name : kept + QStringList{fresh})
@@ -344,7 +343,7 @@ void tst_VehicleDb::staleTemporaryFilesAreRemoved() {
     // Making a database in another folder clears that folder too.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
     place(dbPath(QStringLiteral("sub/.Tanks.Vhl.00c0ffee.new")), anHourAgo);
-    VehicleDb::zMakeNewVhlDB(dbPath(QStringLiteral("sub/New.Vhl")));
+    m_db->zMakeNewVhlDB(dbPath(QStringLiteral("sub/New.Vhl")));
     QCOMPARE(QDir(dbPath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("New.Vhl")});
 }
@@ -377,8 +376,8 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
     QFETCH(BadFile, kind);
     openNew(QStringLiteral("Good.Vhl"));
     insertRow(dbPath(QStringLiteral("Good.Vhl")), plainRow(QStringLiteral("Hunter")));
-    VehicleDb::zRefreshOpenDialog(true);
-    const QStringList lines = VehicleDb::list().lines();
+    m_db->zRefreshOpenDialog(true);
+    const QStringList lines = m_db->list().lines();
 
     const QString bad = dbPath(QStringLiteral("Bad.Vhl"));
     switch (kind) {
@@ -396,12 +395,12 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
         Database::create(bad).defineTable(kTable, {{QStringLiteral("Name"), FieldKind::ShortText}});
         break;
     case BadFile::Truncated: {
-        VehicleDb::zMakeNewVhlDB(bad);
+        m_db->zMakeNewVhlDB(bad);
         for (int i = 0; i < 200; ++i)
             insertRow(bad, plainRow(QStringLiteral("Row %1").arg(i) + QString(100, QLatin1Char('x'))));
-        VehicleDb::zOpenDB(QStringLiteral("Default DB")); // back to nothing open of it
-        VehicleDb::setStrLastDB(dbPath(QStringLiteral("Good.Vhl")));
-        VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+        m_db->zOpenDB(QStringLiteral("Default DB")); // back to nothing open of it
+        m_db->setStrLastDB(dbPath(QStringLiteral("Good.Vhl")));
+        m_db->zOpenDB(QStringLiteral("Default DB"));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() / 2));
@@ -436,7 +435,7 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
     badFile.close();
     m_ui->messages.clear();
     m_ui->chooseFile(bad);
-    VehicleDb::zOpenDB();
+    m_db->zOpenDB();
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zOpenDB")));
     QVERIFY(badFile.open(QIODevice::ReadOnly));
     QCOMPARE(badFile.readAll(), before);
@@ -444,10 +443,10 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
     QCOMPARE(m_ui->statusTexts.last(), QString());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
     // The database that was open stays open with its list.
-    QCOMPARE(VehicleDb::strLastDB(), dbPath(QStringLiteral("Good.Vhl")));
-    QCOMPARE(VehicleDb::list().lines(), lines);
+    QCOMPARE(m_db->strLastDB(), dbPath(QStringLiteral("Good.Vhl")));
+    QCOMPARE(m_db->list().lines(), lines);
     m_ui->chooseVehicleLine(lines.first());
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
 }
 
@@ -499,9 +498,9 @@ void tst_VehicleDb::roundTrip() {
     QVERIFY(s->zDoSave());
     QVERIFY(s->wSaved());
     QCOMPARE(m_ui->messages.size(), 0);
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_db->list().count(), 1);
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Walker")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     const DesignSheet& back = *m_windows.shown.front();
     QCOMPARE(vdb::picture(back), vdb::picture(*s));
@@ -529,7 +528,7 @@ void tst_VehicleDb::combatValueAtTheTonnageSaved() {
 
     QVERIFY(s->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Lancer")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     const DesignSheet& back = *m_windows.shown.front();
     QCOMPARE(vdb::picture(back), vdb::picture(*s));
@@ -565,19 +564,19 @@ void tst_VehicleDb::awkwardNamesSavedAndOpened() {
     }
     auto s = design(name, DesignSheet::Tracked, 35);
     QVERIFY(s->zDoSave());
-    QCOMPARE(VehicleDb::list().count(), 4);
+    QCOMPARE(m_db->list().count(), 4);
     const QString line = lineOf(name);
     QVERIFY(!line.isEmpty());
     m_ui->chooseVehicleLine(line);
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     QCOMPARE(m_windows.shown.front()->TName(), name);
     QCOMPARE(m_windows.shown.front()->wTonnage(), 35);
 
     m_ui->chooseVehicleLine(line);
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
-    QCOMPARE(VehicleDb::list().count(), 3);
+    m_db->zDeleteVhl();
+    QCOMPARE(m_db->list().count(), 3);
     QVERIFY(lineOf(name).isEmpty());
 }
 
@@ -586,7 +585,7 @@ void tst_VehicleDb::nameLongerThanTheListColumnIsCut() {
     auto s = design(QString(50, QLatin1Char('N')) + QStringLiteral("X"), DesignSheet::Tracked, 20);
     QCOMPARE(s->TName(), QString(50, QLatin1Char('N')));
     QVERIFY(s->zDoSave());
-    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QString(50, QLatin1Char('N'))});
+    QCOMPARE(names(m_db->strLastDB()), QStringList{QString(50, QLatin1Char('N'))});
 }
 
 void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
@@ -610,26 +609,26 @@ void tst_VehicleDb::overwriteAsksAndRewritesTheSameRow() {
     m_ui->answer(MsgAnswer::Yes);
     QVERIFY(second->zDoSave());
     QVERIFY(second->wSaved());
-    RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(kTable);
+    RecordSet rs = Database::open(m_db->strLastDB()).openRecordSet(kTable);
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.text(QStringLiteral("Ton")), QStringLiteral("45"));
-    QCOMPARE(VehicleDb::list().lines(), QStringList{lineOf(QStringLiteral("Hunter"))});
+    QCOMPARE(m_db->list().lines(), QStringList{lineOf(QStringLiteral("Hunter"))});
     QVERIFY(lineOf(QStringLiteral("Hunter")).contains(QStringLiteral(" 45  Tracked IS")));
 }
 
 void tst_VehicleDb::otherBaseIsAnotherDesign() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    insertRow(VehicleDb::strLastDB(),
+    insertRow(m_db->strLastDB(),
               plainRow(QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("1")));
     auto s = design(QStringLiteral("Hunter"), DesignSheet::Tracked, 20);
     QVERIFY(s->zDoSave());
     QVERIFY(m_ui->messages.isEmpty());
-    QCOMPARE(names(VehicleDb::strLastDB()).size(), 2);
+    QCOMPARE(names(m_db->strLastDB()).size(), 2);
     // The Clan row is listed, but the design window offers no Clan base: its opening fails
     // as a whole and leaves no window.
     m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
                                               QStringLiteral("0"), QStringLiteral("1")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")));
     QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("the stored field Base holds '1' (Clan)")),
              qPrintable(m_ui->messages.last().text));
@@ -637,34 +636,34 @@ void tst_VehicleDb::otherBaseIsAnotherDesign() {
     QCOMPARE(m_windows.discarded, 1);
 
     // A code that is no base at all is listed as stored, and opening it names the field.
-    insertRow(VehicleDb::strLastDB(),
+    insertRow(m_db->strLastDB(),
               plainRow(QStringLiteral("Oddball"), QStringLiteral("20"), QStringLiteral("7")));
-    VehicleDb::zRefreshOpenDialog(true);
+    m_db->zRefreshOpenDialog(true);
     const QString oddball = lineOf(QStringLiteral("Oddball"));
     QVERIFY2(oddball.endsWith(QStringLiteral("Tracked 7")), qPrintable(oddball));
     m_ui->chooseVehicleLine(oddball);
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("The stored field Base holds '7'")),
              qPrintable(m_ui->messages.last().text));
 }
 
 void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    const QString path = VehicleDb::strLastDB();
+    const QString path = m_db->strLastDB();
     insertRow(path, plainRow(QStringLiteral("Hunter II")));
     insertRow(path, plainRow(QStringLiteral(" Hunter ")));
-    VehicleDb::zRefreshOpenDialog(true);
+    m_db->zRefreshOpenDialog(true);
     const QString hunter = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
                                              QStringLiteral("0"), QStringLiteral("0"));
 
     m_ui->chooseVehicleLine(hunter);
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     QCOMPARE(m_windows.shown.front()->TName(), QStringLiteral(" Hunter "));
 
     m_ui->chooseVehicleLine(hunter);
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named Hunter?"));
     QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
@@ -673,7 +672,7 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     // Nothing named so: the name, tonnage and base are shown.
     m_ui->chooseVehicleLine(hunter);
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(m_ui->messages.last().title, QStringLiteral("No match"));
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("There doesn't appear to be a vehicle in the database that fits the following "
@@ -683,7 +682,7 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
     // No at the question deletes nothing.
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Hunter II")));
     m_ui->answer(MsgAnswer::No);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter II")});
 }
 
@@ -710,24 +709,24 @@ void tst_VehicleDb::namesMatchByLetterCaseOnly() {
     if (sameDesign) m_ui->answer(MsgAnswer::No);
     QCOMPARE(design(saved, DesignSheet::Tracked, 25)->zDoSave(), !sameDesign);
     QCOMPARE(m_ui->messages.size(), sameDesign ? 1 : 0);
-    QCOMPARE(names(VehicleDb::strLastDB()).size(), sameDesign ? 1 : 2);
+    QCOMPARE(names(m_db->strLastDB()).size(), sameDesign ? 1 : 2);
     if (sameDesign) return;
 
     // Each line opens and deletes its own design.
     for (const QString& name : {saved, stored}) {
         m_ui->chooseVehicleLine(lineOf(name));
-        VehicleDb::zOpenVhl();
+        m_db->zOpenVhl();
         QCOMPARE(m_windows.shown.back()->TName(), name);
     }
     m_ui->chooseVehicleLine(lineOf(saved));
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
-    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{stored});
+    m_db->zDeleteVhl();
+    QCOMPARE(names(m_db->strLastDB()), QStringList{stored});
 }
 
 void tst_VehicleDb::namesDifferingOnlyByBlanks() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    const QString path = VehicleDb::strLastDB();
+    const QString path = m_db->strLastDB();
     // A name is saved without its surrounding blanks, and is then the same design.
     QVERIFY(design(QStringLiteral(" Hunter "), DesignSheet::Tracked, 20)->zDoSave());
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
@@ -738,21 +737,21 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
     // Rows that differ only by blanks already (another program wrote them): each line opens and
     // deletes its own row.
     insertRow(path, plainRow(QStringLiteral("  Hunter"), QStringLiteral("20")));
-    VehicleDb::zRefreshOpenDialog(true);
+    m_db->zRefreshOpenDialog(true);
     const QString padded = VehicleList::line(QStringLiteral("  Hunter"), QStringLiteral("20"),
                                              QStringLiteral("0"), QStringLiteral("0"));
     const QString plain = VehicleList::line(QStringLiteral("Hunter"), QStringLiteral("20"),
                                             QStringLiteral("0"), QStringLiteral("0"));
-    QVERIFY(VehicleDb::list().lines().contains(padded) && VehicleDb::list().lines().contains(plain));
+    QVERIFY(m_db->list().lines().contains(padded) && m_db->list().lines().contains(plain));
     for (const auto& [line, name] :
          {std::pair{padded, QStringLiteral("  Hunter")}, std::pair{plain, QStringLiteral("Hunter")}}) {
         m_ui->chooseVehicleLine(line);
-        VehicleDb::zOpenVhl();
+        m_db->zOpenVhl();
         QCOMPARE(m_windows.shown.back()->TName(), name);
     }
     m_ui->chooseVehicleLine(padded);
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Are you sure you want to delete the 20 ton IS vehicle named   Hunter?"));
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
@@ -761,20 +760,20 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
     // selection window tells them apart.
     m_windows.shown.clear(); // their windows were closed
     insertRow(path, plainRow(QStringLiteral("Hunter "), QStringLiteral("20")));
-    VehicleDb::zRefreshOpenDialog(true);
-    QCOMPARE(VehicleDb::list().lines(), (QStringList{plain, plain}));
+    m_db->zRefreshOpenDialog(true);
+    QCOMPARE(m_db->list().lines(), (QStringList{plain, plain}));
     QStringList opened;
     for (int row = 0; row < 2; ++row) {
         m_ui->chooseVehicleLine(plain);
-        VehicleDb::list().setChosenRow(row);
-        VehicleDb::zOpenVhl();
+        m_db->list().setChosenRow(row);
+        m_db->zOpenVhl();
         opened << m_windows.shown.back()->TName();
     }
     QCOMPARE(m_windows.shown.size(), size_t(2));
     m_ui->chooseVehicleLine(plain);
-    VehicleDb::list().setChosenRow(static_cast<int>(opened.indexOf(QStringLiteral("Hunter "))));
+    m_db->list().setChosenRow(static_cast<int>(opened.indexOf(QStringLiteral("Hunter "))));
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(names(path), QStringList{QStringLiteral("Hunter")});
 }
 
@@ -782,13 +781,13 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     openNew(QStringLiteral("Kestrum.Vhl"));
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     DesignSheet* first = m_windows.shown.front().get();
 
     // Open again: the window that shows it comes to the front, and no second copy is made.
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(1));
     QCOMPARE(m_windows.fronted, QList<DesignSheet*>{first});
     QVERIFY(m_windows.hidden.empty());
@@ -801,7 +800,7 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     QVERIFY(saved->zDoSave());
     m_windows.shown.push_back(std::move(saved));
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Raider")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(2));
     QCOMPARE(m_windows.fronted.last(), m_windows.shown.back().get());
 
@@ -809,16 +808,16 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     openNew(QStringLiteral("Other.Vhl"));
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_windows.shown.size(), size_t(3));
 }
 
 void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
     openNew(QStringLiteral("Second.Vhl"));
-    const QString second = VehicleDb::strLastDB();
+    const QString second = m_db->strLastDB();
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     DesignSheet& scout = *m_windows.shown.front();
     QCOMPARE(scout.caption(), QStringLiteral("Scout"));
 
@@ -834,12 +833,12 @@ void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
     QCOMPARE(m_ui->messages.at(0).text,
              QStringLiteral("Scout was opened from Second.Vhl. Save it into Kestrum.Vhl?"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Question);
-    QVERIFY(names(VehicleDb::strLastDB()).isEmpty());
+    QVERIFY(names(m_db->strLastDB()).isEmpty());
     QVERIFY(!scout.wSaved());
 
     m_ui->answer(MsgAnswer::Yes);
     QVERIFY(scout.zDoSave());
-    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QStringLiteral("Scout")});
+    QCOMPARE(names(m_db->strLastDB()), QStringList{QStringLiteral("Scout")});
     QCOMPARE(scout.caption(), QStringLiteral("Scout"));
     // The original stays as it was.
     RecordSet original = Database::open(second).openRecordSet(kTable);
@@ -848,8 +847,8 @@ void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
 
 void tst_VehicleDb::emptyDatabaseAndCancel() {
     openNew(QStringLiteral("Kestrum.Vhl"));
-    VehicleDb::zOpenVhl();
-    VehicleDb::zDeleteVhl();
+    m_db->zOpenVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(m_ui->vehicleChoices, 0);
     QCOMPARE(m_ui->messages.size(), 2);
     for (const ScriptedUi::Message& m : m_ui->messages) {
@@ -857,21 +856,21 @@ void tst_VehicleDb::emptyDatabaseAndCancel() {
         QCOMPARE(m.title, QStringLiteral("Empty Database"));
         QCOMPARE(m.icon, MsgIcon::Stop);
     }
-    insertRow(VehicleDb::strLastDB(), plainRow(QStringLiteral("Hunter")));
-    VehicleDb::zRefreshOpenDialog(true);
+    insertRow(m_db->strLastDB(), plainRow(QStringLiteral("Hunter")));
+    m_db->zRefreshOpenDialog(true);
     m_ui->messages.clear();
     m_ui->chooseVehicleLine(QString());
     m_ui->chooseVehicleLine(QStringLiteral("   "));
-    VehicleDb::zOpenVhl();
-    VehicleDb::zDeleteVhl();
+    m_db->zOpenVhl();
+    m_db->zDeleteVhl();
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(m_windows.shown.empty());
-    QCOMPARE(names(VehicleDb::strLastDB()).size(), 1);
+    QCOMPARE(names(m_db->strLastDB()).size(), 1);
 
     // A line that no row fits any more (another copy deleted it): the criteria are shown.
     m_ui->chooseVehicleLine(VehicleList::line(QStringLiteral("Gone"), QStringLiteral("20"),
                                               QStringLiteral("0"), QStringLiteral("0")));
-    VehicleDb::zOpenVhl();
+    m_db->zOpenVhl();
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No match"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
@@ -898,9 +897,9 @@ void tst_VehicleDb::listLinesAndSortOrders() {
     QFETCH(QString, sortText);
     QFETCH(QStringList, order);
     QCOMPARE(VehicleSort::sortOrderFromEntry(entry), sortText);
-    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
+    m_db->setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
     openNew(QStringLiteral("Kestrum.Vhl"));
-    const QString path = VehicleDb::strLastDB();
+    const QString path = m_db->strLastDB();
     auto row = [](const char* name, const char* tons, const char* type, const char* base) {
         QMap<QString, QString> r = plainRow(QLatin1String(name), QLatin1String(tons), QLatin1String(base));
         r[QStringLiteral("Type")] = QLatin1String(type);
@@ -910,9 +909,9 @@ void tst_VehicleDb::listLinesAndSortOrders() {
     insertRow(path, row("A", "20", "0", "1"));
     insertRow(path, row("B", "100", "0", "0"));
     insertRow(path, row("D", "95", "3", "1"));
-    VehicleDb::zRefreshOpenDialog(true);
+    m_db->zRefreshOpenDialog(true);
     QStringList got;
-    for (const QString& line : VehicleDb::list().lines())
+    for (const QString& line : m_db->list().lines())
         got << line.left(50).trimmed();
     QCOMPARE(got, order);
     // The columns: name 50, a blank, tons 4, type 8, base.
@@ -928,8 +927,8 @@ void tst_VehicleDb::listLinesAndSortOrders() {
 void tst_VehicleDb::oneChangeMovesOneLine() {
     openNew(QStringLiteral("Kestrum.Vhl"));
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Wheeled, 20)->zDoSave());
-    VehicleDb::zRefreshOpenDialog(true);
-    const VehicleList& list = VehicleDb::list();
+    m_db->zRefreshOpenDialog(true);
+    const VehicleList& list = m_db->list();
     QSignalSpy refilled(&list, &VehicleList::changed);
     QSignalSpy inserted(&list, &VehicleList::lineInserted);
     QSignalSpy removed(&list, &VehicleList::lineRemoved);
@@ -949,7 +948,7 @@ void tst_VehicleDb::oneChangeMovesOneLine() {
     QCOMPARE(list.lines().last(), lineOf(QStringLiteral("HUNTER")));
     m_ui->chooseVehicleLine(list.lines().first());
     m_ui->answer(MsgAnswer::Yes);
-    VehicleDb::zDeleteVhl();
+    m_db->zDeleteVhl();
     QCOMPARE(removed.size(), 2);
     QCOMPARE(list.lines(), QStringList{lineOf(QStringLiteral("HUNTER"))});
 
@@ -973,9 +972,9 @@ void tst_VehicleDb::listFollowsChangesAsARefillWould_data() {
 void tst_VehicleDb::listFollowsChangesAsARefillWould() {
     QFETCH(QString, entry);
     QFETCH(quint32, seed);
-    VehicleDb::setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
+    m_db->setStrSortOrder(VehicleSort::sortOrderFromEntry(entry));
     openNew(QStringLiteral("Kestrum.Vhl"));
-    const QString path = VehicleDb::strLastDB();
+    const QString path = m_db->strLastDB();
     // Names that are one design in another letter case, that differ by an accent, and that
     // contain one another; tonnages that sort apart as texts ("100" before "20").
     const QStringList names{
@@ -985,14 +984,14 @@ void tst_VehicleDb::listFollowsChangesAsARefillWould() {
     const DesignSheet::VehicleType types[] = {DesignSheet::Tracked, DesignSheet::Wheeled,
                                               DesignSheet::Hovercraft, DesignSheet::VTOL};
     QRandomGenerator random(seed);
-    auto listed = [](const QString& name) {
-        for (const QString& line : VehicleDb::list().lines())
+    auto listed = [this](const QString& name) {
+        for (const QString& line : m_db->list().lines())
             if (TextFold::compare(VehicleList::parse(line).name, name) == 0) return true;
         return false;
     };
     // The lines a refill makes, read by a connection of its own so the list is left as it is.
-    auto refilled = [&path] {
-        RecordSet rs = Database::open(path).openRecordSet(DbQuery(kTable).sortBy(VehicleDb::strSortOrder()));
+    auto refilled = [this, &path] {
+        RecordSet rs = Database::open(path).openRecordSet(DbQuery(kTable).sortBy(m_db->strSortOrder()));
         QStringList lines;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             lines << VehicleList::line(rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Ton")),
@@ -1013,11 +1012,11 @@ void tst_VehicleDb::listFollowsChangesAsARefillWould() {
             if (listed(name)) m_ui->answer(random.bounded(4) ? MsgAnswer::Yes : MsgAnswer::No);
             d->zDoSave();
         } else if (what < 9) { // delete a line, or answer No
-            if (VehicleDb::list().count() == 0) continue;
+            if (m_db->list().count() == 0) continue;
             m_ui->chooseVehicleLine(
-                VehicleDb::list().lines().at(static_cast<int>(random.bounded(VehicleDb::list().count()))));
+                m_db->list().lines().at(static_cast<int>(random.bounded(m_db->list().count()))));
             m_ui->answer(random.bounded(5) ? MsgAnswer::Yes : MsgAnswer::No);
-            VehicleDb::zDeleteVhl();
+            m_db->zDeleteVhl();
         } else { // another program stores a row meanwhile
             insertRow(path,
                       plainRow(QStringLiteral("Other %1").arg(step), QString::number(5 * (1 + step % 20))));
@@ -1029,13 +1028,13 @@ void tst_VehicleDb::listFollowsChangesAsARefillWould() {
         else if (lines != before)
             otherPending = false;
         if (otherPending) continue;
-        QVERIFY2(VehicleDb::list().lines() == lines,
+        QVERIFY2(m_db->list().lines() == lines,
                  qPrintable(QStringLiteral("seed %1, step %2").arg(seed).arg(step)));
     }
-    QVERIFY(VehicleDb::list().count() > 3);
-    const QStringList kept = VehicleDb::list().lines();
-    VehicleDb::zRefreshOpenDialog(true);
-    QCOMPARE(kept, VehicleDb::list().lines());
+    QVERIFY(m_db->list().count() > 3);
+    const QStringList kept = m_db->list().lines();
+    m_db->zRefreshOpenDialog(true);
+    QCOMPARE(kept, m_db->list().lines());
     QVERIFY(m_ui->messages.isEmpty() ||
             std::none_of(m_ui->messages.cbegin(), m_ui->messages.cend(),
                          [](const auto& m) { return m.text.startsWith(QStringLiteral("Bad call in")); }));
@@ -1072,10 +1071,10 @@ void tst_VehicleDb::damagedRowsAreReportedWhole() {
     QMap<QString, QString> row = plainRow(QStringLiteral("Hunter"));
     row[QStringLiteral("Wpns")] = QStringLiteral("Medium Laser;Front Side");
     row[field] = value;
-    insertRow(VehicleDb::strLastDB(), row);
+    insertRow(m_db->strLastDB(), row);
     m_ui->messages.clear();
-    VehicleDb::zRetrieveVhlData(DbQuery(kTable).equals(QStringLiteral("Base"), QStringLiteral("0")),
-                                QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("IS"));
+    m_db->zRetrieveVhlData(DbQuery(kTable).equals(QStringLiteral("Base"), QStringLiteral("0")),
+                           QStringLiteral("Hunter"), QStringLiteral("20"), QStringLiteral("IS"));
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")), qPrintable(m_ui->messages.at(0).text));
     QVERIFY2(m_ui->messages.at(0).text.contains(QStringLiteral("Hunter")),
@@ -1096,7 +1095,7 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
     m_ui->typeAmount(QStringLiteral("2"));
     QVERIFY(vdb::add(*s, QStringLiteral("Cargo Space")));
     QVERIFY(s->zDoSave());
-    RecordSet original = Database::open(VehicleDb::strLastDB()).openRecordSet(kTable);
+    RecordSet original = Database::open(m_db->strLastDB()).openRecordSet(kTable);
     const QStringList fields = original.fieldNames();
     QStringList good;
     for (const QString& f : fields)
@@ -1110,7 +1109,7 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
     constexpr int kRounds = 10000;
     int opened = 0;
     int reported = 0;
-    Database db = VehicleDb::dbVehicles(); // the connection retrieval reads through
+    Database db = m_db->dbVehicles(); // the connection retrieval reads through
     // One transaction for the whole run: every round rewrites the row and reads it back.
     db.transaction([&] {
         RecordSet rs = db.openRecordSet(kTable, RecordSet::Updatable);
@@ -1144,8 +1143,8 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
             rs.update();
             const qsizetype before = m_ui->messages.size();
             const size_t shownBefore = m_windows.shown.size();
-            VehicleDb::zRetrieveVhlData(DbQuery(kTable), QStringLiteral("Walker"), QStringLiteral("50"),
-                                        QStringLiteral("IS"));
+            m_db->zRetrieveVhlData(DbQuery(kTable), QStringLiteral("Walker"), QStringLiteral("50"),
+                                   QStringLiteral("IS"));
             QVERIFY(!LoadingScope::active());
             QVERIFY(m_windows.hidden.empty());
             if (m_windows.shown.size() > shownBefore) {
@@ -1172,7 +1171,7 @@ void tst_VehicleDb::lockedFileIsReportedAndKept() {
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Hunter")));
     m_ui->answer(MsgAnswer::Yes);
     // Another copy of the program holds the file for writing meanwhile.
-    Database other = Database::open(VehicleDb::strLastDB());
+    Database other = Database::open(m_db->strLastDB());
     other.transaction(
         [&] {
             auto t = design(QStringLiteral("Second"), DesignSheet::Tracked, 25);
@@ -1180,11 +1179,11 @@ void tst_VehicleDb::lockedFileIsReportedAndKept() {
             QVERIFY(!t->wSaved());
             QVERIFY(reportedUnder(*m_ui, QStringLiteral("zDoSave")));
             QVERIFY(m_ui->messages.last().text.contains(QStringLiteral("in use by another program")));
-            VehicleDb::zDeleteVhl();
+            m_db->zDeleteVhl();
             QVERIFY(reportedUnder(*m_ui, QStringLiteral("zDeleteVhl")));
         },
         Database::TransactionStart::Immediate);
-    QCOMPARE(names(VehicleDb::strLastDB()), QStringList{QStringLiteral("Hunter")});
+    QCOMPARE(names(m_db->strLastDB()), QStringList{QStringLiteral("Hunter")});
 }
 
 QTEST_GUILESS_MAIN(tst_VehicleDb)

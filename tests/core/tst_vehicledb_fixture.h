@@ -3,6 +3,7 @@
 // Shared by the vehicle database test programs: a program folder with the built weapon data,
 // design windows that are plain sheets, designs built as the user builds them, and a picture of
 // every value a design window shows.
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 #include "StoringServices.h"
 
@@ -61,8 +62,10 @@ public:
     }
     void zBringToFront(DesignSheet& sheet) override { fronted.append(&sheet); }
     void zRetitleWindows() override { ++retitled; }
+    void zDatabaseOpened(const QString&, const QString& caption) override { captions.append(caption); }
     QList<DesignSheet*> fronted;
     int retitled = 0;
+    QStringList captions;
 
 private:
     std::unique_ptr<DesignSheet> take(DesignSheet& sheet) {

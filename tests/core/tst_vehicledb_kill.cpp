@@ -37,7 +37,9 @@ int saveDesigns(const QString& folder) {
     WeaponData::zLoadWeaponData(catalogue);
     if (catalogue.wWeapDataFailed) return 2;
     StoringServices services(catalogue);
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    PlainVehicleDb plain;
+    services.setVehicles(plain.db);
+    plain.db.zOpenDB(QStringLiteral("Default DB"));
     for (int i = 1; i <= kDesigns; ++i) {
         DesignSheet s(services);
         s.loadNewDesign();
@@ -80,9 +82,7 @@ void tst_VehicleDbKill::killedWhileSaving() {
         ScriptedUi ui;
         Catalogue catalogue;
         QVERIFY(vdb::loadCatalogue(dir.path(), catalogue));
-        VehicleDb::reset();
-        VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
-        VehicleDb::reset();
+        makeVehicleFile(VehicleDb::defaultPath());
     }
 
     QProcess child;
@@ -124,12 +124,11 @@ void tst_VehicleDbKill::killedWhileSaving() {
     }
     // And the program opens it as it is.
     ScriptedUi ui;
-    VehicleDb::reset();
     Program::setFolder(dir.path());
-    VehicleDb::zOpenDB(QStringLiteral("Default DB"));
+    PlainVehicleDb plain;
+    plain.db.zOpenDB(QStringLiteral("Default DB"));
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(VehicleDb::list().count(), rs.recordCount());
-    VehicleDb::reset();
+    QCOMPARE(plain.db.list().count(), rs.recordCount());
 }
 
 int main(int argc, char** argv) {

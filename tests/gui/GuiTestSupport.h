@@ -3,6 +3,7 @@
 // Helpers shared by the window tests: driving controls as a user would and saving pictures of
 // windows for a look by eye (only when KESTRUM_GRAB_DIR names a folder).
 
+#include "PlainVehicleDb.h"
 #include "ScriptedUi.h"
 
 #include "design/ui/frmVHL.h"
@@ -37,9 +38,7 @@ inline bool useProgramFolder(const QString& folder) {
 // without the messages of a first start.
 inline void useDefaultVehicleDatabase() {
     ScriptedUi quiet;
-    VehicleDb::reset();
-    VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
-    VehicleDb::reset();
+    makeVehicleFile(VehicleDb::defaultPath());
 }
 
 inline QString text(QWidget* window, const char* label) {

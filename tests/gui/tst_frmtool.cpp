@@ -118,7 +118,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    std::optional<Application> m_app; // a new one for every run of the program
     std::unique_ptr<TestTool> m_tool;
 };
 
@@ -126,9 +126,9 @@ void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
     gui::useDefaultVehicleDatabase();
-    m_app.weapons() = Catalogue();
+    m_app.emplace(m_printer);
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<TestTool>(m_app);
+    m_tool = std::make_unique<TestTool>(*m_app);
     m_tool->move(200, 40);
 }
 
@@ -136,6 +136,7 @@ void tst_frmTool::cleanup() {
     Program::setDataFolder(QString());
     gui::discardWindows();
     m_tool.reset();
+    m_app.reset();
     m_ui.reset();
 }
 
@@ -223,7 +224,7 @@ void tst_frmTool::missingWeaponDataEndsTheProgram() {
 
     // The flag is the main window's own: a main window made afterwards is not held up by it.
     m_tool.reset();
-    m_tool = std::make_unique<TestTool>(m_app);
+    m_tool = std::make_unique<TestTool>(*m_app);
     QVERIFY(!m_tool->wStartingUp());
 }
 
@@ -468,7 +469,7 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
 // pointer is busy; afterwards the line is empty and the pointer is the arrow again.
 void tst_frmTool::statusLineAndPointerFollowNewVehicle() {
     QVERIFY(m_tool->zStartUp());
-    QtUserInterface shown;
+    QtUserInterface shown(m_app->vehicles().list());
     shown.setStatusLine(m_tool->statusLine());
     Program::setUserInterface(&shown);
     // The status line whenever the windows get to repaint, marked while the pointer is busy.
@@ -649,7 +650,7 @@ void tst_frmTool::firstStartKeepsDesignsInTheDataFolder() {
 
     const QString database = QDir(dataFolder()).filePath(QStringLiteral("Kestrum.Vhl"));
     QCOMPARE(VehicleDb::defaultPath(), database);
-    QVERIFY(VehicleDb::isOpenDatabase(database));
+    QVERIFY(m_app->vehicles().isOpenDatabase(database));
     QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("The Vehicle Kestrum.Log"))));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"settings.ini", "WeapData.Bin"}));
@@ -674,16 +675,16 @@ void tst_frmTool::oldDatabaseBesideTheProgramMovesOnce() {
     QVERIFY(m_ui->messages.at(0).text.contains(old));
     QVERIFY(m_ui->messages.at(0).text.contains(moved));
     QVERIFY(!QFileInfo::exists(old));
-    QVERIFY(VehicleDb::isOpenDatabase(moved));
+    QVERIFY(m_app->vehicles().isOpenDatabase(moved));
 
     // The next start has nothing to move and says nothing.
     m_tool.reset();
-    VehicleDb::reset();
+    m_app.emplace(m_printer);
     m_ui->messages.clear();
-    m_tool = std::make_unique<TestTool>(m_app);
+    m_tool = std::make_unique<TestTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(VehicleDb::isOpenDatabase(moved));
+    QVERIFY(m_app->vehicles().isOpenDatabase(moved));
 }
 
 void tst_frmTool::unusableDataFolderOffersAnotherPlace_data() {
@@ -709,8 +710,7 @@ void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
     QFETCH(QString, opened);
     const QDir dir(m_dir->path());
     QVERIFY(dir.mkpath(QStringLiteral("elsewhere")));
-    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("elsewhere/Force.vhl")));
-    VehicleDb::reset();
+    makeVehicleFile(dir.filePath(QStringLiteral("elsewhere/Force.vhl")));
     QVERIFY(QFile::remove(VehicleDb::defaultPath()));
     QVERIFY(dir.mkpath(QStringLiteral("home")));
     QFile blocker(dir.filePath(QStringLiteral("home/.local")));
@@ -740,11 +740,11 @@ void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
     QCOMPARE(started, !opened.isEmpty());
     if (opened.isEmpty()) {
         QVERIFY(!m_tool->isVisible());
-        QVERIFY(!VehicleDb::dbVehicles().isOpen());
+        QVERIFY(!m_app->vehicles().dbVehicles().isOpen());
         QVERIFY(gui::designWindows().isEmpty());
         return;
     }
-    QVERIFY(VehicleDb::isOpenDatabase(dir.filePath(opened)));
+    QVERIFY(m_app->vehicles().isOpenDatabase(dir.filePath(opened)));
     QVERIFY(!m_tool->wStartingUp());
     QCOMPARE(m_tool->windowTitle(),
              Program::applicationTitle() + QStringLiteral(" - ") + dir.filePath(opened));
@@ -752,37 +752,35 @@ void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
 
 void tst_frmTool::givenFileOpensOrIsRefusedWithOneBox() {
     const QDir dir(m_dir->path());
-    VehicleDb::zMakeNewVhlDB(dir.filePath(QStringLiteral("Force.vhl")));
-    VehicleDb::reset();
+    makeVehicleFile(dir.filePath(QStringLiteral("Force.vhl")));
     m_ui->messages.clear();
 
     QVERIFY(m_tool->zStartUp(dir.filePath(QStringLiteral("Force.vhl"))));
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(VehicleDb::isOpenDatabase(dir.filePath(QStringLiteral("Force.vhl"))));
+    QVERIFY(m_app->vehicles().isOpenDatabase(dir.filePath(QStringLiteral("Force.vhl"))));
     QCOMPARE(m_tool->windowTitle(),
              Program::applicationTitle() + QStringLiteral(" - ") + dir.filePath(QStringLiteral("Force.vhl")));
 
     // The weapon data is an SQLite file, but not a vehicle database: refused with one box, and
     // the start goes on with the default database.
     m_tool.reset();
-    VehicleDb::reset();
-    m_tool = std::make_unique<TestTool>(m_app);
+    m_app.emplace(m_printer);
+    m_tool = std::make_unique<TestTool>(*m_app);
     QVERIFY(m_tool->zStartUp(dir.filePath(QStringLiteral("WeapData.Bin"))));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Open Vehicle Database"));
     QVERIFY(m_ui->messages.at(0).text.contains(dir.filePath(QStringLiteral("WeapData.Bin"))));
-    QVERIFY(VehicleDb::isOpenDatabase(VehicleDb::defaultPath()));
+    QVERIFY(m_app->vehicles().isOpenDatabase(VehicleDb::defaultPath()));
 }
 
 void tst_frmTool::fileMenuListsRecentDatabases() {
     const QDir dir(m_dir->path());
     for (const char* name : {"A.vhl", "B & C.vhl"})
-        VehicleDb::zMakeNewVhlDB(dir.filePath(QLatin1String(name)));
-    VehicleDb::reset();
+        makeVehicleFile(dir.filePath(QLatin1String(name)));
     QVERIFY(m_tool->zStartUp());
     const QString a = dir.filePath(QStringLiteral("A.vhl")), b = dir.filePath(QStringLiteral("B & C.vhl"));
-    QVERIFY(StartUp::zOpenNamedDatabase(a));
-    QVERIFY(StartUp::zOpenNamedDatabase(b));
+    QVERIFY(StartUp::zOpenNamedDatabase(m_app->vehicles(), a));
+    QVERIFY(StartUp::zOpenNamedDatabase(m_app->vehicles(), b));
     m_ui->messages.clear();
 
     QStringList entries = menuEntries();
@@ -796,7 +794,7 @@ void tst_frmTool::fileMenuListsRecentDatabases() {
 
     // The second entry opens A, which goes to the front.
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileRecent2"))->trigger();
-    QVERIFY(VehicleDb::isOpenDatabase(a));
+    QVERIFY(m_app->vehicles().isOpenDatabase(a));
     QCOMPARE(menuEntries().mid(7, 2),
              (QStringList{"  &1 " + a, "  &2 " + dir.filePath(QStringLiteral("B && C.vhl"))}));
 
@@ -805,7 +803,7 @@ void tst_frmTool::fileMenuListsRecentDatabases() {
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileRecent2"))->trigger();
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages.at(0).text.startsWith(b));
-    QVERIFY(VehicleDb::isOpenDatabase(a));
+    QVERIFY(m_app->vehicles().isOpenDatabase(a));
     QCOMPARE(menuEntries().mid(7, 3), (QStringList{"  &1 " + a, "  &2 " + VehicleDb::defaultPath(), "  -"}));
 }
 
@@ -827,7 +825,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     QCOMPARE(m_ui->fileDialogKinds.last(), FileDialogKind::Save);
     QCOMPARE(m_ui->messages.size(), 0);
     const QList<StoredDesign> written =
-        DesignFileJson::read(file + QStringLiteral(".json"), m_app.catalogue());
+        DesignFileJson::read(file + QStringLiteral(".json"), m_app->catalogue());
     QCOMPARE(written.size(), 1);
     QCOMPARE(written.first(), StoredDesignCodec::fromSheet(w->sheet()));
 
@@ -837,7 +835,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     };
     import(file + QStringLiteral(".json"));
     QCOMPARE(m_ui->messages.size(), 0);
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
 
     // Again: the stored Hunter is asked about, and No keeps it.
     m_ui->answer(MsgAnswer::No);
@@ -848,7 +846,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
              QStringLiteral("There is already an Inner Sphere vehicle named Hunter in "
                             "the database, would you like to overwrite it?"));
     QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
 
     QFile hostile(m_dir->filePath(QStringLiteral("hostile.json")));
     QVERIFY(hostile.open(QIODevice::WriteOnly));
@@ -860,29 +858,29 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     QVERIFY2(m_ui->messages.last().text.contains(
                  QStringLiteral("design 1 (\"Ghost\"): The field \"base\" is missing")),
              qPrintable(m_ui->messages.last().text));
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
 
     // With no design window open, every design chosen in the vehicle list goes into one file.
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Scout"));
     w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
-    QCOMPARE(VehicleDb::list().count(), 2);
+    QCOMPARE(m_app->vehicles().list().count(), 2);
     const StoredDesign scout = StoredDesignCodec::fromSheet(w->sheet());
     w->sheet().setWSaved(true);
     delete w;
     QVERIFY(!frmVHL::lastActive());
     const int messagesBefore = static_cast<int>(m_ui->messages.size());
-    m_ui->chooseVehicleLines(VehicleDb::list().lines());
+    m_ui->chooseVehicleLines(m_app->vehicles().list().lines());
     const QString both = m_dir->filePath(QStringLiteral("both.json"));
     m_ui->chooseFile(both);
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
     QCOMPARE(m_ui->messages.size(), messagesBefore);
     QStringList names;
-    for (const StoredDesign& d : DesignFileJson::read(both, m_app.catalogue()))
+    for (const StoredDesign& d : DesignFileJson::read(both, m_app->catalogue()))
         names.append(d.name);
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("Hunter"), QStringLiteral("Scout")}));
-    QVERIFY(DesignFileJson::read(both, m_app.catalogue()).contains(scout));
+    QVERIFY(DesignFileJson::read(both, m_app->catalogue()).contains(scout));
     QCOMPARE(m_ui->unscripted, 0);
 }
 

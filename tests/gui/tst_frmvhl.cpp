@@ -651,7 +651,7 @@ void tst_frmVHL::realSaveQuestion() {
     QPointer<frmVHL> w = newVehicle();
     QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
 
-    QtUserInterface real;
+    QtUserInterface real(m_app.vehicles().list());
     Program::setUserInterface(&real);
     QString asked;
     bool stuck = false;
@@ -1028,8 +1028,9 @@ void tst_frmVHL::keysWorkOnBothTabs() {
         PreviewCountingApplication& app;
         ~RealPreview() { app.previews = nullptr; }
     } realPreview{m_app};
-    const auto stored = [](const QString& name) {
-        RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
+    const auto stored = [this](const QString& name) {
+        RecordSet rs =
+            Database::open(m_app.vehicles().strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (rs.text(QStringLiteral("Name")) == name) return true;
         return false;

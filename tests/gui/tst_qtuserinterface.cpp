@@ -3,6 +3,7 @@
 #include "design/ui/frmAmmo.h"
 #include "design/ui/frmLoc.h"
 #include "shell/ui/QtUserInterface.h"
+#include "vehicledb/VehicleList.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -190,7 +191,8 @@ void tst_QtUserInterface::fileFiltersMatchAnyLetterCase() {
 }
 
 void tst_QtUserInterface::pointerIsReplacedNotStacked() {
-    QtUserInterface ui;
+    VehicleList vehicles;
+    QtUserInterface ui(vehicles);
     ui.setPointer(Pointer::Busy);
     ui.setPointer(Pointer::Busy);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -201,7 +203,8 @@ void tst_QtUserInterface::pointerIsReplacedNotStacked() {
 }
 
 void tst_QtUserInterface::statusTextGoesToTheStatusLine() {
-    QtUserInterface ui;
+    VehicleList vehicles;
+    QtUserInterface ui(vehicles);
     ui.setStatusText(QStringLiteral("nowhere to show it")); // no status line yet: nothing happens
     QLabel line;
     ui.setStatusLine(&line);
@@ -223,7 +226,8 @@ void tst_QtUserInterface::enterPressesTheDefaultButton_data() {
 void tst_QtUserInterface::enterPressesTheDefaultButton() {
     QFETCH(MsgButtons, buttons);
     QFETCH(MsgAnswer, expected);
-    QtUserInterface ui;
+    VehicleList vehicles;
+    QtUserInterface ui(vehicles);
     bool stuck = false;
     QTimer press;
     press.setInterval(0);
@@ -262,7 +266,8 @@ void tst_QtUserInterface::choiceBoxAnswersWithTheButtonPressed() {
     QFETCH(int, key);
     QFETCH(int, button);
     QFETCH(int, expected);
-    QtUserInterface ui;
+    VehicleList vehicles;
+    QtUserInterface ui(vehicles);
     const QStringList buttons{QStringLiteral("Open Database..."), QStringLiteral("New Database..."),
                               QStringLiteral("Quit")};
     QStringList shown;

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,8 +87,8 @@ private Q_SLOTS:
 private:
     void restart() {
         m_tool.reset();
-        VehicleDb::reset();
-        m_tool = std::make_unique<frmTool>(m_app);
+        m_app.emplace(m_printer);
+        m_tool = std::make_unique<frmTool>(*m_app);
         QVERIFY(m_tool->zStartUp());
     }
     void setOpenLast(bool ticked) {
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    std::optional<Application> m_app; // a new one for every run of the program
     std::unique_ptr<frmTool> m_tool;
 };
 
@@ -115,10 +116,9 @@ void tst_VehicleDbWindows::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
     SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
-    m_app.weapons() = Catalogue();
-    VehicleDb::reset();
+    m_app.emplace(m_printer);
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>(m_app);
+    m_tool = std::make_unique<frmTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
     // First start: the default database is made, with its two messages.
     QCOMPARE(m_ui->messages.size(), 2);
@@ -133,7 +133,7 @@ void tst_VehicleDbWindows::cleanup() {
     m_tool.reset();
     QCOMPARE(m_ui->unscripted, 0);
     m_ui.reset();
-    VehicleDb::reset();
+    m_app.reset();
     SettingsStore::setFilePath(QString());
 }
 
@@ -163,14 +163,14 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
     QVERIFY(m_ui->messages.isEmpty());
     QVERIFY(w->sheet().wSaved());
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
 
     // Closed first: a design open in a window is not opened a second time.
     const QStringList saved = labelTexts(w);
     const QPoint firstAt = w->pos();
     QVERIFY(w->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_ui->chooseVehicleLine(VehicleDb::list().lines().first());
+    m_ui->chooseVehicleLine(m_app->vehicles().list().lines().first());
     click("tButOpenVhl");
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* back = gui::designWindows().last();
@@ -310,7 +310,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
     QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")),
              QStringLiteral("1"));
     QStringList order;
-    for (const QString& line : VehicleDb::list().lines())
+    for (const QString& line : m_app->vehicles().list().lines())
         order << line.left(50).trimmed();
     QCOMPARE(order, QStringList({"C", "B", "A"}));
 
@@ -334,8 +334,8 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
 void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
     SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
     m_tool.reset();
-    VehicleDb::reset();
-    m_tool = std::make_unique<frmTool>(m_app);
+    m_app.emplace(m_printer);
+    m_tool = std::make_unique<frmTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->close());
     QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());
@@ -374,14 +374,14 @@ void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
     QVERIFY(w->sheet().wSaved());
     w->showMinimized();
 
-    m_ui->chooseVehicleLine(VehicleDb::list().lines().first());
+    m_ui->chooseVehicleLine(m_app->vehicles().list().lines().first());
     click("tButOpenVhl");
     QCOMPARE(gui::designWindows().size(), 1);
     QVERIFY(!(w->windowState() & Qt::WindowMinimized));
     QVERIFY(m_ui->messages.isEmpty());
 
     // Another database opened: the window says where its design is stored, and a save asks.
-    VehicleDb::zMakeNewVhlDB(m_dir->filePath(QStringLiteral("Second.Vhl")));
+    m_app->vehicles().zMakeNewVhlDB(m_dir->filePath(QStringLiteral("Second.Vhl")));
     m_ui->messages.clear();
     QCOMPARE(w->windowTitle(), QStringLiteral("Scout - Kestrum.Vhl"));
     w->showNormal();
@@ -391,7 +391,7 @@ void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
              QStringLiteral("Scout was opened from Kestrum.Vhl. Save it into Second.Vhl?"));
-    QCOMPARE(VehicleDb::list().count(), 0);
+    QCOMPARE(m_app->vehicles().list().count(), 0);
 }
 
 void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
@@ -399,10 +399,10 @@ void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
     frmVHL* w = gui::designWindows().first();
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keeper"));
     w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
 
     // The real selection window and the real question: a line is chosen, then Enter is pressed.
-    QtUserInterface real;
+    QtUserInterface real(m_app->vehicles().list());
     Program::setUserInterface(&real);
     QString asked;
     bool stuck = false;
@@ -437,8 +437,8 @@ void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
 
     QVERIFY(!stuck);
     QCOMPARE(asked, QStringLiteral("Delete?"));
-    QCOMPARE(VehicleDb::list().count(), 1);
-    QVERIFY(VehicleDb::list().lines().first().startsWith(QStringLiteral("Keeper ")));
+    QCOMPARE(m_app->vehicles().list().count(), 1);
+    QVERIFY(m_app->vehicles().list().lines().first().startsWith(QStringLiteral("Keeper ")));
 }
 
 QTEST_MAIN(tst_VehicleDbWindows)

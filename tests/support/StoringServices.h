@@ -10,19 +10,31 @@ class StoringServices final : public DesignServices {
 public:
     explicit StoringServices(const Catalogue& catalogue) : m_catalogue(&catalogue) {}
 
+    // Saving goes into vehicles from now on.
+    void setVehicles(VehicleDb& vehicles) { m_vehicles = &vehicles; }
+
     int costSheets = 0;
     int statistics = 0;
     int clearedGraphs = 0;
     int previews = 0;
 
     const Catalogue& catalogue() const override { return *m_catalogue; }
-    bool saveDesign(DesignSheet& sheet) override { return VehicleDb::zDoSave(sheet); }
-    bool isOpenDatabase(const QString& path) const override { return VehicleDb::isOpenDatabase(path); }
+    bool saveDesign(DesignSheet& sheet) override { return vehicles().zDoSave(sheet); }
+    // Without a vehicle database none is open.
+    bool isOpenDatabase(const QString& path) const override {
+        return m_vehicles && m_vehicles->isOpenDatabase(path);
+    }
     void zGenVhlCost(const DesignSheet&) override { ++costSheets; }
     void zGenVhlStats(const DesignSheet&) override { ++statistics; }
     void clearGraph() override { ++clearedGraphs; }
     void zPrintPreview(DesignSheet&) override { ++previews; }
 
 private:
+    VehicleDb& vehicles() const {
+        if (!m_vehicles) qFatal("this test saves without a vehicle database");
+        return *m_vehicles;
+    }
+
     const Catalogue* m_catalogue;
+    VehicleDb* m_vehicles = nullptr;
 };

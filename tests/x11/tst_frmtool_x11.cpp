@@ -395,7 +395,7 @@ void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
 
     QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+s")}, QEventLoop::AllEvents));
     QVERIFY(design->sheet().wSaved());
-    RecordSet rs = Database::open(VehicleDb::strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
+    RecordSet rs = Database::open(m_app.vehicles().strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Keyed"));
 }

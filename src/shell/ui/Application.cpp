@@ -1,14 +1,13 @@
 #include "shell/ui/Application.h"
 
 #include "reports/ui/RecordSheetPreview.h"
-#include "vehicledb/VehicleDb.h"
 
 bool Application::saveDesign(DesignSheet& sheet) {
-    return VehicleDb::zDoSave(sheet);
+    return m_vehicles.zDoSave(sheet);
 }
 
 bool Application::isOpenDatabase(const QString& path) const {
-    return VehicleDb::isOpenDatabase(path);
+    return m_vehicles.isOpenDatabase(path);
 }
 
 void Application::zGenVhlCost(const DesignSheet& sheet) {

@@ -4,16 +4,23 @@
 #include "design/DesignServices.h"
 #include "platform/Printer.h"
 #include "reports/ui/ReportWindows.h"
+#include "shell/Settings.h"
+#include "shell/ui/ScreenDesignWindows.h"
+#include "vehicledb/VehicleDb.h"
+
+class frmTool;
 
 // What lives for one run of the program with windows, and the services the design windows ask
-// through: the weapon catalogue, saving into the open vehicle database, the cost and statistics windows and
-// the record sheet preview, and the printer they print on. main() makes it, a window test makes its own; the
-// main window and every design window it opens are handed it, so nothing reaches these services any other
-// way.
+// through: the weapon catalogue, the open vehicle database and the settings, the cost and
+// statistics windows and the record sheet preview, and the printer they print on. main() makes
+// it, a window test makes its own; the main window and every design window it opens are handed
+// it, so nothing reaches these services any other way.
 class Application : public DesignServices {
 public:
     // Printing goes to printer.
-    explicit Application(Printer& printer) : m_printer(printer), m_reports(printer) {}
+    explicit Application(Printer& printer)
+        : m_printer(printer), m_reports(printer), m_windows(*this), m_vehicles(m_windows),
+          m_settings(m_vehicles) {}
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -21,6 +28,12 @@ public:
     Catalogue& weapons() { return m_catalogue; }
     ReportWindows& reports() { return m_reports; }
     Printer& printer() { return m_printer; }
+    VehicleDb& vehicles() { return m_vehicles; }
+    Settings& settings() { return m_settings; }
+
+    // The main window for as long as it is there: retrieved designs open at its cascade, and
+    // it shows the open database's caption.
+    void attachMainWindow(frmTool* tool) { m_windows.setMainWindow(tool); }
 
     // DesignServices
     const Catalogue& catalogue() const override { return m_catalogue; }
@@ -35,4 +48,7 @@ private:
     Catalogue m_catalogue;
     Printer& m_printer;
     ReportWindows m_reports;
+    ScreenDesignWindows m_windows;
+    VehicleDb m_vehicles;
+    Settings m_settings;
 };

@@ -5,7 +5,6 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/ToolIcons.h"
-#include "shell/ui/VehicleCommands.h"
 #include "vehicledb/StoredDesignCodec.h"
 #include "vehicledb/VehicleDb.h"
 
@@ -41,17 +40,17 @@ const std::array<Row, Commands::kCount>& table() {
     static const std::array<Row, Commands::kCount> rows{{
         // clang-format off
         {Command::OpenDB, "mnuFileOpenDB", "&Open Database", "tButOpenDB", "Open Database", ToolIcons::OpenDB, {}, Qt::WindowShortcut, false, nullptr,
-         [](frmTool&) { VehicleDb::zOpenDB(); }},
+         [](frmTool& tool) { tool.app().vehicles().zOpenDB(); }},
         {Command::NewDB, "mnuFileNewDB", "&New Database", "tButNewDB", "New Database", ToolIcons::NewDB, {}, Qt::WindowShortcut, false, nullptr,
-         [](frmTool&) { VehicleDb::zMakeNewVhlDB(); }},
+         [](frmTool& tool) { tool.app().vehicles().zMakeNewVhlDB(); }},
         {Command::OpenVhl, "mnuFileOpenVhl", "Open V&ehicle", "tButOpenVhl", "Open Vehicle", ToolIcons::OpenVhl, {K(K::Open)}, Qt::ApplicationShortcut, true, nullptr,
-         [](frmTool&) { VehicleDb::zOpenVhl(); }},
+         [](frmTool& tool) { tool.app().vehicles().zOpenVhl(); }},
         {Command::NewVhl, "mnuFileNewVhl", "New &Vehicle", "tButNewVhl", "New Vehicle", ToolIcons::NewVhl, {K(K::New)}, Qt::ApplicationShortcut, true, nullptr,
          [](frmTool& tool) { tool.zNewVehicle(); }},
         {Command::DelVhl, nullptr, "Delete Vehicle", "tButDelVhl", "Delete Vehicle", ToolIcons::DelVhl, {}, Qt::WindowShortcut, false, nullptr,
-         [](frmTool&) { VehicleDb::zDeleteVhl(); }},
+         [](frmTool& tool) { tool.app().vehicles().zDeleteVhl(); }},
         {Command::Options, "mnuOpt", "Op&tions", "tButOpt", "Optional Settings", ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
-         [](frmTool& tool) { VehicleCommands::showOptions(tool); }},
+         [](frmTool& tool) { tool.showOptions(); }},
         {Command::Exit, "mnuFileExit", "E&xit", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
          [](frmTool& tool) { tool.close(); }},
         {Command::About, "mnuAboutVhl", "&The Vehicle Kestrum", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr,
@@ -75,10 +74,10 @@ const std::array<Row, Commands::kCount>& table() {
         {Command::Recent8, "mnuFileRecent8", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(7); }},
         // The open design when there is one, else the one chosen in the vehicle list.
         {Command::ExportDesigns, "mnuFileExportDesigns", "Ex&port Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
-         [](frmTool&) { frmVHL* design = frmVHL::lastActive();
-                        DesignFileCommands::exportDesigns(design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
+         [](frmTool& tool) { frmVHL* design = frmVHL::lastActive();
+                        DesignFileCommands::exportDesigns(tool.app().vehicles(), design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
         {Command::ImportDesigns, "mnuFileImportDesigns", "&Import Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
-         [](frmTool& tool) { DesignFileCommands::importDesigns(tool.app().catalogue()); }},
+         [](frmTool& tool) { DesignFileCommands::importDesigns(tool.app().vehicles(), tool.app().catalogue()); }},
         // clang-format on
     }};
     return rows;

@@ -5,7 +5,7 @@
 #include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
 #include "vehicledb/ui/frmOpen.h"
-#include "vehicledb/VehicleDb.h"
+#include "vehicledb/VehicleList.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-QtUserInterface::QtUserInterface() = default;
+QtUserInterface::QtUserInterface(VehicleList& vehicles) : m_vehicles(vehicles) {}
 
 QtUserInterface::~QtUserInterface() {
     delete m_loc.data();
@@ -193,7 +193,7 @@ QString QtUserInterface::askAmount(const QString& caption, const QString& descri
 
 frmOpen& QtUserInterface::selectionWindow() {
     if (!m_open) {
-        m_open = new frmOpen(VehicleDb::list());
+        m_open = new frmOpen(m_vehicles);
         LoadedWindows::add(m_open);
     }
     return *m_open;

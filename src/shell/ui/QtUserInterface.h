@@ -9,12 +9,14 @@ class QWidget;
 class frmAmmo;
 class frmLoc;
 class frmOpen;
+class VehicleList;
 
 // The user interface made of real windows: message boxes, Qt's own file dialog, the shared
 // location and amount windows, the main window's status line and the screen-wide pointer.
 class QtUserInterface final : public UserInterface {
 public:
-    QtUserInterface();
+    // The vehicle list window shows vehicles.
+    explicit QtUserInterface(VehicleList& vehicles);
     ~QtUserInterface() override;
 
     // The label that shows the status line (the main window's DiagInfo).
@@ -46,4 +48,5 @@ private:
     QPointer<frmLoc> m_loc;
     QPointer<frmAmmo> m_ammo;
     QPointer<frmOpen> m_open;
+    VehicleList& m_vehicles;
 };

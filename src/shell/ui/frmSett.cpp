@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmSett::frmSett(const Settings::Position& mainWindow, QWidget* parent)
+frmSett::frmSett(Settings& settings, const Settings::Position& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_settings(settings) {
     setObjectName(QStringLiteral("frmSett"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(Twips::formFont());
@@ -78,7 +79,7 @@ void frmSett::zSetUpCombos() {
 void frmSett::zReadINI(const Settings::Position& mainWindow) {
     const Settings::Position place = Settings::zOptionsPosition(mainWindow);
     move(Twips::point(place.left, place.top));
-    showOptions(Settings::zReadOptions(options()));
+    showOptions(m_settings.zReadOptions(options()));
 }
 
 Settings::Options frmSett::options() const {
@@ -102,13 +103,13 @@ void frmSett::showOptions(const Settings::Options& o) {
 }
 
 void frmSett::PButOk_Click() {
-    Settings::zApplyOptions(options());
+    m_settings.zApplyOptions(options());
     hide();
 }
 
 void frmSett::closeEvent(QCloseEvent* event) {
     guarded(objectName(), [this] {
-        Settings::zStoreOptionsPosition(
+        m_settings.zStoreOptionsPosition(
             {Twips::fromPixels(frameGeometry().top()), Twips::fromPixels(frameGeometry().left())});
     });
     QDialog::closeEvent(event);

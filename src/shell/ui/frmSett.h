@@ -19,7 +19,8 @@ class frmSett : public QDialog {
     Q_OBJECT
 public:
     // mainWindow: the main window's place in twips, from which the window opens the first time.
-    explicit frmSett(const Settings::Position& mainWindow, QWidget* parent = nullptr);
+    // The options read and written are those of settings.
+    frmSett(Settings& settings, const Settings::Position& mainWindow, QWidget* parent = nullptr);
 
     Settings::Options options() const;
 
@@ -36,4 +37,5 @@ private:
     std::array<QRadioButton*, 4> RButSort{};
     QCheckBox* CBoxOpenLast = nullptr;
     QCheckBox* CBoxSaveWindows = nullptr;
+    Settings& m_settings;
 };

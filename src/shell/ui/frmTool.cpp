@@ -11,7 +11,7 @@
 #include "shell/RecentDatabases.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmAbout.h"
-#include "shell/ui/VehicleCommands.h"
+#include "shell/ui/frmSett.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,11 +72,17 @@ frmTool::frmTool(Application& app, QWidget* parent)
 
     adjustSize();
     setFixedSize(sizeHint());
-    VehicleCommands::attach(*this);
+    m_app.attachMainWindow(this);
 }
 
 frmTool::~frmTool() {
-    VehicleCommands::detach(*this);
+    m_app.attachMainWindow(nullptr);
+    delete m_options.data();
+}
+
+void frmTool::showOptions() {
+    if (!m_options) m_options = new frmSett(m_app.settings(), {topTwips(), leftTwips()});
+    m_options->exec();
 }
 
 void frmTool::buildMenu() {
@@ -192,7 +198,10 @@ bool frmTool::zStartUp(const QString& givenFile) {
     // A start-up that fails half way leaves nothing to work with: the program ends after the
     // report, as it does without its weapon data.
     return guarded(objectName(),
-                   [this, &givenFile] { return StartUp::zRun(*this, m_app.weapons(), givenFile); })
+                   [this, &givenFile] {
+                       return StartUp::zRun(*this, m_app.weapons(), m_app.settings(), m_app.vehicles(),
+                                            givenFile);
+                   })
         .value_or(false);
 }
 
@@ -210,7 +219,7 @@ void frmTool::zOpenRecent(int index) {
                                  MsgButtons::Ok);
         return;
     }
-    StartUp::zOpenNamedDatabase(path);
+    StartUp::zOpenNamedDatabase(m_app.vehicles(), path);
 }
 
 void frmTool::setCaption(const QString& caption) {
@@ -245,7 +254,11 @@ void frmTool::loadStatsWindow() {
 void frmTool::closeEvent(QCloseEvent* event) {
     // The window position and the last database are stored first, as the options say: they
     // stay stored even when a design window then refuses to close.
-    VehicleCommands::storeOnShutdown(*this);
+    try {
+        m_app.settings().zStoreOnShutdown({topTwips(), leftTwips()});
+    } catch (...) {
+        // A store that cannot be written loses the positions, not the shutdown.
+    }
 
     // A failure stops the shutdown like a window that refuses to close: the program runs on
     // with every window that is still open.

@@ -5,8 +5,10 @@
 #include "shell/ui/Commands.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Application;
+class frmSett;
 class QAction;
 class QLabel;
 class QToolBar;
@@ -46,6 +48,8 @@ public:
     frmVHL* zNewVehicle();
     // The About window, shown modally.
     void showAbout();
+    // The options window, shown modally; it keeps its controls' state between showings.
+    void showOptions();
     // Opens the index-th of the recent databases (newest first); one that has gone is taken
     // off the list with a message.
     void zOpenRecent(int index);
@@ -81,6 +85,7 @@ private:
     void buildToolbar(QWidget* client);
 
     Application& m_app;
+    QPointer<frmSett> m_options;
     Commands* m_commands = nullptr;
     QAction* m_recentSeparator = nullptr;
     QToolBar* Toolbar1 = nullptr;
