@@ -4,14 +4,15 @@
 
 #include <utility>
 
-void DesignHistory::recordAction(DesignSnapshot before, const DesignSheet& sheet, Join join) {
+void DesignHistory::recordAction(DesignSnapshot before, const DesignSheet& sheet, Join join,
+                                 const QString& name) {
     if (before.sameDesign(sheet)) return;
     const bool typing = join == Join::TypingName;
     // The first keystroke of a run opens the step; the following ones belong to it.
     if (typing && m_typing && !m_undo.empty() && m_redo.empty()) return;
     m_typing = typing;
     m_redo.clear();
-    m_undo.push_back(std::move(before));
+    m_undo.push_back({std::move(before), name});
     while (static_cast<int>(m_undo.size()) > m_limit)
         m_undo.pop_front();
 }
@@ -28,11 +29,19 @@ bool DesignHistory::redo(DesignSheet& sheet) {
     return true;
 }
 
-void DesignHistory::putBack(DesignSheet& sheet, std::deque<DesignSnapshot>& from,
-                            std::deque<DesignSnapshot>& to) {
+QString DesignHistory::undoName() const {
+    return m_undo.empty() ? QString() : m_undo.back().name;
+}
+
+QString DesignHistory::redoName() const {
+    return m_redo.empty() ? QString() : m_redo.back().name;
+}
+
+void DesignHistory::putBack(DesignSheet& sheet, std::deque<Step>& from, std::deque<Step>& to) {
     m_typing = false;
-    to.emplace_back(sheet);
-    sheet.restore(from.back());
+    // The step keeps its name on the way back and forth.
+    to.push_back({DesignSnapshot(sheet), from.back().name});
+    sheet.restore(from.back().sheet);
     from.pop_back();
     sheet.setWSaved(m_saved && m_saved->sameDesign(sheet));
 }

@@ -4,6 +4,7 @@
 #include "design/DesignFigures.h"
 #include "design/DesignHistory.h"
 #include "design/DesignSnapshot.h"
+#include "design/TypedValue.h"
 #include "ScriptedUi.h"
 #include "tst_designsheet_fixture.h"
 
@@ -147,10 +148,10 @@ void compareWhole(const DesignSheet& actual, const DesignSheet& expected) {
 
 // One user action as the design window runs it: a snapshot before, the step recorded after.
 void act(DesignSheet& s, DesignHistory& history, const std::function<void()>& action,
-         DesignHistory::Join join = DesignHistory::Join::Separate) {
+         DesignHistory::Join join = DesignHistory::Join::Separate, const QString& name = QString()) {
     DesignSnapshot before(s);
     action();
-    history.recordAction(std::move(before), s, join);
+    history.recordAction(std::move(before), s, join, name);
 }
 
 } // namespace
@@ -170,6 +171,8 @@ private Q_SLOTS:
     void keepsTheLastTwoHundredSteps();
     void unchangedDesignIsNoStep();
     void refusedAdditionsAreNoSteps();
+    void stepsKeepTheirNames();
+    void typedValueIsOneStep();
 };
 
 void TestDesignHistory::init() {
@@ -335,6 +338,62 @@ void TestDesignHistory::refusedAdditionsAreNoSteps() {
     QCOMPARE(history.undoCount(), 6);
     QVERIFY(history.undo(*s));
     QCOMPARE(s->lvSelected().size(), 5);
+}
+
+// Each step keeps the name it was made with on its way to redo and back; a run of keystrokes in
+// the name keeps the name of its first.
+void TestDesignHistory::stepsKeepTheirNames() {
+    ScriptedUi ui;
+    auto s = newDesign(m_catalogue);
+    DesignHistory history;
+    QCOMPARE(history.undoName(), QString());
+    act(
+        *s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); }, DesignHistory::Join::Separate, "Tonnage");
+    act(
+        *s, history, [&] { s->TName_Change("H"); }, DesignHistory::Join::TypingName, "Name");
+    act(
+        *s, history, [&] { s->TName_Change("Hu"); }, DesignHistory::Join::TypingName, "Name again");
+    ui.chooseLocation("Front Side");
+    act(
+        *s, history, [&] { add(*s, "Medium Laser"); }, DesignHistory::Join::Separate, "Add Medium Laser");
+    // A name given to an action that changed nothing names no step.
+    act(
+        *s, history,
+        [&] {
+            s->scrlTons(DesignSheet::Spin::Down);
+            s->scrlTons(DesignSheet::Spin::Up);
+        },
+        DesignHistory::Join::Separate, "Nothing");
+    QCOMPARE(history.undoName(), QStringLiteral("Add Medium Laser"));
+    QCOMPARE(history.redoName(), QString());
+    QVERIFY(history.undo(*s));
+    QCOMPARE(history.undoName(), QStringLiteral("Name"));
+    QCOMPARE(history.redoName(), QStringLiteral("Add Medium Laser"));
+    QVERIFY(history.undo(*s));
+    QCOMPARE(history.undoName(), QStringLiteral("Tonnage"));
+    QCOMPARE(history.redoName(), QStringLiteral("Name"));
+    QVERIFY(history.redo(*s));
+    QVERIFY(history.redo(*s));
+    QCOMPARE(history.undoName(), QStringLiteral("Add Medium Laser"));
+    QCOMPARE(history.redoName(), QString());
+}
+
+// Thirty armour points typed are thirty steps of the rule and one step to undo.
+void TestDesignHistory::typedValueIsOneStep() {
+    ScriptedUi ui;
+    auto s = newDesign(m_catalogue);
+    DesignHistory history;
+    const DesignFigure& front = *DesignFigures::byControl(QStringLiteral("LFArm"));
+    act(*s, history, [&] { QCOMPARE(TypedValue::stepTo(*s, front, "30").steps, 30); });
+    act(*s, history, [&] { TypedValue::stepTo(*s, front, "12"); });
+    QCOMPARE(s->LFArm().text(), QStringLiteral("12"));
+    QCOMPARE(history.undoCount(), 2);
+    QVERIFY(history.undo(*s));
+    QCOMPARE(s->LFArm().text(), QStringLiteral("30"));
+    QVERIFY(history.undo(*s));
+    QCOMPARE(s->LFArm().text(), QStringLiteral("0"));
+    QCOMPARE(s->LArm().text(), QStringLiteral("0"));
+    QVERIFY(!history.canUndo());
 }
 
 QTEST_GUILESS_MAIN(TestDesignHistory)

@@ -629,12 +629,17 @@ void tst_frmTool::editMenuActsOnTheLastDesignWindow() {
     Q_EMIT edit->aboutToShow();
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+    // The entries name the step they take.
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Tonnage"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
     undo->trigger();
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
     QVERIFY(w->sheet().wSaved());
     Q_EMIT edit->aboutToShow();
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Tonnage"));
     QTest::keyClick(m_tool.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("10"));
     w->sheet().setWSaved(true);

@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/ReadoutEditor.h"
 #include "platform/ui/SpinArrows.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
@@ -86,6 +87,10 @@ private Q_SLOTS:
     void keysStepTheReadouts();
     void listKeysDeleteAndAdd();
     void undoAndRedoKeys();
+    void typedValues_data();
+    void typedValues();
+    void typedArmourAndEscape();
+    void undoAndRedoNameTheirStep();
     void closeKey();
     void resizeGrowsTheLists();
     void sizeAndColumnsAreRemembered_data();
@@ -791,6 +796,158 @@ void tst_frmVHL::undoAndRedoKeys() {
     QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Scout"));
     QVERIFY(!w->canRedo());
+    w->sheet().setWSaved(true);
+}
+
+// A number typed on the arrows of a read-out: the box opens over the read-out with the first
+// digit, Enter steps to the number as one undo step, and a refusal says why once.
+void tst_frmVHL::typedValues_data() {
+    QTest::addColumn<QString>("arrows");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message"); // the start of the one message; none when empty
+    // clang-format off
+    QTest::newRow("tonnage")         << "scrlTons"    << "LTons"    << "50"   << "50" << "";
+    QTest::newRow("tonnage between") << "scrlTons"    << "LTons"    << "33"   << "30" << "Tonnage goes in steps of 5";
+    QTest::newRow("tonnage past")    << "scrlTons"    << "LTons"    << "120"  << "100" << "Tonnage stops at 100";
+    QTest::newRow("cruise")          << "scrlSpeed"   << "LCruise"  << "9"    << "9"  << "";
+    QTest::newRow("front armor")     << "scrlFArm"    << "LFArm"    << "30"   << "30" << "";
+    QTest::newRow("side armor")      << "scrlLArm"    << "LRArm"    << "14"   << "14" << "";
+    QTest::newRow("rear armor")      << "scrlRearArm" << "LRearArm" << "7"    << "7"  << "";
+    QTest::newRow("turret armor")    << "scrlTArm"    << "LTArm"    << "3"    << "0"  << "Armor Turret stops at 0";
+    QTest::newRow("not a number")    << "scrlFArm"    << "LFArm"    << "3x"   << "0"  << "Armor Front takes a whole number";
+    // clang-format on
+}
+
+void tst_frmVHL::typedValues() {
+    QFETCH(QString, arrows);
+    QFETCH(QString, readout);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    frmVHL* w = newVehicle();
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    QVERIFY(activate(w));
+    auto* spin = w->findChild<SpinArrows*>(arrows);
+    auto* label = w->findChild<QLabel*>(readout);
+    QVERIFY(spin && label);
+    QCOMPARE(spin->toolTip(), ReadoutEditor::hint());
+    spin->setFocus();
+    QTest::keyClicks(spin, typed.left(1));
+    QLineEdit* box =
+        QApplication::focusWidget() ? qobject_cast<QLineEdit*>(QApplication::focusWidget()) : nullptr;
+    QVERIFY(box && box->isVisible());
+    QTest::keyClicks(box, typed.mid(1));
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(m_ui->messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(m_ui->messages.at(0).text.startsWith(message), qPrintable(m_ui->messages.at(0).text));
+    // However many steps it took, one undo takes it back.
+    if (shown != QStringLiteral("0") && w->canUndo()) {
+        QVERIFY(w->undo());
+        QVERIFY(!w->canUndo());
+        QVERIFY(w->sheet().wSaved());
+    }
+    QVERIFY(!w->canUndo());
+    w->sheet().setWSaved(true);
+}
+
+// Double-click and F2 open the box with the value selected; Escape and leaving the box keep the
+// value; thirty points typed are thirty points and one step.
+void tst_frmVHL::typedArmourAndEscape() {
+    frmVHL* w = newVehicle();
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    QVERIFY(activate(w));
+    auto* front = child<QLabel>(w, "LFArm");
+    auto* box = child<QLineEdit>(w, "LFArmEdit");
+    QVERIFY(box && !box->isVisible());
+    QCOMPARE(front->toolTip(), ReadoutEditor::hint());
+    QTest::mouseDClick(front, Qt::LeftButton);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(box, QStringLiteral("30"));
+    gui::grab(w, QStringLiteral("frmVHL-typing"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(front->text(), QStringLiteral("30"));
+    QCOMPARE(gui::text(w, "LArm"), QStringLiteral("30"));
+    QCOMPARE(gui::text(w, "LArmTons"), QStringLiteral("2"));
+
+    auto* sides = child<SpinArrows>(w, "scrlLArm");
+    auto* sideBox = child<QLineEdit>(w, "LLArmEdit");
+    sides->setFocus();
+    QTest::keyClick(sides, Qt::Key_F2);
+    QVERIFY(sideBox->isVisible());
+    QCOMPARE(sideBox->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(sideBox, QStringLiteral("12"));
+    QTest::keyClick(sideBox, Qt::Key_Escape);
+    QVERIFY(!sideBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sides);
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("0"));
+    // A letter on the arrows opens nothing; leaving an open box keeps the value too.
+    QTest::keyClicks(sides, QStringLiteral("x"));
+    QVERIFY(!sideBox->isVisible());
+    QTest::keyClicks(sides, QStringLiteral("5"));
+    QVERIFY(sideBox->isVisible());
+    child<QLineEdit>(w, "TName")->setFocus();
+    QVERIFY(!sideBox->isVisible());
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("0"));
+    QVERIFY(m_ui->messages.isEmpty());
+
+    QVERIFY(w->undo());
+    QCOMPARE(front->text(), QStringLiteral("0"));
+    QVERIFY(!w->canUndo());
+    w->sheet().setWSaved(true);
+}
+
+// The design window's Undo and Redo say which step they take, in the window's own words.
+void tst_frmVHL::undoAndRedoNameTheirStep() {
+    frmVHL* w = newVehicle();
+    QVERIFY(activate(w));
+    auto* undo = child<QAction>(w, "actUndo");
+    auto* redo = child<QAction>(w, "actRedo");
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    avail->setCurrentIndex(rowsNamed(avail, QStringLiteral("Medium Laser")).first());
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    child<QPushButton>(w, "PButAdd")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Add Medium Laser"));
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Tonnage"));
+    gui::choose(w, "CmboEng", DesignSheet::Fusion);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Engine"));
+    child<QCheckBox>(w, "CBoxTurret")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Turret"));
+    gui::step(w, "scrlTArm", true, 2);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Armor Turret"));
+    child<QPushButton>(w, "PButAddATon")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Add-A-Ton"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
+
+    QVERIFY(w->undo());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Armor Turret"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Add-A-Ton"));
+    // Two clicks on the turret arrows are two steps.
+    QVERIFY(w->undo());
+    QVERIFY(w->undo());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Armor Turret"));
+    QVERIFY(w->undo());
+    QVERIFY(w->undo());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Tonnage"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Engine"));
+    QVERIFY(w->undo());
+    QVERIFY(w->redo());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Engine"));
+
+    auto* carried = child<QTreeView>(w, "lvSelected");
+    carried->setCurrentIndex(rowsNamed(carried, QStringLiteral("Medium Laser")).first());
+    child<QPushButton>(w, "PButDelete")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Medium Laser"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
     w->sheet().setWSaved(true);
 }
 

@@ -160,6 +160,7 @@ private Q_SLOTS:
     void clicksHeldBackDuringStartUpAreIgnored();
     void clickHeldBackDuringAStepRunsWhenItEnds();
     void realKeysMakeStepAndUndo();
+    void realTypingSetsArmourPoints();
     void failedStartUpExitsWithOne_data();
     void failedStartUpExitsWithOne();
     void realCtrlSSavesOnTheEquipmentTab();
@@ -327,6 +328,38 @@ void tst_frmTool_X11::realKeysMakeStepAndUndo() {
     QVERIFY(window.isNull());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
+}
+
+// "30" and Return typed on the X server's keyboard while the front armour arrows have the focus:
+// the box opens over the read-out with the first digit, and Return gives the front 30 points,
+// one step to undo.
+void tst_frmTool_X11::realTypingSetsArmourPoints() {
+    QVERIFY(m_tool->zStartUp());
+    m_tool->zToolbarClick(Command::NewVhl);
+    QCOMPARE(gui::designWindows().size(), 1);
+    frmVHL* design = gui::designWindows().first();
+    design->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
+    design->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(design));
+    auto* arrows = design->findChild<QWidget*>(QStringLiteral("scrlFArm"));
+    arrows->setFocus();
+    auto* box = design->findChild<QLineEdit*>(QStringLiteral("LFArmEdit"));
+    QVERIFY(box && !box->isVisible());
+
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("3"), QStringLiteral("0")}, QEventLoop::AllEvents));
+    QVERIFY(box->isVisible());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("30"));
+    gui::grab(design, QStringLiteral("frmVHL-x11-typing"));
+    QVERIFY(send({QStringLiteral("key"), QStringLiteral("Return")}, QEventLoop::AllEvents));
+    QVERIFY(!box->isVisible());
+    QCOMPARE(gui::text(design, "LFArm"), QStringLiteral("30"));
+    QCOMPARE(gui::text(design, "LArm"), QStringLiteral("30"));
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(design->undo());
+    QCOMPARE(gui::text(design, "LFArm"), QStringLiteral("0"));
+    QVERIFY(!design->canUndo());
+    design->sheet().setWSaved(true);
 }
 
 void tst_frmTool_X11::failedStartUpExitsWithOne_data() {

@@ -2,10 +2,13 @@
 
 #include "catalogue/ui/ListRowModel.h"
 #include "design/DesignServices.h"
+#include "design/StepNames.h"
+#include "design/TypedValue.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/LoadedWindows.h"
+#include "platform/ui/ReadoutEditor.h"
 #include "platform/ui/SpinArrows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
@@ -141,6 +144,7 @@ frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     buildShortcuts();
+    addTypedEntries();
     enableBuiltCommands();
     setTabOrder();
     LoadedWindows::add(this);
@@ -563,7 +567,9 @@ QWidget* frmVHL::buildEquipmentTab() {
         });
     });
     connect(lvSelected->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        act("lvSelected", [this, column] { m_sheet.lvSelected_ColumnClick(column); });
+        act(
+            "lvSelected", [this, column] { m_sheet.lvSelected_ColumnClick(column); },
+            DesignHistory::Join::Separate, "lvSelected_ColumnClick");
     });
     connect(lvAvail->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { act("lvAvail", [this, column] { m_sheet.lvAvail_ColumnClick(column); }); });
@@ -594,18 +600,35 @@ QWidget* frmVHL::buildEquipmentTab() {
     return tab;
 }
 
-void frmVHL::act(const char* control, const std::function<void()>& action, DesignHistory::Join join) {
+void frmVHL::act(const char* control, const std::function<void()>& action, DesignHistory::Join join,
+                 const char* step) {
     // A rule meets a value it cannot read only in a damaged design; the failure is reported under
     // the control's name and the window shows what the sheet holds. What the action changed
     // before it failed is a step like any other, so it can be taken back.
     const QString label = QLatin1String(control);
+    // Named before it runs, while the row it acts on is still the one selected.
+    const QString name = StepNames::name(m_sheet, QLatin1String(step ? step : control));
     DesignSnapshot before(m_sheet);
     guarded(label, action);
-    guarded(label, [this, &before, join] {
-        m_history.recordAction(std::move(before), m_sheet, join);
+    guarded(label, [this, &before, join, &name] {
+        m_history.recordAction(std::move(before), m_sheet, join, name);
         noteSavedState();
     });
     guarded(label, [this] { zRefresh(); });
+}
+
+void frmVHL::addTypedEntries() {
+    for (const Bound<QLabel>& bound : std::as_const(m_bound)) {
+        const DesignFigure* figure = bound.figure;
+        if (!figure->arrows.name) continue;
+        auto* arrows = findChild<SpinArrows*>(QLatin1String(figure->arrows.name));
+        if (!arrows) continue;
+        auto* editor = new ReadoutEditor(bound.widget, arrows);
+        // However many steps the number takes, the entry is one action and one step to undo.
+        connect(editor, &ReadoutEditor::entered, this, [this, figure](const QString& text) {
+            act(figure->arrows.name, [this, figure, text] { TypedValue::stepTo(m_sheet, *figure, text); });
+        });
+    }
 }
 
 void frmVHL::noteSavedState() {
@@ -615,6 +638,23 @@ void frmVHL::noteSavedState() {
 
 void frmVHL::markSavedState() {
     m_history.markSaved(m_sheet);
+}
+
+namespace {
+
+QString commandText(const QString& command, const QString& step) {
+    // An item's "&" is part of its name, not the mark of an access key.
+    return step.isEmpty() ? command : command + u' ' + QString(step).replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+QString frmVHL::undoText() const {
+    return commandText(QStringLiteral("&Undo"), m_history.undoName());
+}
+
+QString frmVHL::redoText() const {
+    return commandText(QStringLiteral("&Redo"), m_history.redoName());
 }
 
 bool frmVHL::undo() {
@@ -776,6 +816,8 @@ void frmVHL::zRefresh() {
     showFreeTons();
     m_undoAction->setEnabled(m_history.canUndo());
     m_redoAction->setEnabled(m_history.canRedo());
+    m_undoAction->setText(undoText());
+    m_redoAction->setText(redoText());
     m_refreshing = false;
 
     if (m_sheet.takeNameFocusRequest()) {

@@ -50,6 +50,10 @@ public:
     bool redo();
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
+    // The texts of the Undo and Redo commands, naming the step they take: "&Undo Add Medium
+    // Laser", "&Redo Tonnage"; "&Undo" alone when there is no step or it has no name.
+    QString undoText() const;
+    QString redoText() const;
     // The design as it stands is the saved one (made new, retrieved or saved): undoing back to
     // it marks the design saved again. Whoever sets wSaved true from outside calls this.
     void markSavedState();
@@ -71,9 +75,12 @@ protected:
 
 private:
     // Runs a user action on the sheet under the guard, labelled with the control's name, then
-    // shows the sheet again. An action that changed the design is one undo step.
+    // shows the sheet again. An action that changed the design is one undo step, named after
+    // the control, or after step where a control has more than one action (StepNames).
     void act(const char* control, const std::function<void()>& action,
-             DesignHistory::Join join = DesignHistory::Join::Separate);
+             DesignHistory::Join join = DesignHistory::Join::Separate, const char* step = nullptr);
+    // A read-out with arrows also takes a typed number, which its arrows step to as one action.
+    void addTypedEntries();
     // After an action: a design that counts as saved now is the saved state undo returns to.
     void noteSavedState();
 

@@ -61,7 +61,14 @@ void SpinArrows::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown:
         Q_EMIT stepBy(-kPageSteps);
         break;
+    case Qt::Key_F2:
+        Q_EMIT typingStarted(QString());
+        break;
     default:
+        if (event->text().size() == 1 && event->text().at(0) >= u'0' && event->text().at(0) <= u'9') {
+            Q_EMIT typingStarted(event->text());
+            break;
+        }
         QWidget::keyPressEvent(event);
         return;
     }

@@ -7,7 +7,7 @@ class QToolButton;
 // A spin control that holds no value: a pair of arrow buttons, up beside down, that repeat
 // while held. The buttons are named after the control: "<name>Up" and "<name>Down". The control
 // takes the focus by Tab and steps from the keyboard: Up and Down one step as the arrows do,
-// Page Up and Page Down five.
+// Page Up and Page Down five. F2 or a digit asks for a number to be typed (typingStarted).
 class SpinArrows : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,8 @@ Q_SIGNALS:
     void stepDown();
     // Steps from the keyboard: positive up, negative down; one key press is one count.
     void stepBy(int steps);
+    // F2 (typed empty) or a digit (typed is the digit) was pressed: the user types a number.
+    void typingStarted(const QString& typed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -141,6 +141,10 @@ void Commands::updateEnabled() {
     for (const Row& r : table()) {
         if (r.enabled) action(r.command)->setEnabled(r.enabled());
     }
+    // Undo and Redo name the step they would take in the design window they act on.
+    const frmVHL* design = frmVHL::lastActive();
+    action(Command::Undo)->setText(design ? design->undoText() : QLatin1String(row(Command::Undo).text));
+    action(Command::Redo)->setText(design ? design->redoText() : QLatin1String(row(Command::Redo).text));
 }
 
 QList<Command> Commands::recent() {

@@ -56,7 +56,8 @@ public:
     // through frmTool::zToolbarClick. A button is enabled with its command's action.
     void fillToolbar(QToolBar& toolbar) const;
 
-    // Applies the enabled rules of the commands that have one.
+    // Applies the enabled rules of the commands that have one, and names the steps that Undo
+    // and Redo would take.
     void updateEnabled();
     // Shows the recent databases on their entries, "&1 path" and on, newest first, and hides
     // the entries without one. False when there are none.
