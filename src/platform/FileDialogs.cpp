@@ -50,18 +50,11 @@ QString zGetOpenFile(FileDialog& dialog, const QString& title, const std::option
     return showAndTake(dialog, FileDialogKind::Open, title);
 }
 
-Database TableListing::dbLibrary;
-QString TableListing::varChosenTable;
-
 QString zDisplayTableNames(const Database& db, TableListWindow& list, const QString& caption) {
     return zCatchReported(QStringLiteral("zDisplayTableNames( Function Library )"), true, true, [&] {
-        TableListing::dbLibrary = db;
-        // A window that hides without a choice must not hand back the choice of an earlier showing.
-        TableListing::varChosenTable.clear();
         list.setCaption(caption);
-        list.showModal();
+        const QString chosen = list.showModal(db);
         if (!list.exists()) return QString(); // it closed itself: nothing chosen, nothing to report
-        const QString chosen = TableListing::varChosenTable;
         list.close();
         return chosen;
     });

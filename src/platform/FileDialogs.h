@@ -30,12 +30,6 @@ QString zGetOpenFile(FileDialog& dialog, const QString& title,
                      const std::optional<QString>& fileName = std::nullopt,
                      const std::optional<QString>& initDir = std::nullopt);
 
-// The database whose tables the table-choosing window lists, and the name chosen in it.
-namespace TableListing {
-extern Database dbLibrary;
-extern QString varChosenTable;
-} // namespace TableListing
-
 // Shows the caller's table-choosing window over db with the given caption and returns the
 // table chosen in it, or the empty text: when nothing was chosen, when the window closed itself,
 // and after a failure, which is reported in a message box and the log.

@@ -2,17 +2,19 @@
 
 #include <QString>
 
-// A window of the caller's that lists the tables of TableListing::dbLibrary and lets the user
-// choose one. zDisplayTableNames shows it modally and reads the choice it leaves behind.
+class Database;
+
+// A window of the caller's that lists the tables of a database and lets the user choose one.
+// zDisplayTableNames shows it modally and takes the choice it hands back.
 class TableListWindow {
 public:
     virtual ~TableListWindow() = default;
 
     virtual void setCaption(const QString& caption) = 0;
 
-    // Shows the window modally. Before it hides, the window puts the name the user chose into
-    // TableListing::varChosenTable.
-    virtual void showModal() = 0;
+    // Shows the window modally over the tables of library; the name the user chose, or the empty
+    // text when none was.
+    virtual QString showModal(const Database& library) = 0;
 
     // False once the window has closed itself while it was shown.
     virtual bool exists() const = 0;

@@ -28,15 +28,12 @@ public:
     explicit FakeTableList(How how, QString pick = QString()) : m_how(how), m_pick(std::move(pick)) {}
 
     void setCaption(const QString& strCaption) override { caption = strCaption; }
-    void showModal() override {
+    QString showModal(const Database& library) override {
         ++shown;
-        listed = TableListing::dbLibrary.tableNames();
+        listed = library.tableNames();
         if (m_how == How::Fail) throw KError(KError::ObjectClosed, QStringLiteral("The window is gone."));
-        if (m_how == How::Choose) TableListing::varChosenTable = m_pick;
-        if (m_how == How::CloseItself) {
-            TableListing::varChosenTable = m_pick;
-            m_exists = false;
-        }
+        if (m_how == How::CloseItself) m_exists = false;
+        return m_how == How::ChooseNothing ? QString() : m_pick;
     }
     bool exists() const override { return m_exists; }
     void close() override { ++closed; }
@@ -222,7 +219,6 @@ void TestFileDialogs::tableNames() {
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().endsWith((report + QStringLiteral("\r\n")).toUtf8()));
 
-    TableListing::dbLibrary = Database();
     db.close();
     Program::setFolder(QString());
 }
