@@ -36,10 +36,6 @@ DesignServices& DesignSheet::services() const {
     return *m_services;
 }
 
-bool DesignSheet::loading() {
-    return LoadingScope::active();
-}
-
 void DesignSheet::showArmourDiagram(bool vtol) {
     m_groundVisible = !vtol;
     m_vtolVisible = vtol;
@@ -64,7 +60,7 @@ bool DesignSheet::takeNameFocusRequest() {
 
 void DesignSheet::loadNewDesign() {
     {
-        LoadingScope loading;
+        LoadingScope loading(*this);
         zLoadUpBasics();
         zFillWeaponsAvail(0, TechBase::InnerSphere);
     }

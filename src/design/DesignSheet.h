@@ -33,8 +33,9 @@ class DesignSnapshot;
 //   shown and the entry last accepted by their handler (Selector::current).
 // - The window variables keep their names (wTonnage, wSaved, ...) as accessors; other windows
 //   read some of them and write wTonnage, wSaved and wNoUnload (saving, retrieval, shutdown).
-// - While the program-wide loading flag is set (LoadingScope: a design window being filled),
-//   the selector and turret handlers only take the new value as current and run no rule.
+// - While its loading flag is set (LoadingScope: the design is being filled, as a new or a stored
+//   design), the selector and turret handlers only take the new value as current and run no
+//   rule.
 class DesignSheet {
 public:
     enum Tab { TabDesign = 0, TabEquipment = 1 };
@@ -56,8 +57,8 @@ public:
     // without services, as asking one is a programming error.
     DesignServices& services() const;
 
-    // The program-wide loading flag, set by LoadingScope.
-    static bool loading();
+    // The design's loading flag, set by LoadingScope.
+    bool loading() const { return m_loading; }
 
     // ---- Read-outs ------------------------------------------------------------------------------
     const NumValue& LTons() const { return m_tons; }
@@ -361,6 +362,8 @@ private:
     DesignServices* m_services = nullptr;
     int m_tonnage = 0;
     bool m_saved = false;
+    bool m_loading = false;
+    friend class LoadingScope;
     bool m_noUnload = false;
     int m_ratingOffset = 0;
     int m_maxTons = 0;

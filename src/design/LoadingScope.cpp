@@ -1,19 +1,11 @@
 #include "design/LoadingScope.h"
 
-namespace {
+#include "design/DesignSheet.h"
 
-bool g_loading = false;
-
-} // namespace
-
-LoadingScope::LoadingScope() {
-    g_loading = true;
+LoadingScope::LoadingScope(DesignSheet& sheet) : m_sheet(sheet) {
+    m_sheet.m_loading = true;
 }
 
 LoadingScope::~LoadingScope() {
-    g_loading = false;
-}
-
-bool LoadingScope::active() {
-    return g_loading;
+    m_sheet.m_loading = false;
 }

@@ -302,7 +302,7 @@ void moveIntoPlace(const QString& temp, const QString& path) {
 void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
     const int tons = d.tonsNumber();
     const int level = d.levelNumber();
-    LoadingScope loading;
+    LoadingScope loading(sheet);
     sheet.zLoadUpSavedBasics(tons, static_cast<int>(zWholePart(tons / 5.0)) + 5, level);
     sheet.zSetTypeMaxes(d.typeNumber());
     sheet.zFillWeaponsAvail(level, d.base);

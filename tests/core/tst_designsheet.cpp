@@ -82,7 +82,7 @@ void TestDesignSheet::newDesign_defaults() {
     QCOMPARE(s->LLiftEQ().text(), QStringLiteral("0"));
     QCOMPARE(s->LActualTons().text(), QStringLiteral("2"));
     QCOMPARE(s->LFreeTons().text(), QStringLiteral("3"));
-    QVERIFY(!DesignSheet::loading());
+    QVERIFY(!s->loading());
     QVERIFY(s->wSaved());
     QVERIFY(s->Form_Unload());
     QVERIFY(ui.messages.isEmpty());
@@ -97,7 +97,7 @@ void TestDesignSheet::newDesignFailingPartWay() {
     };
     DesignSheet s(m_catalogue);
     QVERIFY_THROWS_EXCEPTION(KError, s.loadNewDesign());
-    QVERIFY(!DesignSheet::loading());
+    QVERIFY(!s.loading());
     QVERIFY(!s.wSaved());
 }
 
@@ -277,14 +277,14 @@ void TestDesignSheet::loadingFlagHoldsHandlersOff() {
     QCOMPARE(s->LTurTons().text(), QStringLiteral("2"));
     s->setWSaved(true);
     {
-        LoadingScope loading;
-        QVERIFY(DesignSheet::loading());
+        LoadingScope loading(*s);
+        QVERIFY(s->loading());
         s->CmboType_Click(DesignSheet::VTOL);
         s->CmboLevel_Click(2);
         s->CBoxTurret_Click(true);
         s->CBoxTurret_Click(false);
     }
-    QVERIFY(!DesignSheet::loading());
+    QVERIFY(!s->loading());
     // The entries set are the current values, and no rule ran.
     QCOMPARE(s->CmboType().current(), int(DesignSheet::VTOL));
     QCOMPARE(s->CmboLevel().current(), 2);
@@ -304,7 +304,7 @@ void TestDesignSheet::listPositionOutsideEntriesFails() {
     ScriptedUi ui;
     auto s = newDesign(m_catalogue);
     {
-        LoadingScope loading;
+        LoadingScope loading(*s);
         try {
             s->CmboBase_Click(1); // a stored Clan design
             QFAIL("no failure");
@@ -313,7 +313,7 @@ void TestDesignSheet::listPositionOutsideEntriesFails() {
         }
         QVERIFY_THROWS_EXCEPTION(KError, s->CmboEng_Click(DesignSheet::XLFusion)); // at level 1
     }
-    QVERIFY(!DesignSheet::loading());
+    QVERIFY(!s->loading());
     QCOMPARE(s->CmboBase().index(), 0);
 }
 

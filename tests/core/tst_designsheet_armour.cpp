@@ -200,7 +200,7 @@ void TestArmour::vtolLocations() {
     QCOMPARE(s->locationList().size(), 4);
     // A VTOL loaded with its turret box ticked still offers no turret.
     {
-        LoadingScope loading;
+        LoadingScope loading(*s);
         s->CBoxTurret_Click(true);
     }
     QCOMPARE(s->locationList().size(), 4);

@@ -2,7 +2,6 @@
 // writes, opening reads, and a design reads back the same however often it is saved and opened.
 #include "tst_vehicledb_fixture.h"
 
-#include "design/LoadingScope.h"
 #include "platform/Database.h"
 #include "platform/DbQuery.h"
 #include "vehicledb/StoredDesignCodec.h"
@@ -90,7 +89,7 @@ void tst_DesignSheetStored::init() {
 
 void tst_DesignSheetStored::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
-    QVERIFY(!LoadingScope::active());
+    QVERIFY(!m_windows.anyLoading());
     m_windows.shown.clear();
     m_db.reset();
     m_ui.reset();

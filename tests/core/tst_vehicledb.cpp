@@ -1,6 +1,5 @@
 #include "tst_vehicledb_fixture.h"
 
-#include "design/LoadingScope.h"
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
@@ -142,7 +141,7 @@ void tst_VehicleDb::init() {
 
 void tst_VehicleDb::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
-    QVERIFY(!LoadingScope::active());
+    QVERIFY(!m_windows.anyLoading());
     m_db.reset();
     m_ui.reset();
 }
@@ -1081,7 +1080,7 @@ void tst_VehicleDb::damagedRowsAreReportedWhole() {
              qPrintable(m_ui->messages.at(0).text));
     QVERIFY(m_windows.shown.empty());
     QVERIFY(m_windows.hidden.empty());
-    QVERIFY(!LoadingScope::active());
+    QVERIFY(!m_windows.anyLoading());
 }
 
 void tst_VehicleDb::randomDamageNeverCrashes() {
@@ -1145,7 +1144,7 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
             const size_t shownBefore = m_windows.shown.size();
             m_db->zRetrieveVhlData(DbQuery(kTable), QStringLiteral("Walker"), QStringLiteral("50"),
                                    QStringLiteral("IS"));
-            QVERIFY(!LoadingScope::active());
+            QVERIFY(!m_windows.anyLoading());
             QVERIFY(m_windows.hidden.empty());
             if (m_windows.shown.size() > shownBefore) {
                 ++opened;

@@ -63,6 +63,13 @@ public:
     void zBringToFront(DesignSheet& sheet) override { fronted.append(&sheet); }
     void zRetitleWindows() override { ++retitled; }
     void zDatabaseOpened(const QString&, const QString& caption) override { captions.append(caption); }
+    // True while one of the sheets is still being filled.
+    bool anyLoading() const {
+        for (const auto& list : {&hidden, &shown})
+            for (const auto& sheet : *list)
+                if (sheet && sheet->loading()) return true;
+        return false;
+    }
     QList<DesignSheet*> fronted;
     int retitled = 0;
     QStringList captions;

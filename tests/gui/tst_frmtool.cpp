@@ -307,7 +307,7 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow() {
         QCOMPARE(m_tool->cascade().lNextTop, bottom + 100 * i);
         QCOMPARE(window->frameGeometry().topLeft(), Twips::point(left + 100 * i, bottom + 100 * i));
         QVERIFY(window->sheet().wSaved());
-        QVERIFY(!DesignSheet::loading());
+        QVERIFY(!window->sheet().loading());
     }
     QCOMPARE(gui::designWindows().size(), 3);
     QCOMPARE(m_ui->statusTexts.count(QStringLiteral("Setting up new vehicle sheet...")), 3);
@@ -440,8 +440,9 @@ void tst_frmTool::toolbarCommandFailureIsReported() {
     QVERIFY(QString::fromUtf8(log.readAll()).endsWith(report + QStringLiteral("\r\n")));
 
     m_ui->onStatusText = nullptr;
-    QVERIFY(clickNewVehicle());
-    QVERIFY(!DesignSheet::loading());
+    frmVHL* next = clickNewVehicle();
+    QVERIFY(next);
+    QVERIFY(!next->sheet().loading());
 }
 
 // New Vehicle fails while its window is being filled: no half-made window is left behind to be
@@ -457,7 +458,6 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
     QCOMPARE(m_ui->messages.at(0).text,
              QStringLiteral("Bad call in 'tButNewVhl'. Error (75) : Path/File access error"));
     QVERIFY(gui::designWindows().isEmpty());
-    QVERIFY(!DesignSheet::loading());
 
     m_ui->onStatusText = nullptr;
     QVERIFY(clickNewVehicle());
@@ -873,7 +873,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     const StoredDesign scout = StoredDesignCodec::fromSheet(w->sheet());
     w->sheet().setWSaved(true);
     delete w;
-    QVERIFY(!frmVHL::lastActive());
+    QVERIFY(!m_tool->lastDesign());
     const int messagesBefore = static_cast<int>(m_ui->messages.size());
     m_ui->chooseVehicleLines(m_app->vehicles().list().lines());
     const QString both = m_dir->filePath(QStringLiteral("both.json"));

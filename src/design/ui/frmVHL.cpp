@@ -41,12 +41,6 @@
 
 namespace {
 
-// The design window the user worked in last (the main window's Edit menu acts on it).
-QPointer<frmVHL>& lastActiveWindow() {
-    static QPointer<frmVHL> window;
-    return window;
-}
-
 const QString kLayoutSection = QStringLiteral("DesignWindow");
 // A stored size beyond this is no window size of any screen: a damaged entry.
 constexpr int kLargestSide = 10000;
@@ -669,15 +663,6 @@ bool frmVHL::redo() {
         guarded(QStringLiteral("Redo"), [this] { return m_history.redo(m_sheet); }).value_or(false);
     guarded(QStringLiteral("Redo"), [this] { zRefresh(); });
     return done;
-}
-
-frmVHL* frmVHL::lastActive() {
-    return lastActiveWindow().data();
-}
-
-void frmVHL::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActiveWindow() = this;
 }
 
 bool frmVHL::eventFilter(QObject* watched, QEvent* event) {

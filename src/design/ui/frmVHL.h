@@ -57,9 +57,6 @@ public:
     // The design as it stands is the saved one (made new, retrieved or saved): undoing back to
     // it marks the design saved again. Whoever sets wSaved true from outside calls this.
     void markSavedState();
-    // The design window the user worked in last, for the main window's Edit menu; none when
-    // every design window has closed.
-    static frmVHL* lastActive();
 
     // ---- Window size --------------------------------------------------------------------------
     // The size and the list column widths as stored in the settings ("1200,800"; the widths of
@@ -71,7 +68,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // Runs a user action on the sheet under the guard, labelled with the control's name, then

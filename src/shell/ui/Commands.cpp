@@ -31,7 +31,7 @@ struct Row {
     Qt::ShortcutContext keyReach;
     // The menu entry and keys wait for the start-up as the toolbar button does.
     bool menuWaits;
-    bool (*enabled)(); // nullptr: always enabled
+    bool (*enabled)(const frmTool& tool); // nullptr: always enabled
     void (*handler)(frmTool& tool);
 };
 
@@ -58,11 +58,11 @@ const std::array<Row, Commands::kCount>& table() {
         // Undo and Redo act on the design window the user worked in last. Their keys are the
         // design window's own there; here they reach the main window only.
         {Command::Undo, "mnuEditUndo", "&Undo", nullptr, nullptr, ToolIcons::Options, {K(K::Undo)}, Qt::WindowShortcut, false,
-         [] { const frmVHL* design = frmVHL::lastActive(); return design && design->canUndo(); },
-         [](frmTool&) { if (frmVHL* design = frmVHL::lastActive()) design->undo(); }},
+         [](const frmTool& tool) { const frmVHL* design = tool.lastDesign(); return design && design->canUndo(); },
+         [](frmTool& tool) { if (frmVHL* design = tool.lastDesign()) design->undo(); }},
         {Command::Redo, "mnuEditRedo", "&Redo", nullptr, nullptr, ToolIcons::Options, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, Qt::WindowShortcut, false,
-         [] { const frmVHL* design = frmVHL::lastActive(); return design && design->canRedo(); },
-         [](frmTool&) { if (frmVHL* design = frmVHL::lastActive()) design->redo(); }},
+         [](const frmTool& tool) { const frmVHL* design = tool.lastDesign(); return design && design->canRedo(); },
+         [](frmTool& tool) { if (frmVHL* design = tool.lastDesign()) design->redo(); }},
         // The texts of the recent databases are theirs, set whenever the File menu opens.
         {Command::Recent1, "mnuFileRecent1", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(0); }},
         {Command::Recent2, "mnuFileRecent2", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(1); }},
@@ -74,7 +74,7 @@ const std::array<Row, Commands::kCount>& table() {
         {Command::Recent8, "mnuFileRecent8", "", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, false, nullptr, [](frmTool& tool) { tool.zOpenRecent(7); }},
         // The open design when there is one, else the one chosen in the vehicle list.
         {Command::ExportDesigns, "mnuFileExportDesigns", "Ex&port Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
-         [](frmTool& tool) { frmVHL* design = frmVHL::lastActive();
+         [](frmTool& tool) { frmVHL* design = tool.lastDesign();
                         DesignFileCommands::exportDesigns(tool.app().vehicles(), design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
         {Command::ImportDesigns, "mnuFileImportDesigns", "&Import Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
          [](frmTool& tool) { DesignFileCommands::importDesigns(tool.app().vehicles(), tool.app().catalogue()); }},
@@ -139,10 +139,10 @@ void Commands::fillToolbar(QToolBar& toolbar) const {
 
 void Commands::updateEnabled() {
     for (const Row& r : table()) {
-        if (r.enabled) action(r.command)->setEnabled(r.enabled());
+        if (r.enabled) action(r.command)->setEnabled(r.enabled(m_tool));
     }
     // Undo and Redo name the step they would take in the design window they act on.
-    const frmVHL* design = frmVHL::lastActive();
+    const frmVHL* design = m_tool.lastDesign();
     action(Command::Undo)->setText(design ? design->undoText() : QLatin1String(row(Command::Undo).text));
     action(Command::Redo)->setText(design ? design->redoText() : QLatin1String(row(Command::Redo).text));
 }

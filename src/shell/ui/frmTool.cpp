@@ -14,6 +14,7 @@
 #include "shell/ui/frmSett.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,6 +74,10 @@ frmTool::frmTool(Application& app, QWidget* parent)
     adjustSize();
     setFixedSize(sizeHint());
     m_app.attachMainWindow(this);
+    // A design window becomes the one the Edit menu acts on when the user activates it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (auto* design = qobject_cast<frmVHL*>(QApplication::activeWindow())) m_lastDesign = design;
+    });
 }
 
 frmTool::~frmTool() {
@@ -296,4 +301,8 @@ void frmTool::passWindowStateOn() {
         if (window == this || window->isHidden()) continue;
         window->setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
     }
+}
+
+frmVHL* frmTool::lastDesign() const {
+    return m_lastDesign.data();
 }

@@ -44,6 +44,10 @@ public:
     // too, except New and Open Vehicle, which wait for it as their toolbar buttons do.
     void zMenuClick(Command command);
 
+    // The design window the user worked in last, which the Edit menu acts on; none when every
+    // design window has closed.
+    frmVHL* lastDesign() const;
+
     // New Vehicle: a new, empty design window at the next cascade position. Returns it.
     frmVHL* zNewVehicle();
     // The About window, shown modally.
@@ -86,6 +90,7 @@ private:
 
     Application& m_app;
     QPointer<frmSett> m_options;
+    QPointer<frmVHL> m_lastDesign;
     Commands* m_commands = nullptr;
     QAction* m_recentSeparator = nullptr;
     QToolBar* Toolbar1 = nullptr;
