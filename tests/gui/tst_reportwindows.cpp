@@ -146,13 +146,35 @@ private Q_SLOTS:
             QCOMPARE(colours, QList<int>(6, 13) + QList<int>(15, 12));
             QCOMPARE(stats->chart()->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Range"));
             QCOMPARE(stats->chart()->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Damage"));
+            // The title names the design: an empty one shows as the program's name on X11.
+            QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics - Hornet"));
+            // The legend stands beside the graph, every band's caption whole, so its colours
+            // can be read.
             QWidget* legend = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
-            QVERIFY(legend && !legend->isVisible());
-            QVERIFY(gui::text(legend, "LLegendTitle") == QStringLiteral("Damage Legend"));
+            QVERIFY(legend && legend->isVisible());
+            QCOMPARE(gui::text(legend, "LLegendTitle"), QStringLiteral("Damage Legend"));
+            const QWidget* graph = window->findChild<QWidget*>(QStringLiteral("pnlStats0"));
+            QVERIFY(!legend->geometry().intersects(graph->geometry()));
+            QVERIFY(window->rect().contains(legend->geometry()));
+            QStringList bands;
+            for (const QLabel* caption : legend->findChildren<QLabel*>()) {
+                if (caption->objectName() == QLatin1String("LLegendTitle")) continue;
+                bands << caption->text();
+                QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+                QVERIFY(legend->rect().contains(caption->geometry()));
+            }
+            QCOMPARE(bands.size(), CombatStats::bands().size());
+            QVERIFY(bands.contains(QStringLiteral("90 to 100 points")));
             gui::grab(window, QStringLiteral("frmStats"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
         });
         QVERIFY(!m_app.reports().statsWindow().isVisible());
+        // A design without a name: the caption alone.
+        frmVHL* unnamed = designWith(QString(), {"Small Laser"});
+        clickWhileShown(unnamed, "PButStats", [](QWidget* window) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
         // Clearing the design's list empties the graph.
         w->sheet().zClearWeapons();
         QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);

@@ -1,6 +1,7 @@
 #include "reports/ui/frmStats.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowTitle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int kLegendWidth = 2085;
 
 QLabel* statsLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                    Qt::Alignment alignment = Qt::AlignLeft) {
@@ -76,9 +79,11 @@ frmStats::frmStats(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(QString());
+    // An empty title would show as the program's name on some desktops.
+    setWindowTitle(CombatStats::captionFor(QString()));
     setFont(Twips::formFont());
-    setFixedSize(Twips::toPixels(9615 - 90), Twips::toPixels(7455 - 360));
+    // The legend's column widens the window beyond the graph and the values.
+    setFixedSize(Twips::toPixels(9615 - 90 + kLegendWidth + 60), Twips::toPixels(7455 - 360));
     move(Twips::point(500, 500));
 
     auto* graphPanel = new QFrame(this);
@@ -153,28 +158,35 @@ frmStats::frmStats(QWidget* parent)
                        place.left + 3700, place.top, 800);
     }
 
-    // The legend: built with a swatch and a caption per band, and never made visible.
-    SSPanel1 = new QFrame(this);
+    // The legend beside the graph and the values: a swatch and a caption per band, lowest band
+    // first, so that the colours of the bars can be read.
+    auto* legend = new QFrame(this);
+    legend->setFrameShape(QFrame::Panel);
+    legend->setFrameShadow(QFrame::Sunken);
+    SSPanel1 = legend;
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    Twips::place(SSPanel1, 6600, 120, 2700, 3000);
-    statsLabel(SSPanel1, QStringLiteral("LLegendTitle"), QStringLiteral("Damage Legend"), 60, 0, 2500);
-    int top = 240;
+    Twips::place(SSPanel1, 9525, 60, kLegendWidth, 6180);
+    statsLabel(SSPanel1, QStringLiteral("LLegendTitle"), QStringLiteral("Damage Legend"), 120, 120,
+               kLegendWidth - 240);
+    int top = 600;
     for (const CombatStats::Band& band : CombatStats::bands()) {
         auto* swatch = new QFrame(SSPanel1);
+        swatch->setFrameShape(QFrame::Box);
         swatch->setAutoFillBackground(true);
         QPalette palette = swatch->palette();
         palette.setColor(QPalette::Window, CombatStats::paletteColour(band.colour));
+        palette.setColor(QPalette::WindowText, QColor(Qt::darkGray));
         swatch->setPalette(palette);
-        Twips::place(swatch, 60, top + 40, 240, 160);
-        statsLabel(SSPanel1, QString(), band.name, 360, top, 2200);
-        top += 240;
+        Twips::place(swatch, 120, top + 40, 240, 160);
+        statsLabel(SSPanel1, QStringLiteral("LLegend%1").arg(band.colour), band.name, 480, top,
+                   kLegendWidth - 600);
+        top += 480;
     }
-    SSPanel1->hide();
 
     PButDone = new QPushButton(QStringLiteral("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
     PButDone->setDefault(true);
-    Twips::place(PButDone, 8070, 6360, 1335, 375);
+    Twips::place(PButDone, 9525 + kLegendWidth - 1395, 6360, 1335, 375);
     connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
 
     clearGraph();
@@ -240,6 +252,7 @@ void frmStats::clearGraph() {
 }
 
 void frmStats::showStats(const CombatStats& stats) {
+    setWindowTitle(literalWindowTitle(stats.caption));
     setPoints(stats.points);
     for (int i = 0; i < CombatStats::kValues; ++i)
         LStatsData[i]->setText(CombatStats::figures().at(i).read(stats).text());
