@@ -148,23 +148,24 @@ private Q_SLOTS:
             QCOMPARE(stats->chart()->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Damage"));
             // The title names the design: an empty one shows as the program's name on X11.
             QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics - Hornet"));
-            // The legend stands beside the graph, every band's caption whole, so its colours
-            // can be read.
+            // The legend stands beside the graph, big enough for every band's name, and shows
+            // the colour of every band.
             QWidget* legend = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
             QVERIFY(legend && legend->isVisible());
-            QCOMPARE(gui::text(legend, "LLegendTitle"), QStringLiteral("Damage Legend"));
             const QWidget* graph = window->findChild<QWidget*>(QStringLiteral("pnlStats0"));
             QVERIFY(!legend->geometry().intersects(graph->geometry()));
             QVERIFY(window->rect().contains(legend->geometry()));
-            QStringList bands;
-            for (const QLabel* caption : legend->findChildren<QLabel*>()) {
-                if (caption->objectName() == QLatin1String("LLegendTitle")) continue;
-                bands << caption->text();
-                QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
-                QVERIFY(legend->rect().contains(caption->geometry()));
+            QVERIFY(legend->width() >= legend->minimumSizeHint().width());
+            QVERIFY(legend->height() >= legend->minimumSizeHint().height());
+            const QImage drawn = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const CombatStats::Band& band : CombatStats::bands()) {
+                const QRgb colour = CombatStats::paletteColour(band.colour).rgb();
+                int pixels = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        pixels += drawn.pixel(x, y) == colour;
+                QVERIFY2(pixels > 50, qPrintable(band.name));
             }
-            QCOMPARE(bands.size(), CombatStats::bands().size());
-            QVERIFY(bands.contains(QStringLiteral("90 to 100 points")));
             gui::grab(window, QStringLiteral("frmStats"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
         });

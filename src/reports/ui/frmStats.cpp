@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -71,6 +72,57 @@ protected:
 
 private:
     QPixmap m_picture;
+};
+
+// The legend panel: its caption, then a swatch and the name of each band, lowest band first.
+// Drawn as one widget: two dozen labels and swatches would each be laid out and painted
+// whenever the window opens.
+class DamageLegend : public QFrame {
+public:
+    explicit DamageLegend(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+    }
+
+    QSize minimumSizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        int width = metrics.horizontalAdvance(title());
+        for (const CombatStats::Band& band : CombatStats::bands())
+            width =
+                std::max(width, Twips::toPixels(kNameLeft - kLeft) + metrics.horizontalAdvance(band.name));
+        const int height =
+            Twips::toPixels(kFirstBand + kBandStep * static_cast<int>(CombatStats::bands().size()));
+        return QSize(width + 2 * Twips::toPixels(kLeft), height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const int lineHeight = Twips::toPixels(240);
+        painter.drawText(QRect(Twips::toPixels(kLeft), Twips::toPixels(120), width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, title());
+        int top = kFirstBand;
+        for (const CombatStats::Band& band : CombatStats::bands()) {
+            const QRect swatch(Twips::toPixels(kLeft), Twips::toPixels(top + 40), Twips::toPixels(240),
+                               Twips::toPixels(160));
+            painter.fillRect(swatch, CombatStats::paletteColour(band.colour));
+            painter.setPen(Qt::darkGray);
+            painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRect(Twips::toPixels(kNameLeft), Twips::toPixels(top), width(), lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, band.name);
+            top += kBandStep;
+        }
+    }
+
+private:
+    static constexpr int kLeft = 120;
+    static constexpr int kNameLeft = 480;
+    static constexpr int kFirstBand = 600;
+    static constexpr int kBandStep = 480;
+
+    static QString title() { return QStringLiteral("Damage Legend"); }
 };
 
 } // namespace
@@ -158,30 +210,10 @@ frmStats::frmStats(QWidget* parent)
                        place.left + 3700, place.top, 800);
     }
 
-    // The legend beside the graph and the values: a swatch and a caption per band, lowest band
-    // first, so that the colours of the bars can be read.
-    auto* legend = new QFrame(this);
-    legend->setFrameShape(QFrame::Panel);
-    legend->setFrameShadow(QFrame::Sunken);
-    SSPanel1 = legend;
+    // The legend beside the graph and the values, so that the colours of the bars can be read.
+    SSPanel1 = new DamageLegend(this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     Twips::place(SSPanel1, 9525, 60, kLegendWidth, 6180);
-    statsLabel(SSPanel1, QStringLiteral("LLegendTitle"), QStringLiteral("Damage Legend"), 120, 120,
-               kLegendWidth - 240);
-    int top = 600;
-    for (const CombatStats::Band& band : CombatStats::bands()) {
-        auto* swatch = new QFrame(SSPanel1);
-        swatch->setFrameShape(QFrame::Box);
-        swatch->setAutoFillBackground(true);
-        QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, CombatStats::paletteColour(band.colour));
-        palette.setColor(QPalette::WindowText, QColor(Qt::darkGray));
-        swatch->setPalette(palette);
-        Twips::place(swatch, 120, top + 40, 240, 160);
-        statsLabel(SSPanel1, QStringLiteral("LLegend%1").arg(band.colour), band.name, 480, top,
-                   kLegendWidth - 600);
-        top += 480;
-    }
 
     PButDone = new QPushButton(QStringLiteral("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
