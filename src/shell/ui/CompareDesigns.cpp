@@ -3,6 +3,7 @@
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
 #include "platform/Program.h"
+#include "platform/Status.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/UserInterface.h"
 #include "reports/DesignComparison.h"
@@ -50,6 +51,7 @@ void openStored(VehicleDb& vehicles, const StoredDesign& design, const QString& 
 }
 
 void compare(Application& app, const DesignSheet* open, const QList<StoredDesign>& stored) {
+    const BusyScope busy(QStringLiteral("Comparing designs..."));
     std::vector<std::unique_ptr<DesignSheet>> sheets;
     QList<const DesignSheet*> compared;
     QList<frmCompare::Column> columns;

@@ -4,6 +4,7 @@
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -75,6 +76,10 @@ frmCompare::frmCompare(const DesignComparison& comparison, const QList<Column>& 
             &frmCompare::openColumn);
     connect(PButOpen, &QPushButton::clicked, this, [this] { openColumn(tblCompare->currentColumn()); });
     connect(PButClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 
     LoadedWindows::add(this);
     fitToContents();
