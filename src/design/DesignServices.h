@@ -30,4 +30,7 @@ public:
     // Builds the record sheet of the design and shows it modally ("&Print Preview"). The design
     // is not const: the preview sorts its selected list by name.
     virtual void zPrintPreview(DesignSheet& sheet) = 0;
+    // The design as it stands beside designs the user chooses from the vehicle list, in the
+    // comparison window ("Co&mpare...").
+    virtual void compareDesign(const DesignSheet& sheet) = 0;
 };

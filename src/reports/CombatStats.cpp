@@ -151,8 +151,14 @@ const QList<CombatStats::Figure>& CombatStats::figures() {
     return table;
 }
 
+QString CombatStats::captionFor(const QString& name) {
+    const QString caption = QStringLiteral("Combat Statistics");
+    return name.trimmed().isEmpty() ? caption : caption + QStringLiteral(" - ") + name;
+}
+
 CombatStats CombatStats::zGenVhlStats(const DesignSheet& sheet) {
     CombatStats stats;
+    stats.caption = captionFor(sheet.TName());
     const int tonnage = sheet.wTonnage();
     QList<int> rangeDamage{0};
     int totalDamage = 0;

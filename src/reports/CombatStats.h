@@ -40,6 +40,12 @@ public:
     };
     static const QList<Band>& bands();
 
+    // The statistics window's title: "Combat Statistics - " and the design's name, or the
+    // caption alone for a design without one.
+    QString caption;
+    // The title for a design of that name.
+    static QString captionFor(const QString& name);
+
     // One point per range step (index 0 is range 1); an empty graph has 25 points of 0 in
     // white, and graphCleared says so.
     QList<Point> points;

@@ -14,7 +14,7 @@ struct OptionRule {
 
 const QList<OptionRule>& optionRules() {
     static const QList<OptionRule> rules = {
-        {QStringLiteral("--json"), false, {Command::List, Command::Show}},
+        {QStringLiteral("--json"), false, {Command::List, Command::Show, Command::Compare}},
         {QStringLiteral("--sort"), true, {Command::List}},
         {QStringLiteral("--all"), false, {Command::Export}},
         {QStringLiteral("--to"), true, {Command::Export}},
@@ -25,7 +25,7 @@ const QList<OptionRule>& optionRules() {
         {QStringLiteral("--replace"), false, {Command::Import}},
         {QStringLiteral("--quiet"),
          false,
-         {Command::List, Command::Show, Command::Check, Command::Export, Command::Import}},
+         {Command::List, Command::Show, Command::Check, Command::Export, Command::Import, Command::Compare}},
     };
     return rules;
 }
@@ -48,6 +48,8 @@ QString commandWord(Command command) {
         return QStringLiteral("export");
     case Command::Import:
         return QStringLiteral("import");
+    case Command::Compare:
+        return QStringLiteral("compare");
     default:
         return QString();
     }
@@ -84,11 +86,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
 
     const QString& word = arguments.first();
-    static const QHash<QString, Command> commands = {{QStringLiteral("list"), Command::List},
-                                                     {QStringLiteral("show"), Command::Show},
-                                                     {QStringLiteral("check"), Command::Check},
-                                                     {QStringLiteral("export"), Command::Export},
-                                                     {QStringLiteral("import"), Command::Import}};
+    static const QHash<QString, Command> commands = {
+        {QStringLiteral("list"), Command::List},     {QStringLiteral("show"), Command::Show},
+        {QStringLiteral("check"), Command::Check},   {QStringLiteral("export"), Command::Export},
+        {QStringLiteral("import"), Command::Import}, {QStringLiteral("compare"), Command::Compare}};
     if (!commands.contains(word)) usage(QStringLiteral("unknown command \"%1\"").arg(word));
     line.command = commands.value(word);
 
@@ -150,6 +151,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         if (line.names.size() != 1) usage(QStringLiteral("show needs exactly one design name"));
         break;
     case Command::Check:
+        break;
+    case Command::Compare:
+        if (line.names.isEmpty()) usage(QStringLiteral("compare needs the names of the designs to compare"));
         break;
     case Command::Import:
         if (line.names.size() != 1)
@@ -232,6 +236,16 @@ QString CommandLine::helpText() {
         "      and cargo), its cost and its combat statistics, as aligned text or as JSON: always\n"
         "      an array with one entry per design matched, each the design as a design file holds\n"
         "      it with its \"figures\", \"equipment\" and \"damageByRange\" beside it.\n"
+        "\n"
+        "  compare FILE.vhl NAME NAME... [--json]\n"
+        "      The designs side by side, one column each: every figure of the design sheet, the\n"
+        "      cost and the combat statistics as show gives them, then the weapons and equipment by\n"
+        "      name with how many each design carries (ammunition and cargo in tons). A row whose\n"
+        "      columns differ begins with \"*\"; \"-\" stands where a design has no such figure.\n"
+        "      The names must match two or more designs.\n"
+        "      --json   an object with the \"designs\" compared and the \"rows\", each with its\n"
+        "               \"section\", \"key\", \"label\", \"unit\", \"values\" (one per design, null\n"
+        "               where it has no such figure) and \"differs\"\n"
         "\n"
         "  check FILE.vhl [NAME...]\n"
         "      Runs the construction rules on each named design, or on every design, and prints\n"

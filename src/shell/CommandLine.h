@@ -6,7 +6,7 @@
 // The command line of a run without windows: what the user asked for, checked whole before
 // anything is read. A run with no arguments at all is the windowed program.
 struct CommandLine {
-    enum class Command { Windows, Help, Version, List, Show, Check, Export, Import };
+    enum class Command { Windows, Help, Version, List, Show, Check, Export, Import, Compare };
     enum class Sort { Type, Name, Tons };
     enum class Sheet { Record, Cost };
     enum class Format { Pdf, Png, Json };
@@ -14,8 +14,9 @@ struct CommandLine {
 
     Command command = Command::Windows;
     QString file;       // the vehicle database
-    QStringList names;  // show: exactly one; check and export: none means every design; shell
-                        // wildcards match whole names
+    QStringList names;  // show: exactly one; check and export: none means every design; compare:
+                        // one or more, matching two or more designs; shell wildcards match whole
+                        // names
     QString designFile; // import: the design file read
     bool all = false;   // export --all
     bool json = false;

@@ -14,6 +14,8 @@
 #include "reports/CombatStats.h"
 #include "reports/CostPrintout.h"
 #include "reports/CostSheet.h"
+#include "reports/DesignComparison.h"
+#include "reports/DesignReadout.h"
 #include "reports/RecordSheetBuild.h"
 #include "reports/RecordSheetPages.h"
 #include "shell/CommandLineText.h"
@@ -39,8 +41,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -148,47 +152,7 @@ int listDesigns(const CommandLine& line, std::FILE* out) {
 
 // ---- show ----------------------------------------------------------------------------------
 
-struct Figure {
-    QString key;   // JSON name
-    QString label; // text label
-    QString text;  // as the design window shows it
-    std::optional<double> number;
-    QString unit; // after the text, where the label does not say it
-};
-
-Figure figure(const QString& key, const QString& label, const NumValue& value) {
-    return {key, label, value.text(), value.value(), {}};
-}
-
-// The design's figures as the design window shows them, from the one table of them.
-QList<Figure> sheetFigures(const DesignSheet& sheet) {
-    QList<Figure> list;
-    for (const DesignFigure& row : DesignFigures::all()) {
-        if (!row.shownOnCommandLine(sheet)) continue;
-        Figure f{row.key,
-                 row.caption,
-                 row.commandLineText ? row.commandLineText(sheet) : row.text(sheet),
-                 row.number(sheet),
-                 {}};
-        if (!row.caption.contains(row.unit, Qt::CaseInsensitive)) f.unit = row.unit;
-        list.append(f);
-    }
-    return list;
-}
-
-// The cost total and the combat statistics, as the cost and statistics windows show them.
-QList<Figure> reportFigures(const DesignSheet& sheet) {
-    const CostSheet bill = CostSheet::zGenVhlCost(sheet);
-    const CombatStats stats = CombatStats::zGenVhlStats(sheet);
-    QList<Figure> list{figure("costStandardSubtotal", "Cost of the standard parts", bill.LCostStdSubtotal),
-                       figure("costWeapons", "Cost of weapons and equipment", bill.LCostWeapSubtotal),
-                       figure("costTotal", "Total cost", bill.LCostTotal)};
-    for (const CombatStats::Figure& row : CombatStats::figures()) {
-        const NumValue value = row.read(stats);
-        list.append({row.key, row.caption, value.text(), value.value(), row.unit});
-    }
-    return list;
-}
+using Figure = DesignReadout;
 
 QList<int> damageByRange(const DesignSheet& sheet) {
     QList<int> damage;
@@ -281,8 +245,8 @@ int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalog
             status = ExitCode::CheckFailed;
             continue;
         }
-        const QList<Figure> figures = sheetFigures(sheet);
-        const QList<Figure> reports = reportFigures(sheet);
+        const QList<Figure> figures = DesignReadout::sheetFigures(sheet);
+        const QList<Figure> reports = DesignReadout::reportFigures(sheet);
         const QList<int> damage = damageByRange(sheet);
         if (line.json) {
             // The design as a design file holds it, and beside it what the windows show of it.
@@ -312,6 +276,123 @@ int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalog
     }
     // Always an array, one entry per design matched, so the shape never depends on the data.
     if (line.json) write(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    return status;
+}
+
+// ---- compare -------------------------------------------------------------------------------
+
+QJsonValue jsonOf(const DesignComparison::Value& value) {
+    if (!value.shown) return QJsonValue::Null;
+    if (value.number) return *value.number;
+    return value.text;
+}
+
+QString rightTrimmed(QString text) {
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// One line per row, a column per design; a row that differs begins with "*".
+QString comparisonText(const DesignComparison& comparison, const QStringList& titles) {
+    using CommandLineText::columns;
+    using CommandLineText::fitted;
+    const QList<DesignComparison::Row>& rows = comparison.rows();
+    int labelWidth = 0;
+    QList<int> widths;
+    for (const QString& title : titles)
+        widths.append(columns(escaped(title)));
+    for (const DesignComparison::Row& row : rows) {
+        labelWidth = std::max(labelWidth, columns(escaped(row.label)));
+        for (qsizetype d = 0; d < row.values.size(); ++d)
+            widths[d] =
+                std::max(widths[d], columns(escaped(DesignComparison::shownText(row, row.values.at(d)))));
+    }
+    const QString marker = QStringLiteral("* ");
+    QString header = fitted(QString(), static_cast<int>(marker.size()) + labelWidth + 2);
+    for (qsizetype d = 0; d < titles.size(); ++d)
+        header += fitted(escaped(titles.at(d)), widths.at(d) + 2);
+    QString text = rightTrimmed(header) + u'\n';
+    std::optional<DesignComparison::Section> section;
+    for (const DesignComparison::Row& row : rows) {
+        if (row.section != section) {
+            if (section) text += u'\n';
+            section = row.section;
+            text += DesignComparison::sectionTitle(row.section) + u'\n';
+        }
+        QString line =
+            (row.differs ? marker : QStringLiteral("  ")) + fitted(escaped(row.label), labelWidth + 2);
+        for (qsizetype d = 0; d < row.values.size(); ++d)
+            line += fitted(escaped(DesignComparison::shownText(row, row.values.at(d))), widths.at(d) + 2);
+        text += rightTrimmed(line) + u'\n';
+    }
+    return text;
+}
+
+QJsonObject comparisonJson(const DesignComparison& comparison,
+                           const QList<const DesignFile::Entry*>& entries) {
+    QJsonArray designs;
+    for (const DesignFile::Entry* entry : entries) {
+        QJsonObject design{{"name", entry->design.name},
+                           {"tons", entry->design.tons},
+                           {"base", baseWord(*entry)},
+                           {"label", entry->label()}};
+        if (const std::optional<NumValue> tons = NumValue::parse(entry->design.tons))
+            design["tons"] = tons->value();
+        designs.append(design);
+    }
+    QJsonArray rows;
+    for (const DesignComparison::Row& row : comparison.rows()) {
+        QJsonArray values;
+        for (const DesignComparison::Value& value : row.values)
+            values.append(jsonOf(value));
+        rows.append(QJsonObject{{"section", DesignComparison::sectionKey(row.section)},
+                                {"key", row.key},
+                                {"label", row.label},
+                                {"unit", row.unit},
+                                {"values", values},
+                                {"differs", row.differs}});
+    }
+    return QJsonObject{{"designs", designs}, {"rows", rows}};
+}
+
+int compareDesigns(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
+    const DesignFile file = DesignFile::read(line.file, line.quiet);
+    const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
+    if (entries.size() < 2)
+        throw FileProblem{QStringLiteral("%1: compare needs two or more designs; the names given match "
+                                         "only %2")
+                              .arg(file.path(), labelOf(*entries.first()))};
+    int status = ExitCode::Success;
+    std::vector<std::unique_ptr<DesignSheet>> sheets;
+    QList<const DesignSheet*> compared;
+    QList<const DesignFile::Entry*> shown;
+    QStringList titles;
+    for (const DesignFile::Entry* entry : entries) {
+        auto sheet = std::make_unique<DesignSheet>(catalogue);
+        try {
+            DesignFile::fill(*sheet, *entry);
+        } catch (const KError& error) {
+            problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
+            status = ExitCode::CheckFailed;
+            continue;
+        }
+        compared.append(sheet.get());
+        sheets.push_back(std::move(sheet));
+        shown.append(entry);
+        titles.append(entry->label());
+    }
+    if (compared.size() < 2) {
+        problem(QStringLiteral("%1: fewer than two of the designs can be read; nothing to compare")
+                    .arg(file.path()));
+        return ExitCode::CheckFailed;
+    }
+    const DesignComparison comparison(compared);
+    if (line.json)
+        write(out, QString::fromUtf8(
+                       QJsonDocument(comparisonJson(comparison, shown)).toJson(QJsonDocument::Indented)));
+    else
+        write(out, comparisonText(comparison, titles));
     return status;
 }
 
@@ -697,6 +778,9 @@ int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Cata
             break;
         case CommandLine::Command::Check:
             status = checkDesigns(line, out, catalogue);
+            break;
+        case CommandLine::Command::Compare:
+            status = compareDesigns(line, out, catalogue);
             break;
         case CommandLine::Command::Export:
             status = exportSheets(line, catalogue);

@@ -45,7 +45,8 @@ std::optional<StoredDesign> designOfLine(VehicleDb& vehicles, const QString& lin
     return StoredDesignCodec::read(rs);
 }
 
-// The stored designs the user chooses in the vehicle list, in its order; none after Cancel.
+} // namespace
+
 QList<StoredDesign> chosenDesigns(VehicleDb& vehicles) {
     // The list, as Open and Delete ask: after a save the record set is the one the new row went
     // through, which does not hold every row.
@@ -63,6 +64,8 @@ QList<StoredDesign> chosenDesigns(VehicleDb& vehicles) {
     }
     return designs;
 }
+
+namespace {
 
 QString overwriteText(const StoredDesign& design) {
     return QStringLiteral("There is already ") +

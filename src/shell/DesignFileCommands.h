@@ -12,6 +12,10 @@ class VehicleDb;
 
 namespace DesignFileCommands {
 
+// The stored designs the user chooses together in the vehicle list, in its order; none after
+// Cancel, or, after a box that says so, when the open database holds no designs.
+QList<StoredDesign> chosenDesigns(VehicleDb& vehicles);
+
 // Writes the open design, or else the designs chosen together in the vehicle list, to one design
 // file the user names; a file that exists is written over only when the user says so.
 void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openDesign);

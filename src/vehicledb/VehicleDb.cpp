@@ -422,7 +422,7 @@ void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
         if (path == defaultPath() && !existingFile(path)) {
             tell(QStringLiteral("The default Vehicle Kestrum database could not be found in the application "
                                 "path. Creating a new one..."),
-                 QStringLiteral("No default DB"), MsgIcon::Stop);
+                 QStringLiteral("No default DB"), MsgIcon::Information);
             zMakeNewVhlDB(path);
         }
         path = existingFile(path).value_or(path);

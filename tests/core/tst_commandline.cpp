@@ -34,6 +34,7 @@ private Q_SLOTS:
         QTest::newRow("export names")       << QStringList{"export", "a.vhl", "A", "--to=out"}        << Command::Export  << "a.vhl" << QStringList{"A"};
         QTest::newRow("export a pattern")   << QStringList{"export", "a.vhl", "Fal*", "--to=out"}     << Command::Export  << "a.vhl" << QStringList{"Fal*"};
         QTest::newRow("import")             << QStringList{"import", "a.vhl", "d.json", "--replace"}  << Command::Import  << "a.vhl" << QStringList{};
+        QTest::newRow("compare")            << QStringList{"compare", "a.vhl", "A", "B*", "--json"}   << Command::Compare << "a.vhl" << QStringList{"A", "B*"};
         // clang-format on
     }
     void parsesCommands() {
@@ -109,6 +110,8 @@ private Q_SLOTS:
         QTest::newRow("bad paper")           << QStringList{"export", "a.vhl", "--all", "--to", "o", "--paper", "legal"} << "--paper takes letter|a4";
         QTest::newRow("paper for JSON")      << QStringList{"export", "a.vhl", "--all", "--to", "o", "--format", "json", "--paper", "a4"} << "--paper is for sheets";
         QTest::newRow("import without file") << QStringList{"import", "a.vhl"}                       << "needs one design file";
+        QTest::newRow("compare no names")    << QStringList{"compare", "a.vhl", "--json"}            << "compare needs the names";
+        QTest::newRow("sort on compare")     << QStringList{"compare", "a.vhl", "A", "B", "--sort", "name"} << "not an option of compare";
         QTest::newRow("import two files")    << QStringList{"import", "a.vhl", "a.json", "b.json"}   << "needs one design file";
         QTest::newRow("replace on export")   << QStringList{"export", "a.vhl", "--all", "--to", "o", "--replace"} << "not an option of export";
         // clang-format on

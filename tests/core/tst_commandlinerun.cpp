@@ -159,6 +159,7 @@ private Q_SLOTS:
         const Result help = run({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("export FILE.vhl"));
+        QVERIFY(help.out.contains("compare FILE.vhl NAME NAME... [--json]"));
         QCOMPARE(help.err, QString());
         const Result version = run({"list", "x.vhl", "--version"});
         QCOMPARE(version.status, 0);
@@ -174,6 +175,8 @@ private Q_SLOTS:
         QTest::newRow("not a database")   << QStringList{"list", "TEXTFILE"}                         << "cannot be read";
         QTest::newRow("no designs table") << QStringList{"list", "WEAPDATA"}                         << "not a vehicle database";
         QTest::newRow("unknown name")     << QStringList{"show", "DB", "Nobody"}                     << "no design named \"Nobody\"";
+        QTest::newRow("compare one")      << QStringList{"compare", "DB", "wasp"}                    << "compare needs two or more designs; the names given match only Wasp (10 t, IS)";
+        QTest::newRow("compare unknown")  << QStringList{"compare", "DB", "Wasp", "Nobody"}          << "no design named \"Nobody\"";
         QTest::newRow("folder is a file") << QStringList{"export", "DB", "Wasp", "--to", "TEXTFILE"} << "not a folder";
         // clang-format on
     }
@@ -280,6 +283,85 @@ private Q_SLOTS:
         for (const char* other : {"Armour", "Cruise", "Total damage", "Hover "})
             QVERIFY2(!text.out.contains(other), other);
         QVERIFY(text.out.contains("Machine Gun"));
+    }
+
+    // Two designs that differ in one weapon: its row is marked, and the rows that follow from
+    // it (tons, cost, statistics), and no other; text and JSON give the same rows.
+    void compareMarksWhatDiffersAndNothingElse() {
+        auto one = design("Hunter", DesignSheet::Tracked, 40);
+        auto two = design("Hunter B", DesignSheet::Tracked, 40);
+        for (DesignSheet* s : {one.get(), two.get()}) {
+            m_ui->chooseLocation("Front Side");
+            QVERIFY(vdb::add(*s, "Medium Laser"));
+            for (int i = 0; i < 20; ++i)
+                s->scrlFArm(DesignSheet::Spin::Up);
+        }
+        m_ui->chooseLocation("Rear Side");
+        QVERIFY(vdb::add(*two, "Medium Laser"));
+        const QString file =
+            database("Pair.Vhl", {StoredDesignCodec::fromSheet(*one), StoredDesignCodec::fromSheet(*two)});
+
+        // A laser on a combustion engine brings its power amplifier and heat sinks along; its
+        // damage per ton of weapons stays the same.
+        const QStringList marked{"Power Amplifier Tons",
+                                 "Heat Sinks",
+                                 "Heat Sink Tons",
+                                 "Allocated Tons",
+                                 "Free Tons",
+                                 "Cost of the standard parts",
+                                 "Cost of weapons and equipment",
+                                 "Total cost",
+                                 "Total Weapon Tonnage",
+                                 "Max Damage Capacity",
+                                 "Total cost of weapons",
+                                 "Combat Value",
+                                 "Medium Laser"};
+        const Result json = run({"compare", file, "Hunter", "hunter b", "--json"});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(json.err, QString());
+        const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        const QJsonArray designs = object["designs"].toArray();
+        QCOMPARE(designs.size(), 2);
+        QCOMPARE(designs.at(0)["label"].toString(), QString("Hunter (40 t, IS)"));
+        QCOMPARE(designs.at(1)["name"].toString(), QString("Hunter B"));
+        QCOMPARE(designs.at(1)["tons"].toDouble(), 40.0);
+        QStringList differing;
+        QStringList labels;
+        for (const QJsonValue& row : object["rows"].toArray()) {
+            labels << row["label"].toString();
+            if (row["differs"].toBool()) differing << row["label"].toString();
+        }
+        QCOMPARE(differing, marked);
+        const auto jsonRow = [&object](const QString& key) {
+            for (const QJsonValue& row : object["rows"].toArray())
+                if (row["key"].toString() == key) return row.toObject();
+            return QJsonObject();
+        };
+        QCOMPARE(jsonRow("Medium Laser")["values"].toArray(), QJsonArray({1, 2}));
+        QCOMPARE(jsonRow("Medium Laser")["section"].toString(), QString("equipment"));
+        QCOMPARE(jsonRow("tons")["values"].toArray(), QJsonArray({40, 40}));
+        QCOMPARE(jsonRow("tons")["unit"].toString(), QString("tons"));
+
+        const Result text = run({"compare", file, "Hunter*"});
+        QCOMPARE(text.status, 0);
+        const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(
+            lines.first().contains(QRegularExpression("^ +Hunter \\(40 t, IS\\) +Hunter B \\(40 t, IS\\)$")),
+            qPrintable(text.out));
+        QStringList textMarked;
+        QStringList textLabels;
+        for (const QString& line : lines.mid(1)) {
+            if (!line.startsWith(u' ') && !line.startsWith(u'*')) continue; // a section's title
+            const QString label = line.mid(2).section(QStringLiteral("  "), 0, 0);
+            textLabels << label;
+            if (line.startsWith(QLatin1String("* "))) textMarked << label;
+        }
+        QCOMPARE(textMarked, marked);
+        QCOMPARE(textLabels, labels);
+        QVERIFY2(text.out.contains(QRegularExpression("\n\\* Medium Laser +1 +2\n")), qPrintable(text.out));
+        QVERIFY2(text.out.contains(QRegularExpression("\n  Tonnage +40 tons +40 tons\n")),
+                 qPrintable(text.out));
+        QVERIFY(text.out.contains("\nWeapons and Equipment\n"));
     }
 
     void checkFindsOverweightAndUnknownItems() {

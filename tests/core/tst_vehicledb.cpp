@@ -198,7 +198,7 @@ void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
     QCOMPARE(m_db->strLastDB(), path);
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
-    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Stop);
+    QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
     QCOMPARE(m_ui->messages.at(1).text, QStringLiteral("New database '%1' created.").arg(path));
     QCOMPARE(m_ui->statusTexts.last(), QString());
 }

@@ -268,11 +268,14 @@ void tst_frmTool::layoutOfTheStrip() {
     QCOMPARE(separators, 2);
 
     // The default database opened at the start is the one recent database.
+    // clang-format off
     QCOMPARE(menuEntries(),
              (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
                           "  &Open Database", "  -", "  &1 " + VehicleDb::defaultPath(), "  -",
-                          "  Ex&port Designs...", "  &Import Designs...", "  -", "  E&xit", "&Edit",
-                          "  &Undo", "  &Redo", "Op&tions", "&About", "  &The Vehicle Kestrum"}));
+                          "  Ex&port Designs...", "  &Import Designs...", "  &Compare Designs...", "  -",
+                          "  E&xit", "&Edit", "  &Undo", "  &Redo", "Op&tions", "&About",
+                          "  &The Vehicle Kestrum"}));
+    // clang-format on
 
     auto* status = m_tool->findChild<QLabel*>(QStringLiteral("DiagInfo"));
     QVERIFY(status);

@@ -146,13 +146,36 @@ private Q_SLOTS:
             QCOMPARE(colours, QList<int>(6, 13) + QList<int>(15, 12));
             QCOMPARE(stats->chart()->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Range"));
             QCOMPARE(stats->chart()->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Damage"));
+            // The title names the design: an empty one shows as the program's name on X11.
+            QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics - Hornet"));
+            // The legend stands beside the graph, big enough for every band's name, and shows
+            // the colour of every band.
             QWidget* legend = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
-            QVERIFY(legend && !legend->isVisible());
-            QVERIFY(gui::text(legend, "LLegendTitle") == QStringLiteral("Damage Legend"));
+            QVERIFY(legend && legend->isVisible());
+            const QWidget* graph = window->findChild<QWidget*>(QStringLiteral("pnlStats0"));
+            QVERIFY(!legend->geometry().intersects(graph->geometry()));
+            QVERIFY(window->rect().contains(legend->geometry()));
+            QVERIFY(legend->width() >= legend->minimumSizeHint().width());
+            QVERIFY(legend->height() >= legend->minimumSizeHint().height());
+            const QImage drawn = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const CombatStats::Band& band : CombatStats::bands()) {
+                const QRgb colour = CombatStats::paletteColour(band.colour).rgb();
+                int pixels = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        pixels += drawn.pixel(x, y) == colour;
+                QVERIFY2(pixels > 50, qPrintable(band.name));
+            }
             gui::grab(window, QStringLiteral("frmStats"));
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
         });
         QVERIFY(!m_app.reports().statsWindow().isVisible());
+        // A design without a name: the caption alone.
+        frmVHL* unnamed = designWith(QString(), {"Small Laser"});
+        clickWhileShown(unnamed, "PButStats", [](QWidget* window) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics"));
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PButDone")), Qt::LeftButton);
+        });
         // Clearing the design's list empties the graph.
         w->sheet().zClearWeapons();
         QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);

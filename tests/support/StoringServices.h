@@ -17,6 +17,7 @@ public:
     int statistics = 0;
     int clearedGraphs = 0;
     int previews = 0;
+    int comparisons = 0;
 
     const Catalogue& catalogue() const override { return *m_catalogue; }
     bool saveDesign(DesignSheet& sheet) override { return vehicles().zDoSave(sheet); }
@@ -28,6 +29,7 @@ public:
     void zGenVhlStats(const DesignSheet&) override { ++statistics; }
     void clearGraph() override { ++clearedGraphs; }
     void zPrintPreview(DesignSheet&) override { ++previews; }
+    void compareDesign(const DesignSheet&) override { ++comparisons; }
 
 private:
     VehicleDb& vehicles() const {

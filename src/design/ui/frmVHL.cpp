@@ -460,12 +460,14 @@ QWidget* frmVHL::buildDesignTab() {
             [this] { act("PButCost", [this] { m_sheet.services().zGenVhlCost(m_sheet); }); });
     connect(PButStats, &QPushButton::clicked, this,
             [this] { act("PButStats", [this] { m_sheet.services().zGenVhlStats(m_sheet); }); });
-    m_tabOrder.append({PButAddATon, PButCost, PButStats});
+    QPushButton* compare = compareButton(tab);
+    m_tabOrder.append({PButAddATon, PButCost, PButStats, compare});
     auto* commands = new QHBoxLayout;
     commands->addStretch();
     commands->addWidget(PButAddATon);
     commands->addWidget(PButCost);
     commands->addWidget(PButStats);
+    commands->addWidget(compare);
 
     auto* right = new QVBoxLayout;
     right->addWidget(diagramBox);
@@ -479,6 +481,13 @@ QWidget* frmVHL::buildDesignTab() {
     layout->addLayout(right);
     layout->addStretch();
     return tab;
+}
+
+QPushButton* frmVHL::compareButton(QWidget* tab) {
+    QPushButton* compare = button("PButCompare", QStringLiteral("C&ompare..."), tab);
+    connect(compare, &QPushButton::clicked, this,
+            [this] { act("PButCompare", [this] { m_sheet.services().compareDesign(m_sheet); }); });
+    return compare;
 }
 
 QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {

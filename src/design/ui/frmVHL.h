@@ -81,6 +81,8 @@ private:
     void noteSavedState();
 
     QWidget* buildDesignTab();
+    // "C&ompare...": the design as it stands beside designs chosen from the vehicle list.
+    QPushButton* compareButton(QWidget* tab);
     QWidget* buildEquipmentTab();
     QWidget* buildGeneralPanel();
     QWidget* buildSpeedPanel();

@@ -1,11 +1,13 @@
 #include "reports/ui/frmStats.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowTitle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -18,6 +20,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int kLegendWidth = 2085;
 
 QLabel* statsLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                    Qt::Alignment alignment = Qt::AlignLeft) {
@@ -70,15 +74,68 @@ private:
     QPixmap m_picture;
 };
 
+// The legend panel: its caption, then a swatch and the name of each band, lowest band first.
+// Drawn as one widget: two dozen labels and swatches would each be laid out and painted
+// whenever the window opens.
+class DamageLegend : public QFrame {
+public:
+    explicit DamageLegend(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+    }
+
+    QSize minimumSizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        int width = metrics.horizontalAdvance(title());
+        for (const CombatStats::Band& band : CombatStats::bands())
+            width =
+                std::max(width, Twips::toPixels(kNameLeft - kLeft) + metrics.horizontalAdvance(band.name));
+        const int height =
+            Twips::toPixels(kFirstBand + kBandStep * static_cast<int>(CombatStats::bands().size()));
+        return QSize(width + 2 * Twips::toPixels(kLeft), height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const int lineHeight = Twips::toPixels(240);
+        painter.drawText(QRect(Twips::toPixels(kLeft), Twips::toPixels(120), width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, title());
+        int top = kFirstBand;
+        for (const CombatStats::Band& band : CombatStats::bands()) {
+            const QRect swatch(Twips::toPixels(kLeft), Twips::toPixels(top + 40), Twips::toPixels(240),
+                               Twips::toPixels(160));
+            painter.fillRect(swatch, CombatStats::paletteColour(band.colour));
+            painter.setPen(Qt::darkGray);
+            painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRect(Twips::toPixels(kNameLeft), Twips::toPixels(top), width(), lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, band.name);
+            top += kBandStep;
+        }
+    }
+
+private:
+    static constexpr int kLeft = 120;
+    static constexpr int kNameLeft = 480;
+    static constexpr int kFirstBand = 600;
+    static constexpr int kBandStep = 480;
+
+    static QString title() { return QStringLiteral("Damage Legend"); }
+};
+
 } // namespace
 
 frmStats::frmStats(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(QString());
+    // An empty title would show as the program's name on some desktops.
+    setWindowTitle(CombatStats::captionFor(QString()));
     setFont(Twips::formFont());
-    setFixedSize(Twips::toPixels(9615 - 90), Twips::toPixels(7455 - 360));
+    // The legend's column widens the window beyond the graph and the values.
+    setFixedSize(Twips::toPixels(9615 - 90 + kLegendWidth + 60), Twips::toPixels(7455 - 360));
     move(Twips::point(500, 500));
 
     auto* graphPanel = new QFrame(this);
@@ -153,28 +210,15 @@ frmStats::frmStats(QWidget* parent)
                        place.left + 3700, place.top, 800);
     }
 
-    // The legend: built with a swatch and a caption per band, and never made visible.
-    SSPanel1 = new QFrame(this);
+    // The legend beside the graph and the values, so that the colours of the bars can be read.
+    SSPanel1 = new DamageLegend(this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    Twips::place(SSPanel1, 6600, 120, 2700, 3000);
-    statsLabel(SSPanel1, QStringLiteral("LLegendTitle"), QStringLiteral("Damage Legend"), 60, 0, 2500);
-    int top = 240;
-    for (const CombatStats::Band& band : CombatStats::bands()) {
-        auto* swatch = new QFrame(SSPanel1);
-        swatch->setAutoFillBackground(true);
-        QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, CombatStats::paletteColour(band.colour));
-        swatch->setPalette(palette);
-        Twips::place(swatch, 60, top + 40, 240, 160);
-        statsLabel(SSPanel1, QString(), band.name, 360, top, 2200);
-        top += 240;
-    }
-    SSPanel1->hide();
+    Twips::place(SSPanel1, 9525, 60, kLegendWidth, 6180);
 
     PButDone = new QPushButton(QStringLiteral("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
     PButDone->setDefault(true);
-    Twips::place(PButDone, 8070, 6360, 1335, 375);
+    Twips::place(PButDone, 9525 + kLegendWidth - 1395, 6360, 1335, 375);
     connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
 
     clearGraph();
@@ -240,6 +284,7 @@ void frmStats::clearGraph() {
 }
 
 void frmStats::showStats(const CombatStats& stats) {
+    setWindowTitle(literalWindowTitle(stats.caption));
     setPoints(stats.points);
     for (int i = 0; i < CombatStats::kValues; ++i)
         LStatsData[i]->setText(CombatStats::figures().at(i).read(stats).text());

@@ -18,7 +18,7 @@ class QValueAxis;
 
 // The statistics window shared by all design windows: the damage-by-range graph (grphData, one
 // bar per range step in the colour of its damage band) and the values LStatsData0 .. 6. It is
-// hidden by "&Done". The legend panel SSPanel1 is built and never shown.
+// hidden by "&Done". The legend panel SSPanel1 beside the graph names the band of each colour.
 class frmStats : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "shell/ui/Application.h"
 
 #include "reports/ui/RecordSheetPreview.h"
+#include "shell/ui/CompareDesigns.h"
 
 bool Application::saveDesign(DesignSheet& sheet) {
     return m_vehicles.zDoSave(sheet);
@@ -24,4 +25,8 @@ void Application::clearGraph() {
 
 void Application::zPrintPreview(DesignSheet& sheet) {
     RecordSheetPreview::zShowPreview(sheet, m_printer);
+}
+
+void Application::compareDesign(const DesignSheet& sheet) {
+    CompareDesigns::withOpenDesign(*this, sheet);
 }

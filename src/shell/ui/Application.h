@@ -43,6 +43,7 @@ public:
     void zGenVhlStats(const DesignSheet& sheet) override;
     void clearGraph() override;
     void zPrintPreview(DesignSheet& sheet) override;
+    void compareDesign(const DesignSheet& sheet) override;
 
 private:
     Catalogue m_catalogue;

@@ -3,6 +3,7 @@
 #include "design/ui/frmVHL.h"
 #include "shell/DesignFileCommands.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/CompareDesigns.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/ToolIcons.h"
 #include "vehicledb/StoredDesignCodec.h"
@@ -78,6 +79,8 @@ const std::array<Row, Commands::kCount>& table() {
                         DesignFileCommands::exportDesigns(tool.app().vehicles(), design ? std::optional(StoredDesignCodec::fromSheet(design->sheet())) : std::nullopt); }},
         {Command::ImportDesigns, "mnuFileImportDesigns", "&Import Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
          [](frmTool& tool) { DesignFileCommands::importDesigns(tool.app().vehicles(), tool.app().catalogue()); }},
+        {Command::CompareDesigns, "mnuFileCompareDesigns", "&Compare Designs...", nullptr, nullptr, ToolIcons::Options, {}, Qt::WindowShortcut, true, nullptr,
+         [](frmTool& tool) { CompareDesigns::fromList(tool.app()); }},
         // clang-format on
     }};
     return rows;

@@ -36,13 +36,14 @@ enum class Command {
     Recent7,
     Recent8,
     ExportDesigns,
-    ImportDesigns
+    ImportDesigns,
+    CompareDesigns
 };
 
 class Commands : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kCount = static_cast<int>(Command::ImportDesigns) + 1;
+    static constexpr int kCount = static_cast<int>(Command::CompareDesigns) + 1;
 
     // Makes one action per command, owned by tool: a menu entry or key runs it through
     // frmTool::zMenuClick.

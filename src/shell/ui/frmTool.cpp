@@ -108,7 +108,7 @@ void frmTool::buildMenu() {
     for (Command command : Commands::recent())
         add(mnuFile, {command});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSepDesigns"));
-    add(mnuFile, {Command::ExportDesigns, Command::ImportDesigns});
+    add(mnuFile, {Command::ExportDesigns, Command::ImportDesigns, Command::CompareDesigns});
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     add(mnuFile, {Command::Exit});
     // Another copy of the program may have opened a database meanwhile: the list is read
