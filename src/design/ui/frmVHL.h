@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeView;
 class SpinArrows;
+class UnsavedCopy;
 
 // The design window: a thin view over one design sheet. Every user action is passed to the
 // sheet's handler of the same name; afterwards the window shows the sheet again in full.
@@ -60,6 +61,9 @@ public:
     // The design window the user worked in last, for the main window's Edit menu; none when
     // every design window has closed.
     static frmVHL* lastActive();
+
+    // The copy of the unsaved design kept against a crash.
+    UnsavedCopy& unsavedCopy() { return *m_unsavedCopy; }
 
     // ---- Window size --------------------------------------------------------------------------
     // The size and the list column widths as stored in the settings ("1200,800"; the widths of
@@ -159,4 +163,5 @@ private:
     ListRowModel* m_availModel = nullptr;
     bool m_refreshing = false;
     DesignHistory m_history;
+    UnsavedCopy* m_unsavedCopy = nullptr;
 };
