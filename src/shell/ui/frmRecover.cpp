@@ -153,8 +153,12 @@ void frmRecover::fillList() {
                           kept.note.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         row->setToolTip(1, QDir::toNativeSeparators(kept.note.database));
     }
-    for (int c = 0; c < lvRecovered->columnCount(); ++c)
+    // Each column as wide as its longest text, with room to tell it from the next.
+    const int gap = lvRecovered->fontMetrics().height();
+    for (int c = 0; c < lvRecovered->columnCount(); ++c) {
         lvRecovered->resizeColumnToContents(c);
+        lvRecovered->setColumnWidth(c, lvRecovered->columnWidth(c) + gap);
+    }
     lvRecovered->header()->setStretchLastSection(true);
 }
 
