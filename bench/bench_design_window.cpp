@@ -4,6 +4,8 @@
 // same label texts into the same window without running any rule. Pending window events
 // (layout and painting) are processed after every step in both runs.
 //
+// Then the summary bar: the same actions with the bar and without it.
+//
 // Then undo and redo: a run of steps taken back and done again, each with the window showing the
 // sheet again, against the same floor (the label texts each step showed, written without rules).
 
@@ -36,6 +38,8 @@ constexpr int kActions = 1000;
 // Fewer than the history keeps, so that every undo has a step to take back.
 constexpr int kUndoSteps = 150;
 constexpr int kRounds = 5;
+// The summary bar adds little to an action: more rounds, so that the ratio stands out of the noise.
+constexpr int kSummaryRounds = 10;
 
 struct Script {
     std::vector<std::function<void()>> actions;
@@ -179,6 +183,33 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio                       : %.2fx (goal <= 2x)\n", actions.ratio());
     std::printf("  share of a 60 Hz frame      : %.1f %%\n", bench::frameShare(actions.measured));
     std::printf("  messages answered           : %d\n", static_cast<int>(ui.messages.size()));
+
+    // The summary bar at the foot: the same actions with the bar, against the window as it was
+    // without one (the bar hidden, which does no work). Goal: within 1.1x.
+    // The two take turns in both orders, so that neither always starts from the design the
+    // other left.
+    QWidget* bar = w->findChild<QWidget*>(QStringLiteral("pnlSummary"));
+    const auto runWithBar = [&](bool shown) {
+        bar->setVisible(shown);
+        QCoreApplication::processEvents();
+        return runActions(script, w, nullptr);
+    };
+    bench::Runs summaryRuns;
+    for (int round = 0; round < kSummaryRounds; ++round) {
+        if (round % 2) {
+            const double floor = runWithBar(false);
+            summaryRuns.add(runWithBar(true), floor);
+        } else {
+            const double measured = runWithBar(true);
+            summaryRuns.add(measured, runWithBar(false));
+        }
+    }
+    bar->show();
+    const bench::Measured summary = summaryRuns.medians();
+    std::printf("one action with the summary bar (median of %d rounds)\n", kSummaryRounds);
+    std::printf("  with the bar                : %.4f ms\n", summary.measured);
+    std::printf("  floor (the action, no bar)  : %.4f ms\n", summary.floor);
+    std::printf("  ratio                       : %.2fx (goal <= 1.1x)\n", summary.ratio());
 
     std::vector<QStringList> warmUp;
     runUndoRedo(w, &warmUp);

@@ -49,3 +49,10 @@ void DesignHistory::putBack(DesignSheet& sheet, std::deque<Step>& from, std::deq
 void DesignHistory::markSaved(const DesignSheet& sheet) {
     m_saved.emplace(sheet);
 }
+
+void DesignHistory::noteSavedState(DesignSheet& sheet) {
+    if (sheet.wSaved())
+        markSaved(sheet);
+    else if (m_saved && m_saved->sameDesign(sheet))
+        sheet.setWSaved(true);
+}

@@ -42,6 +42,10 @@ public:
 
     // The sheet as it stands is the saved design.
     void markSaved(const DesignSheet& sheet);
+    // After an action: a design the action marked saved (made, retrieved or stored) is the saved
+    // state from now on; one the action brought back to the saved state counts as saved again,
+    // so the window's unsaved marker and the question on closing agree with what changed.
+    void noteSavedState(DesignSheet& sheet);
 
 private:
     struct Step {

@@ -7,6 +7,7 @@
 #include "library/NumText.h"
 #include "library/Rounding.h"
 #include "platform/Program.h"
+#include "platform/Status.h"
 #include "platform/UserInterface.h"
 
 #include <QFileInfo>
@@ -323,7 +324,12 @@ bool DesignSheet::Form_Unload() {
 
 bool DesignSheet::zDoSave() {
     if (!zValidateVhl()) return false;
-    return services().saveDesign(*this);
+    if (!services().saveDesign(*this)) return false;
+    // The design window's title loses its marker; the main window says where the design went,
+    // which matters when it came from another database.
+    zSetStatus(QStringLiteral("Saved %1 into %2")
+                   .arg(m_storedPlace.name, QFileInfo(m_storedPlace.database).fileName()));
+    return true;
 }
 
 // ---- Chassis and engine ------------------------------------------------------------------------
@@ -606,28 +612,29 @@ bool DesignSheet::passesItemTest(int count, LimitWording wording) {
     return false;
 }
 
-bool DesignSheet::zValidateVhl() {
-    auto inform = [](const QString& text, const QString& title) {
-        Program::ui().messageBox(text, title, MsgIcon::Information, MsgButtons::Ok);
-    };
-    if (m_name.trimmed().isEmpty()) {
-        inform(QStringLiteral("You need to enter a name for this vehicle."), QStringLiteral("Need a name"));
-        m_nameFocusRequested = true;
-        return false;
-    }
+DesignSheet::Verdict DesignSheet::validation() const {
+    if (m_name.trimmed().isEmpty())
+        return {false, QStringLiteral("You need to enter a name for this vehicle."),
+                QStringLiteral("Need a name"), true};
     const double f = m_freeTons.value();
-    if (f >= 0) return true;
+    if (f >= 0) return {};
     const QString over = QStringLiteral("This vehicle is overweight by ") + NumValue(-f).text();
-    if (-f <= 1) {
-        inform(over + QStringLiteral(
-                          " tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle "
-                          "is valid. The gift is created for poorly templated stock vehicles made by "
-                          "people who can't add."),
-               QStringLiteral("Within 'Gift' Range"));
-        return true;
-    }
-    inform(over + QStringLiteral(" tons."), QStringLiteral("Overweight"));
-    return false;
+    if (-f <= 1)
+        return {true,
+                over + QStringLiteral(
+                           " tons, but falls under the one ton 'Vehicle Kestrum Tonnage Gift'. The vehicle "
+                           "is valid. The gift is created for poorly templated stock vehicles made by "
+                           "people who can't add."),
+                QStringLiteral("Within 'Gift' Range")};
+    return {false, over + QStringLiteral(" tons."), QStringLiteral("Overweight")};
+}
+
+bool DesignSheet::zValidateVhl() {
+    const Verdict verdict = validation();
+    if (!verdict.text.isEmpty())
+        Program::ui().messageBox(verdict.text, verdict.title, MsgIcon::Information, MsgButtons::Ok);
+    if (verdict.nameMissing) m_nameFocusRequested = true;
+    return verdict.passes;
 }
 
 // ---- Weapon totals -----------------------------------------------------------------------------

@@ -249,6 +249,17 @@ public:
     void zReCalcHS();
 
     int zGetItemCount() const;
+    // What the checks before a save or a preview find, shown to nobody: whether the design
+    // passes, and the message the checks show with its title (none for a plain pass; the
+    // gift's message for a design that passes within it).
+    struct Verdict {
+        bool passes = true;
+        QString text;
+        QString title;
+        bool nameMissing = false;
+    };
+    Verdict validation() const;
+    // The checks of validation(), their message shown to the user.
     bool zValidateVhl();
 
     // Callers pass true or nothing; it changes nothing in what is computed.
@@ -272,7 +283,7 @@ public:
     void zAddCargo();
 
     // Saves the design; false when nothing was written. Validates it, then hands it to the
-    // services (the open vehicle database).
+    // services (the open vehicle database); a stored design is named on the status line.
     bool zDoSave();
 
     // ---- Stored equipment lists (DesignSheetStored.cpp) ---------------------------------------

@@ -247,6 +247,21 @@ void TestDesignHistory::savedStateFollowsUndo() {
     QVERIFY(!s->wSaved());
     QVERIFY(history.redo(*s));
     QVERIFY(s->wSaved());
+
+    // Stepped away and back by actions rather than undo: saved again once it is the same design.
+    act(*s, history, [&] { s->scrlSpeed(DesignSheet::Spin::Up); });
+    history.noteSavedState(*s);
+    QVERIFY(!s->wSaved());
+    act(*s, history, [&] { s->scrlSpeed(DesignSheet::Spin::Down); });
+    QVERIFY(!s->wSaved()); // the rules mark every recalculated design unsaved
+    history.noteSavedState(*s);
+    QVERIFY(s->wSaved());
+    // A design the action marked saved (a save, a retrieval) is the saved state from then on.
+    act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
+    s->setWSaved(true);
+    history.noteSavedState(*s);
+    QVERIFY(history.undo(*s));
+    QVERIFY(!s->wSaved());
 }
 
 void TestDesignHistory::nameTypingIsOneStep() {

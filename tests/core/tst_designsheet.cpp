@@ -472,6 +472,12 @@ void TestDesignSheet::validation() {
     s->TName_Change(name);
     if (!load.isEmpty()) add(*s, QStringLiteral("Load"));
     QCOMPARE(s->LFreeTons().text(), free);
+    // The verdict without a message, as the design window's summary reads it, is the same.
+    const DesignSheet::Verdict verdict = s->validation();
+    QCOMPARE(verdict.passes, valid);
+    QCOMPARE(verdict.text, text);
+    QCOMPARE(verdict.title, title);
+    QVERIFY(ui.messages.isEmpty());
     QCOMPARE(s->zValidateVhl(), valid);
     if (text.isEmpty()) {
         QVERIFY(ui.messages.isEmpty());

@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -215,7 +216,7 @@ void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     QVERIFY(restored->isVisible());
     QCOMPARE(StoredDesignCodec::fromSheet(restored->sheet()), design);
     QVERIFY(!restored->sheet().wSaved());
-    QCOMPARE(restored->windowTitle(), QStringLiteral("Falcon"));
+    QCOMPARE(restored->windowHandle()->title(), QStringLiteral("Falcon*")); // unsaved
     // The copy is this run's now, and the one left behind is gone.
     QVERIFY(!QFileInfo::exists(left));
     QCOMPARE(DesignRecovery::read(copyOf(restored), m_app->catalogue()).design, design);
@@ -270,7 +271,7 @@ void tst_frmRecover::designOfAnotherDatabaseSaysWhichOne() {
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages.first().text.contains(QDir::toNativeSeparators(other)));
     frmVHL* restored = gui::designWindows().first();
-    QCOMPARE(restored->windowTitle(), QStringLiteral("Stranger - Other.vhl"));
+    QCOMPARE(restored->windowHandle()->title(), QStringLiteral("Stranger - Other.vhl*"));
     // Saving asks before the design is stored in the open database.
     restored->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabDesign);
     m_ui->answer(MsgAnswer::No);

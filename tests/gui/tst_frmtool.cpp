@@ -300,6 +300,8 @@ void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
 
 void tst_frmTool::newVehicleCascadesBelowMainWindow() {
     QVERIFY(m_tool->zStartUp());
+    // Narrower than the test's screen, so that no step is taken back to keep a window on it.
+    SettingsStore::write(QStringLiteral("DesignWindow"), QStringLiteral("Size"), QStringLiteral("740,480"));
     const int left = m_tool->leftTwips();
     const int bottom = m_tool->topTwips() + m_tool->outerHeightTwips();
     for (int i = 1; i <= 3; ++i) {
@@ -316,6 +318,7 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow() {
     QCOMPARE(m_ui->statusTexts.count(QStringLiteral("Setting up new vehicle sheet...")), 3);
     QCOMPARE(m_ui->statusTexts.last(), QString());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
+    SettingsStore::remove(QStringLiteral("DesignWindow"), QStringLiteral("Size"));
 }
 
 void tst_frmTool::cascadeStartsAgainFarOffTheScreen() {

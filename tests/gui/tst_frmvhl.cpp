@@ -8,6 +8,7 @@
 #include "design/DesignSheet.h"
 #include "design/ui/frmVHL.h"
 #include "library/KError.h"
+#include "library/NumValue.h"
 #include "platform/Database.h"
 #include "platform/Program.h"
 #include "platform/SettingsStore.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,6 +110,12 @@ private Q_SLOTS:
     void filterFindsItemsAndAddsTheRowShown();
     void filterHidesTheChosenRowFromAdd();
     void everyColumnWholeAtTheFirstSize();
+    void summaryBarFollowsEveryAction();
+    void titleMarksAnUnsavedDesign();
+    void opensInsideTheScreenOfItsOwner_data();
+    void opensInsideTheScreenOfItsOwner();
+    void smallWindowKeepsEveryControlReachable();
+    void maximisedPanelsUseTheWidth();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -152,6 +162,21 @@ private:
         return QTest::qWaitForWindowActive(w);
     }
 
+    // The title as the desktop shows it, the unsaved marker "*" included.
+    static QString shownTitle(QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->title() : QString();
+    }
+    // Every control of a design window that is not a child of another control, by name.
+    static QList<QWidget*> namedControls(QWidget* page) {
+        QList<QWidget*> controls;
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+            if (!c->isVisibleTo(page)) continue;
+            controls.append(c);
+        }
+        return controls;
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
@@ -192,12 +217,13 @@ void tst_frmVHL::newWindowShowsTheDefaultDesign() {
     QCOMPARE(tabs->tabText(1), QStringLiteral("Equipment"));
     QCOMPARE(tabs->currentIndex(), 1);
     tabs->setCurrentIndex(0);
+    QCoreApplication::processEvents();
     gui::grab(w, QStringLiteral("frmVHL-design"));
     // Whole on a 1366x768 screen, with room for the frame and a panel.
     QVERIFY2(w->width() <= 1366 && w->height() <= 700,
              qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
 
-    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled"));
     QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
     QCOMPARE(child<QComboBox>(w, "CmboBase")->currentText(), QStringLiteral("Inner Sphere"));
     QCOMPARE(child<QComboBox>(w, "CmboLevel")->currentText(), QStringLiteral("Level 1"));
@@ -358,7 +384,7 @@ void tst_frmVHL::nameEditSetsTitleAndCloseAsks() {
     QPointer<frmVHL> w = newVehicle();
     auto* name = child<QLineEdit>(w, "TName");
     QTest::keyClicks(name, QStringLiteral("Hunter <b>"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Hunter <b>"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Hunter <b>*"));
     QVERIFY(!w->sheet().wSaved());
 
     m_ui->answer(MsgAnswer::No);
@@ -369,7 +395,8 @@ void tst_frmVHL::nameEditSetsTitleAndCloseAsks() {
     QVERIFY(!w);
 }
 
-// Qt reads "[*]" in a title as the place of a modified marker; a name is shown as typed.
+// Qt reads "[*]" in a title as the place of a modified marker; a name is shown as typed, followed
+// by the marker of the unsaved design.
 void tst_frmVHL::titleShowsTheNameExactlyAsTyped() {
     frmVHL* w = newVehicle();
     auto* name = child<QLineEdit>(w, "TName");
@@ -378,7 +405,7 @@ void tst_frmVHL::titleShowsTheNameExactlyAsTyped() {
         name->clear();
         QTest::keyClicks(name, typed);
         QVERIFY(w->windowHandle());
-        QCOMPARE(w->windowHandle()->title(), typed);
+        QCOMPARE(w->windowHandle()->title(), typed + QStringLiteral("*"));
     }
     w->sheet().setWSaved(true);
 }
@@ -395,7 +422,7 @@ void tst_frmVHL::resetReturnsToTheDefaults() {
 
     child<QPushButton>(w, "PButReset")->click();
     QCOMPARE(child<QLineEdit>(w, "TName")->text(), QString());
-    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled"));
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("5"));
     QCOMPARE(gui::text(w, "LFArm"), QStringLiteral("0"));
     QCOMPARE(gui::text(w, "LArm"), QStringLiteral("0"));
@@ -640,7 +667,7 @@ void tst_frmVHL::dismissedSaveQuestionKeepsTheDesign() {
     QVERIFY(w && w->isVisible());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Save me?"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
     QCOMPARE(gui::text(w, "LTons"), QStringLiteral("15"));
     QVERIFY(!w->sheet().wSaved());
 }
@@ -697,7 +724,7 @@ void tst_frmVHL::realSaveQuestion() {
     QCOMPARE(closed, closes);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w.isNull(), closes);
-    if (w) QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+    if (w) QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
 }
 
 // Tonnage, speed and every armour location step from the keyboard: the spin control takes the
@@ -781,11 +808,11 @@ void tst_frmVHL::undoAndRedoKeys() {
     auto* name = child<QLineEdit>(w, "TName");
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Scout"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scout"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
 
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(name->text(), QString());
-    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled*"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child<QComboBox>(w, "CmboType")->currentText(), QStringLiteral("Tracked"));
     QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 1);
@@ -967,7 +994,7 @@ void tst_frmVHL::closeKey() {
     QVERIFY(window.isNull());
 }
 
-// A larger window gives both lists the room; the diagrams and panels keep their size.
+// A larger window gives both lists the room; the diagrams and panels keep their height.
 void tst_frmVHL::resizeGrowsTheLists() {
     frmVHL* w = newVehicle();
     w->show();
@@ -982,7 +1009,7 @@ void tst_frmVHL::resizeGrowsTheLists() {
     QCoreApplication::processEvents();
     QVERIFY(selected->width() > listBefore.width() && selected->height() > listBefore.height());
     QVERIFY(avail->width() > availBefore.width() && avail->height() > availBefore.height());
-    QCOMPARE(ground->size(), groundBefore);
+    QCOMPARE(ground->height(), groundBefore.height());
     // It never shrinks below what shows every control.
     w->resize(100, 100);
     QVERIFY(w->width() >= w->minimumSizeHint().width());
@@ -1019,7 +1046,7 @@ void tst_frmVHL::sizeAndColumnsAreRemembered() {
         const QStringList wanted = stored.split(QLatin1Char(','));
         QCOMPARE(first->size(), QSize(wanted.at(0).trimmed().toInt(), wanted.at(1).trimmed().toInt()));
     } else {
-        QCOMPARE(first->size(), first->minimumSizeHint());
+        QCOMPARE(first->size(), first->sizeHint());
     }
 
     // Closing stores the size and the widths of every column of both lists.
@@ -1163,7 +1190,7 @@ void tst_frmVHL::keyboardOnlyDesign() {
     QCOMPARE(cell(selected, 1, SelCol::Tonnage), QStringLiteral("2"));
     QCOMPARE(m_ui->amountRequests.last().description,
              QStringLiteral("Tons of ammunition for LRM 5 (24 shots a ton)"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Harrier"));
+    QCOMPARE(shownTitle(w), QStringLiteral("Harrier*"));
     qApp->removeEventFilter(&noMouse);
     QCOMPARE(noMouse.events, 0);
     gui::grab(w, QStringLiteral("frmVHL-keyboard"));
@@ -1443,4 +1470,225 @@ void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
 }
 
 QTEST_MAIN(tst_frmVHL)
+// The bar at the foot shows the budget on both tabs and follows each action, in red where a
+// limit is passed; its verdict is the one Save gives, with the message as its tooltip.
+void tst_frmVHL::summaryBarFollowsEveryAction() {
+    frmVHL* w = newVehicle();
+    auto* tabs = child<QTabWidget>(w, "tabVhl");
+    auto* free = child<QLabel>(w, "LSumFreeTons");
+    auto* items = child<QLabel>(w, "LSumItems");
+    auto* rules = child<QLabel>(w, "LSumRules");
+    QVERIFY(free && items && rules);
+    const auto red = [](QLabel* label) {
+        return label->palette().color(QPalette::WindowText) == QColor(Qt::red) && label->font().bold();
+    };
+    for (int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(free->isVisible() && rules->isVisible());
+        QVERIFY(!tabs->isAncestorOf(free));
+    }
+    QCOMPARE(free->text(), QStringLiteral("Free Tons: 3 of 5"));
+    QCOMPARE(items->text(), QStringLiteral("Items: 0 of 6"));
+    QCOMPARE(gui::text(w, "LSumSpeed"), QStringLiteral("Speed: 1 / 2 MP"));
+    QCOMPARE(gui::text(w, "LSumArmor"), QStringLiteral("Armor Points: 0"));
+    QCOMPARE(rules->text(), QStringLiteral("Fails: Need a name"));
+    QCOMPARE(rules->toolTip(), QStringLiteral("You need to enter a name for this vehicle."));
+    QVERIFY(red(rules) && !red(free));
+
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
+    QCOMPARE(rules->text(), QStringLiteral("Passes the rules"));
+    QVERIFY(!red(rules));
+    gui::step(w, "scrlSpeed", true);
+    QCOMPARE(gui::text(w, "LSumSpeed"), QStringLiteral("Speed: 2 / 3 MP"));
+    gui::step(w, "scrlFArm", true, 2);
+    QCOMPARE(gui::text(w, "LSumArmor"), QStringLiteral("Armor Points: 2"));
+    QVERIFY(!red(free));
+
+    // A laser with the heat sinks it needs is more than a 5-ton design carries, beyond the gift.
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    avail->setCurrentIndex(rowsNamed(avail, QStringLiteral("Medium Laser")).first());
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    child<QPushButton>(w, "PButAdd")->click();
+    QCOMPARE(items->text(), QStringLiteral("Items: 1 of 6"));
+    QCOMPARE(free->text(), QStringLiteral("Free Tons: %1 of 5").arg(gui::text(w, "LFreeTons")));
+    QVERIFY2(w->sheet().LFreeTons().value() < -1, qPrintable(gui::text(w, "LFreeTons")));
+    QVERIFY(red(free));
+    QCOMPARE(rules->text(), QStringLiteral("Fails: Overweight"));
+    QCOMPARE(rules->toolTip(), QStringLiteral("This vehicle is overweight by %1 tons.")
+                                   .arg(NumValue(-w->sheet().LFreeTons().value()).text()));
+    QVERIFY(red(rules));
+    // Undone to within its tonnage, the bar is back to normal.
+    while (w->sheet().LFreeTons().value() < 0)
+        QVERIFY(w->undo());
+    QVERIFY(!red(free) && !red(rules));
+    w->sheet().setWSaved(true);
+}
+
+// The title carries the marker while the design differs from the one made, saved or undone to;
+// a save names the design and its file on the main window's status line.
+void tst_frmVHL::titleMarksAnUnsavedDesign() {
+    frmVHL* w = newVehicle();
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled"));
+    QVERIFY(!w->isWindowModified());
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled*"));
+    // Stepped back to the design as made: nothing to save.
+    gui::step(w, "scrlTons", false);
+    QCOMPARE(shownTitle(w), QStringLiteral("Untitled"));
+    QVERIFY(w->sheet().wSaved());
+
+    QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
+    gui::step(w, "scrlTons", true);
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    child<QPushButton>(w, "PButSave")->click();
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout"));
+    QCOMPARE(m_ui->statusTexts.last(),
+             QStringLiteral("Saved Scout into %1").arg(QFileInfo(m_app.vehicles().strLastDB()).fileName()));
+
+    gui::step(w, "scrlSpeed", true);
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
+    QVERIFY(w->undo());
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout"));
+    QVERIFY(w->undo());
+    QCOMPARE(shownTitle(w), QStringLiteral("Scout*"));
+    w->sheet().setWSaved(true);
+}
+
+void tst_frmVHL::opensInsideTheScreenOfItsOwner_data() {
+    QTest::addColumn<int>("screen");   // where the main window is
+    QTest::addColumn<QString>("size"); // the size remembered, none for the default
+    QTest::addColumn<QString>("maximized");
+    QTest::addColumn<bool>("shrunk");
+    // clang-format off
+    QTest::newRow("default, large screen")     << 0 << ""          << ""  << false;
+    QTest::newRow("default, small screen")     << 1 << ""          << ""  << true;
+    QTest::newRow("remembered, fits")          << 0 << "900,600"   << "0" << false;
+    QTest::newRow("remembered, beyond screen") << 0 << "3000,2000" << "0" << true;
+    QTest::newRow("remembered, small screen")  << 1 << "1200,900"  << "0" << true;
+    QTest::newRow("remembered maximised")      << 1 << "900,500"   << "1" << false;
+    // clang-format on
+}
+
+// The window opens on its main window's screen, no larger than its free area and inside it,
+// however far the cascade has gone; one last closed maximised opens maximised.
+void tst_frmVHL::opensInsideTheScreenOfItsOwner() {
+    QFETCH(int, screen);
+    QFETCH(QString, size);
+    QFETCH(QString, maximized);
+    QFETCH(bool, shrunk);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVERIFY2(screens.size() == 2, "the test's two screens");
+    QScreen* owner = screens.at(screen);
+    const QRect area = owner->availableGeometry();
+    const QString section = QStringLiteral("DesignWindow");
+    SettingsStore::write(section, QStringLiteral("Size"), size);
+    SettingsStore::write(section, QStringLiteral("Maximized"), maximized);
+    m_tool->move(area.right() - 300, area.bottom() - 200);
+    QCOMPARE(m_tool->screen(), owner);
+
+    for (int i = 0; i < 3; ++i) { // the cascade steps on, towards the corner
+        frmVHL* w = newVehicle();
+        QTRY_COMPARE(w->screen(), owner);
+        QCOMPARE(w->isMaximized(), maximized == QLatin1String("1"));
+        QVERIFY2(area.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(w->frameGeometry().x())
+                                                                   .arg(w->frameGeometry().y())
+                                                                   .arg(w->frameGeometry().width())
+                                                                   .arg(w->frameGeometry().height())));
+        if (w->isMaximized()) {
+            QVERIFY(area.contains(w->normalGeometry()));
+            continue;
+        }
+        const QSize wanted = size.isEmpty() ? w->sizeHint()
+                                            : QSize(size.section(QLatin1Char(','), 0, 0).toInt(),
+                                                    size.section(QLatin1Char(','), 1, 1).toInt());
+        QCOMPARE(w->size() != wanted, shrunk);
+        if (i == 0 && screen == 1 && size.isEmpty()) gui::grab(w, QStringLiteral("frmVHL-small-screen"));
+    }
+    // Closed maximised, it is remembered so, with the size it returns to.
+    frmVHL* last = gui::designWindows().last();
+    last->showMaximized();
+    last->sheet().setWSaved(true);
+    QVERIFY(last->close());
+    QCOMPARE(SettingsStore::read(section, QStringLiteral("Maximized")), QStringLiteral("1"));
+    for (const QString& key : {QStringLiteral("Size"), QStringLiteral("Maximized")})
+        SettingsStore::remove(section, key);
+    m_tool->move(0, 0);
+}
+
+// At 800 x 500 the window keeps the buttons below the tabs and the summary in sight, and every
+// control of both tabs can be scrolled to.
+void tst_frmVHL::smallWindowKeepsEveryControlReachable() {
+    frmVHL* w = newVehicle();
+    auto* tabs = child<QTabWidget>(w, "tabVhl");
+    tabs->setCurrentIndex(0);
+    w->resize(800, 500);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->size(), QSize(800, 500));
+    gui::grab(w, QStringLiteral("frmVHL-800x500"));
+    for (const char* name : {"PButReset", "PButPrint", "PButSave", "pnlSummary"}) {
+        QWidget* c = child<QWidget>(w, name);
+        QVERIFY2(c->isVisible() && w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
+        QVERIFY2(!tabs->isAncestorOf(c), name);
+    }
+    for (int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget());
+        QVERIFY(area);
+        const QList<QWidget*> controls = namedControls(area->widget());
+        QVERIFY(controls.size() >= 5);
+        for (QWidget* c : controls) {
+            area->ensureWidgetVisible(c, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect shown(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(c->objectName()));
+        }
+    }
+}
+
+// A maximised window spreads the panels over its width instead of leaving them in a corner.
+void tst_frmVHL::maximisedPanelsUseTheWidth() {
+    m_tool->move(0, 0);
+    QTRY_COMPARE(m_tool->screen(), QGuiApplication::primaryScreen());
+    frmVHL* w = newVehicle();
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
+    w->showMaximized();
+    QTRY_VERIFY(w->width() > w->sizeHint().width() + 100);
+    QCoreApplication::processEvents();
+    gui::grab(w, QStringLiteral("frmVHL-maximised"));
+    auto* diagram = child<QWidget>(w, "pnlGround");
+    const int right = diagram->mapTo(w, QPoint(diagram->width(), 0)).x();
+    // The diagram reaches the right edge, less the margins of the tab and its box.
+    QVERIFY2(right > w->width() * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(w->width())));
+    w->showNormal();
+}
+
+int main(int argc, char* argv[]) {
+    // Two screens side by side: a large one, and a small one beside it on which the window's
+    // usual size does not fit. The offscreen platform reads them from a file named on the
+    // command line.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    {
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write(R"({"screens": [
+            {"name": "large", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "small", "x": 1600, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        ]})");
+    }
+    QByteArray platform = "offscreen:configfile=" + QFile::encodeName(config);
+    QList<char*> args(argv, argv + argc);
+    char platformOption[] = "-platform";
+    args.insert(1, platformOption);
+    args.insert(2, platform.data());
+    int count = static_cast<int>(args.size());
+    QApplication app(count, args.data());
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    tst_frmVHL test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, count, args.data());
+}
 #include "tst_frmvhl.moc"

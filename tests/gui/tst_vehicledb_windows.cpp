@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -140,6 +141,9 @@ void tst_VehicleDbWindows::cleanup() {
 }
 
 void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
+    // Narrower than the test's screen, so that the cascade step is not taken back to keep the
+    // window on the screen.
+    SettingsStore::write(QStringLiteral("DesignWindow"), QStringLiteral("Size"), QStringLiteral("740,480"));
     click("tButNewVhl");
     QCOMPARE(gui::designWindows().size(), 1);
     frmVHL* w = gui::designWindows().first();
@@ -179,7 +183,7 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     QVERIFY(back->isVisible());
     back->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     QCOMPARE(labelTexts(back), saved);
-    QCOMPARE(back->windowTitle(), QStringLiteral("Road Runner"));
+    QCOMPARE(back->windowHandle()->title(), QStringLiteral("Road Runner"));
     // Opened at the next cascade step, right of and below the first.
     const QPoint step = back->pos() - firstAt - QPoint(Twips::toPixels(100), Twips::toPixels(100));
     QVERIFY2(qAbs(step.x()) <= 1 && qAbs(step.y()) <= 1,
@@ -385,7 +389,7 @@ void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
     // Another database opened: the window says where its design is stored, and a save asks.
     m_app->vehicles().zMakeNewVhlDB(m_dir->filePath(QStringLiteral("Second.Vhl")));
     m_ui->messages.clear();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Scout - Kestrum.Vhl"));
+    QCOMPARE(w->windowHandle()->title(), QStringLiteral("Scout - Kestrum.Vhl"));
     w->showNormal();
     gui::grab(w, QStringLiteral("frmVHL-other-database"));
     m_ui->answer(MsgAnswer::No);

@@ -12,6 +12,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "TestPrinter.h"
+#include "XServer.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -36,73 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The private X server: started before the application, stopped after it.
-struct XServer {
-    pid_t pid = -1;
-    QByteArray display;
-    QString problem; // why there is none
-    bool toolsMissing = false;
-
-    void start() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            problem = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
-            toolsMissing = true;
-            return;
-        }
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-            problem = QStringLiteral("xdotool is not installed (Debian package xdotool)");
-            toolsMissing = true;
-            return;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            problem = QStringLiteral("no pipe for the X server's display number");
-            return;
-        }
-        const QByteArray program = QFile::encodeName(xvfb);
-        const QByteArray fd = QByteArray::number(fds[1]);
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) dup2(null, STDERR_FILENO);
-            // The server chooses a free display and writes its number to the pipe.
-            execl(program.constData(), "Xvfb", "-displayfd", fd.constData(), "-noreset", "-nolisten", "tcp",
-                  "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            problem = QStringLiteral("the X server could not be started");
-            return;
-        }
-        QByteArray number;
-        pollfd wait{fds[0], POLLIN, 0};
-        // The number comes once the server is ready; a server that never gets there is given up.
-        while (!number.endsWith('\n') && poll(&wait, 1, 60000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1) break;
-            number.append(c);
-        }
-        close(fds[0]);
-        if (!number.endsWith('\n')) {
-            stop();
-            problem = QStringLiteral("the X server did not report its display");
-            return;
-        }
-        display = ':' + number.trimmed();
-    }
-
-    void stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-};
 
 XServer g_server;
 

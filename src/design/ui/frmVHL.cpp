@@ -6,11 +6,14 @@
 #include "design/DesignServices.h"
 #include "design/StepNames.h"
 #include "design/TypedValue.h"
+#include "design/ui/SummaryBar.h"
 #include "design/ui/UnsavedCopy.h"
+#include "library/WindowFit.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/FilterBox.h"
+#include "platform/ui/ContentScrollArea.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/ReadoutEditor.h"
 #include "platform/ui/SpinArrows.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -111,15 +115,16 @@ void retainSize(QWidget* widget) {
 
 frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       m_sheet(services) {
     setObjectName(QStringLiteral("frmVHL"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     tabVhl = new QTabWidget(this);
     tabVhl->setObjectName(QStringLiteral("tabVhl"));
-    tabVhl->addTab(buildDesignTab(), QStringLiteral("Design"));
-    tabVhl->addTab(buildEquipmentTab(), QStringLiteral("Equipment"));
+    tabVhl->addTab(scrolled(buildDesignTab(), "areaDesignTab"), QStringLiteral("Design"));
+    tabVhl->addTab(scrolled(buildEquipmentTab(), "areaEquipmentTab"), QStringLiteral("Equipment"));
     connect(tabVhl, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!m_refreshing) act("tabVhl", [this, tab] { m_sheet.tabVhl_Click(tab); });
     });
@@ -141,10 +146,13 @@ frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     below->addWidget(PButPrint);
     below->addWidget(PButSave);
 
+    m_summary = new SummaryBar(m_sheet, this);
+
+    // The tabs scroll in a small window; the buttons below them and the summary stay in sight.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabVhl, 1);
     layout->addLayout(below);
-    // The window may grow; it never shrinks below what shows every control whole.
+    layout->addWidget(m_summary);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     buildShortcuts();
@@ -154,7 +162,8 @@ frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     LoadedWindows::add(this);
     m_unsavedCopy = new UnsavedCopy(m_sheet, this);
     zRefresh();
-    resize(minimumSizeHint());
+    // Every control whole; place() fits it to the screen it opens on.
+    resize(sizeHint());
     restoreLayout();
 }
 
@@ -486,12 +495,12 @@ QWidget* frmVHL::buildDesignTab() {
     right->addLayout(commands);
     right->addStretch();
 
-    // The panels and the diagrams keep their size in a larger window; the room is left blank.
+    // A wider window (a maximised one) widens the three columns, the diagram the most, rather
+    // than leaving the room blank to their right.
     auto* layout = new QHBoxLayout(tab);
-    layout->addLayout(left);
-    layout->addLayout(middle);
-    layout->addLayout(right);
-    layout->addStretch();
+    layout->addLayout(left, 1);
+    layout->addLayout(middle, 1);
+    layout->addLayout(right, 2);
     return tab;
 }
 
@@ -717,8 +726,7 @@ void frmVHL::addTypedEntries() {
 }
 
 void frmVHL::noteSavedState() {
-    // wSaved becomes true only where the design is made, retrieved or saved.
-    if (m_sheet.wSaved()) m_history.markSaved(m_sheet);
+    m_history.noteSavedState(m_sheet);
 }
 
 void frmVHL::markSavedState() {
@@ -835,13 +843,19 @@ void frmVHL::restoreLayout() {
             wanted.width() <= kLargestSide && wanted.height() <= kLargestSide)
             resize(wanted);
     }
+    // Shown maximised when shown; the size above is the one it returns to.
+    if (SettingsStore::read(kLayoutSection, QStringLiteral("Maximized")) == QLatin1String("1"))
+        setWindowState(windowState() | Qt::WindowMaximized);
     applyColumnWidths(SettingsStore::read(kLayoutSection, QStringLiteral("Columns")));
 }
 
 void frmVHL::saveLayout() const {
     if (!positionsKept()) return;
+    const QSize size = isMaximized() ? normalGeometry().size() : this->size();
     SettingsStore::write(kLayoutSection, QStringLiteral("Size"),
-                         QStringLiteral("%1,%2").arg(width()).arg(height()));
+                         QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
+    SettingsStore::write(kLayoutSection, QStringLiteral("Maximized"),
+                         isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
     SettingsStore::write(kLayoutSection, QStringLiteral("Columns"), columnWidths());
 }
 
@@ -876,7 +890,7 @@ void frmVHL::showRows(QTreeView* list, ListRowModel* model, const QList<ListRow>
 
 void frmVHL::zRefresh() {
     m_refreshing = true;
-    setWindowTitle(literalWindowTitle(m_sheet.caption()));
+    setWindowTitle(literalWindowTitle(m_sheet.caption()) + QStringLiteral("[*]"));
     if (TName->text() != m_sheet.TName()) TName->setText(m_sheet.TName());
 
     for (const Bound<QLabel>& b : std::as_const(m_bound))
@@ -903,6 +917,7 @@ void frmVHL::zRefresh() {
     showSort(lvSelected, m_sheet.lvSelectedSortColumn(), m_sheet.lvSelectedSortDirection());
     showSort(lvAvail, m_sheet.lvAvailSortColumn(), m_sheet.lvAvailSortDirection());
     showFreeTons();
+    showSummary();
     m_undoAction->setEnabled(m_history.canUndo());
     m_redoAction->setEnabled(m_history.canRedo());
     m_undoAction->setText(undoText());
@@ -931,6 +946,53 @@ void frmVHL::showFreeTons() {
         palette.setColor(QPalette::WindowText, text);
         label->setPalette(palette);
     }
+}
+
+void frmVHL::showSummary() {
+    m_summary->refresh();
+    // The title's marker: the design differs from the one last made, retrieved or saved.
+    setWindowModified(!m_sheet.wSaved());
+}
+
+QWidget* frmVHL::scrolled(QWidget* page, const char* name) {
+    auto* area = new ContentScrollArea(page);
+    area->setObjectName(QLatin1String(name));
+    return area;
+}
+
+void frmVHL::place(const QPoint& topLeft, const QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::screenAt(topLeft);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(topLeft);
+        return;
+    }
+    // Until the window is shown its frame is unknown: room for a title bar and a border is kept,
+    // so that the bottom edge with the buttons does not end below the screen.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border,
+                         border, border);
+    }
+    // A window that opens maximised is maximised on the screen it is placed on, not on the one
+    // it would have had before.
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    if (maximised) setWindowState(windowState() & ~Qt::WindowMaximized);
+    setScreen(screen);
+    // topLeft is where the frame goes, as with move(). A window that sticks out below or right
+    // is made smaller where it stands, clear of the main window above it, while it keeps half
+    // its size; smaller than that it is better moved.
+    const QPoint inside(frame.left(), frame.top());
+    const QSize least = minimumSizeHint().expandedTo(size() / 2);
+    const QRect fitted =
+        WindowFit::fit(QRect(topLeft + inside, size()), screen->availableGeometry(), frame, least);
+    resize(fitted.size());
+    move(fitted.topLeft() - inside);
+    if (maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QList<QLabel*> frmVHL::valueLabels() const {

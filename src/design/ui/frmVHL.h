@@ -25,6 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeView;
 class SpinArrows;
+class SummaryBar;
 class UnsavedCopy;
 
 // The design window: a thin view over one design sheet. Every user action is passed to the
@@ -67,11 +68,16 @@ public:
     UnsavedCopy& unsavedCopy() { return *m_unsavedCopy; }
 
     // ---- Window size --------------------------------------------------------------------------
-    // The size and the list column widths as stored in the settings ("1200,800"; the widths of
-    // the carried list, then of the available list), when the options say window positions
-    // are kept. A text that is not a size or column list within reach is passed over whole.
+    // The size, whether the window was maximised, and the list column widths as stored in the
+    // settings ("1200,800"; "1"; the widths of the carried list, then of the available list), when
+    // the options say window positions are kept. A text that is not a size or column list within
+    // reach is passed over whole.
     void restoreLayout();
     void saveLayout() const;
+    // Puts the window's top left corner at topLeft, inside the free area of the screen of owner
+    // (the main window; without one, the screen at topLeft): shrunk to that area where it is
+    // larger, moved in where it would stick out.
+    void place(const QPoint& topLeft, const QWidget* owner);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +122,9 @@ private:
     // feature (saving, the reports, the record sheet preview) is part of the program.
     void enableBuiltCommands();
     void showFreeTons();
+    // The summary bar and the title's unsaved marker.
+    void showSummary();
+    static QWidget* scrolled(QWidget* page, const char* name);
     void showSort(QTreeView* list, int column, ListOrder::Direction direction);
     QString columnWidths() const;
     bool applyColumnWidths(const QString& text);
@@ -176,6 +185,7 @@ private:
     ItemFilterModel* m_availShown = nullptr;
     ItemFilterBar* m_availFilter = nullptr;
     bool m_refreshing = false;
+    SummaryBar* m_summary = nullptr;
     DesignHistory m_history;
     UnsavedCopy* m_unsavedCopy = nullptr;
 };

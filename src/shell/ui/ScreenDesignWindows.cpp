@@ -24,7 +24,7 @@ DesignSheet& ScreenDesignWindows::zNewHiddenWindow() {
     if (m_tool) {
         const QPoint place =
             m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(), m_tool->outerHeightTwips());
-        window->move(Twips::point(place.x(), place.y()));
+        window->place(Twips::point(place.x(), place.y()), m_tool);
     }
     return window->sheet();
 }

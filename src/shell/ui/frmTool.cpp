@@ -186,7 +186,7 @@ frmVHL* frmTool::zNewVehicle() {
     // away again, so no half-made design waits hidden to be asked about at shutdown.
     auto window = std::make_unique<frmVHL>(m_app);
     const QPoint place = m_cascade.zNextStep(leftTwips(), topTwips(), outerHeightTwips());
-    window->move(Twips::point(place.x(), place.y()));
+    window->place(Twips::point(place.x(), place.y()), this);
 
     window->sheet().loadNewDesign();
     window->markSavedState();
