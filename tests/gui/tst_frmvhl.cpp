@@ -32,9 +32,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -194,6 +194,9 @@ void tst_frmVHL::initTestCase() {
 void tst_frmVHL::init() {
     m_ui.reset();
     m_ui = std::make_unique<ScriptedUi>();
+    // Each test's windows cascade from the main window again, so none starts so far along that
+    // it must be fitted to the screen.
+    m_tool->cascade() = Cascade();
 }
 
 void tst_frmVHL::cleanup() {
@@ -1428,7 +1431,7 @@ void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
     const auto check = [this](frmVHL* w, const char* when) {
         w->show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->size(), w->minimumSizeHint());
+        QCOMPARE(w->size(), w->sizeHint());
         for (const char* name : {"lvSelected", "lvAvail"}) {
             auto* list = child<QTreeView>(w, name);
             const QString where = QStringLiteral("%1, %2").arg(QLatin1String(when), QLatin1String(name));
@@ -1469,7 +1472,6 @@ void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
     SettingsStore::remove(section, QStringLiteral("Columns"));
 }
 
-QTEST_MAIN(tst_frmVHL)
 // The bar at the foot shows the budget on both tabs and follows each action, in red where a
 // limit is passed; its verdict is the one Save gives, with the message as its tooltip.
 void tst_frmVHL::summaryBarFollowsEveryAction() {
@@ -1640,10 +1642,22 @@ void tst_frmVHL::smallWindowKeepsEveryControlReachable() {
         const QList<QWidget*> controls = namedControls(area->widget());
         QVERIFY(controls.size() >= 5);
         for (QWidget* c : controls) {
-            area->ensureWidgetVisible(c, 0, 0);
+            // The whole control, not only a text box's cursor, which is all ensureWidgetVisible
+            // brings into view for one.
+            const QRect inContent(c->mapTo(area->widget(), QPoint(0, 0)), c->size());
+            area->ensureVisible(inContent.center().x(), inContent.center().y(), (inContent.width() + 1) / 2,
+                                (inContent.height() + 1) / 2);
             QCoreApplication::processEvents();
             const QRect shown(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
-            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(c->objectName()));
+            QVERIFY2(area->viewport()->rect().contains(shown),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(c->objectName())
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(area->viewport()->width())
+                                    .arg(area->viewport()->height())));
         }
     }
 }
