@@ -125,20 +125,21 @@ private Q_SLOTS:
 };
 
 void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign_data() {
-    QTest::addColumn<int>("earliest");
+    QTest::addColumn<bool>("afterKept");
     QTest::addColumn<int>("latest");
-    // Each row kills at a random moment between its bounds, in milliseconds after the edits.
+    // Each row kills at a random moment up to its latest, in milliseconds after the edits or,
+    // for afterKept, after the script's pause that outlasts the wait before a copy is kept.
     // clang-format off
-    QTest::newRow("at once")          << 0    << 0;
-    QTest::newRow("within a second")  << 0    << 1000;
-    QTest::newRow("around the pause") << 500  << 2500;
-    QTest::newRow("after the pause")  << 2600 << 4000;
-    QTest::newRow("anywhere")         << 0    << 4000;
+    QTest::newRow("at once")            << false << 0;
+    QTest::newRow("within a second")    << false << 1000;
+    QTest::newRow("around the pause")   << false << 2500;
+    QTest::newRow("after the pause")    << true  << 0;
+    QTest::newRow("long after a pause") << true  << 2000;
     // clang-format on
 }
 
 void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign() {
-    QFETCH(int, earliest);
+    QFETCH(bool, afterKept);
     QFETCH(int, latest);
     QTemporaryDir home;
     const QString data = QDir(home.path()).filePath(QStringLiteral("data/kestrum"));
@@ -153,18 +154,18 @@ void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign() {
         VehicleDb::reset();
     }
 
-    const int delay = static_cast<int>(QRandomGenerator::global()->bounded(earliest, latest + 1));
+    const int delay = static_cast<int>(QRandomGenerator::global()->bounded(latest + 1));
     bool keptBeforeKill = false;
     {
         Run run(home.path(), kEdits);
-        QVERIFY2(run.waitFor("edited"), qPrintable(run.errors()));
+        QVERIFY2(run.waitFor(afterKept ? "kept" : "edited"), qPrintable(run.errors()));
         QThread::msleep(static_cast<unsigned long>(delay));
         keptBeforeKill = run.saw("kept");
         run.kill();
     }
     const QStringList files = keptFiles(recovery);
-    qInfo("killed %d ms after the edits: %lld file(s) kept%s", delay, static_cast<long long>(files.size()),
-          keptBeforeKill ? ", after the pause" : "");
+    qInfo("killed %d ms after the %s: %lld file(s) kept", delay, afterKept ? "pause" : "edits",
+          static_cast<long long>(files.size()));
     QVERIFY(files.size() <= 1);
     if (files.isEmpty()) {
         // Nothing kept yet: only before the pause that follows the last change had passed.

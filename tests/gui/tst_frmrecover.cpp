@@ -135,6 +135,7 @@ void tst_frmRecover::changeIsKeptOnceTheTimerRunsOutAndSavingRemovesIt() {
     QVERIFY(!QFileInfo::exists(copyOf(w))); // nothing is written inside the action
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keeper"));
     runOut(timer);
+    QVERIFY(QFileInfo::exists(copyOf(w)));
     QCOMPARE(DesignRecovery::read(copyOf(w), m_app.catalogue()).design,
              StoredDesignCodec::fromSheet(w->sheet()));
 
