@@ -182,10 +182,15 @@ void frmRecover::removeRows(const QList<int>& rows) {
 QList<frmVHL*> frmRecover::restoreChosen() {
     QList<frmVHL*> windows;
     QList<int> done;
-    for (const int row : chosenRows()) {
-        const DesignRecovery::Kept kept = m_found.designs.at(row);
-        windows.append(restore(kept));
-        done.append(row);
+    try {
+        for (const int row : chosenRows()) {
+            windows.append(restore(m_found.designs.at(row)));
+            done.append(row);
+        }
+    } catch (...) {
+        // What was restored before the failure is not offered a second time.
+        removeRows(done);
+        throw;
     }
     removeRows(done);
     return windows;
