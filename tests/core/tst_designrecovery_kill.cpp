@@ -149,9 +149,7 @@ void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign() {
         // A database to open, so that the first start asks nothing.
         ScriptedUi quiet;
         Program::setDataFolder(data);
-        VehicleDb::reset();
-        VehicleDb::zMakeNewVhlDB(VehicleDb::defaultPath());
-        VehicleDb::reset();
+        makeVehicleFile(VehicleDb::defaultPath());
     }
 
     const int delay = static_cast<int>(QRandomGenerator::global()->bounded(latest + 1));

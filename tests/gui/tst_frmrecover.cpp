@@ -61,10 +61,13 @@ private Q_SLOTS:
     void unreadableCopyIsNamedAndSetAside();
 
 private:
+    // A new run of the program. The run before goes on beside it, holding its copies: they are
+    // never offered to this one.
     void start() {
         m_tool.reset();
-        VehicleDb::reset();
-        m_tool = std::make_unique<frmTool>(m_app);
+        m_previous = std::move(m_app);
+        m_app = std::make_unique<Application>(m_printer);
+        m_tool = std::make_unique<frmTool>(*m_app);
         QVERIFY(m_tool->zStartUp());
     }
     // A window's design as the user made it: heavier, armored, with a weapon and a name.
@@ -88,7 +91,7 @@ private:
             if (rows.at(i).name() == name) return i;
         return -1;
     }
-    QString copyOf(frmVHL* w) { return m_app.recovery().pathOf(w->unsavedCopy().window()); }
+    QString copyOf(frmVHL* w) { return m_app->recovery().pathOf(w->unsavedCopy().window()); }
     // A copy that a run which has ended left behind: this run's copy under another run's name,
     // whose lock is gone.
     QString leaveBehind(const QString& path, const QString& session) {
@@ -99,14 +102,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    std::unique_ptr<Application> m_app;
+    std::unique_ptr<Application> m_previous;
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmRecover::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
-    m_app.weapons() = Catalogue();
     gui::useDefaultVehicleDatabase();
     m_ui = std::make_unique<ScriptedUi>();
     start();
@@ -117,9 +120,10 @@ void tst_frmRecover::init() {
 void tst_frmRecover::cleanup() {
     gui::discardWindows();
     m_tool.reset();
+    m_app.reset();
+    m_previous.reset();
     QCOMPARE(m_ui->unscripted, 0);
     m_ui.reset();
-    VehicleDb::reset();
     SettingsStore::setFilePath(QString());
 }
 
@@ -136,7 +140,7 @@ void tst_frmRecover::changeIsKeptOnceTheTimerRunsOutAndSavingRemovesIt() {
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keeper"));
     runOut(timer);
     QVERIFY(QFileInfo::exists(copyOf(w)));
-    QCOMPARE(DesignRecovery::read(copyOf(w), m_app.catalogue()).design,
+    QCOMPARE(DesignRecovery::read(copyOf(w), m_app->catalogue()).design,
              StoredDesignCodec::fromSheet(w->sheet()));
 
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButSave")), Qt::LeftButton);
@@ -214,14 +218,14 @@ void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     QCOMPARE(restored->windowTitle(), QStringLiteral("Falcon"));
     // The copy is this run's now, and the one left behind is gone.
     QVERIFY(!QFileInfo::exists(left));
-    QCOMPARE(DesignRecovery::read(copyOf(restored), m_app.catalogue()).design, design);
+    QCOMPARE(DesignRecovery::read(copyOf(restored), m_app->catalogue()).design, design);
     QVERIFY(m_ui->messages.isEmpty());
 
     // It saves as a design made here would.
     restored->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabDesign);
     QTest::mouseClick(restored->findChild<QPushButton*>(QStringLiteral("PButSave")), Qt::LeftButton);
     QVERIFY(restored->sheet().wSaved());
-    QCOMPARE(VehicleDb::list().count(), 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
     QVERIFY(!QFileInfo::exists(copyOf(restored)));
 }
 
