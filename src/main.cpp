@@ -6,6 +6,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 #include "shell/ui/QtUserInterface.h"
+#include "shell/ui/TestScript.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -44,7 +45,10 @@ int main(int argc, char* argv[]) {
     {
         frmTool tool(application);
         ui.setStatusLine(tool.statusLine());
-        if (tool.zStartUp(givenFile)) result = QApplication::exec();
+        if (tool.zStartUp(givenFile)) {
+            TestScript::startFromEnvironment(tool);
+            result = QApplication::exec();
+        }
     }
     Program::setUserInterface(nullptr);
     return result;

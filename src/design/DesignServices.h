@@ -33,4 +33,11 @@ public:
     // The design as it stands beside designs the user chooses from the vehicle list, in the
     // comparison window ("Co&mpare...").
     virtual void compareDesign(const DesignSheet& sheet) = 0;
+
+    // A copy of a window's unsaved design, kept where a crash cannot take it; window tells the
+    // design windows of the run apart. Keeping reports its own failures. Without a place to
+    // keep copies (a test's services), nothing is kept.
+    virtual void keepUnsaved(int window, const DesignSheet& sheet) { (void)window, (void)sheet; }
+    // The copy is no longer needed: the design was saved, discarded or closed.
+    virtual void dropUnsaved(int window) { (void)window; }
 };

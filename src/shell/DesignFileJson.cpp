@@ -236,14 +236,15 @@ QList<StoredDesign> read(const QString& path, const Catalogue& catalogue) {
     return read(file, shown, catalogue);
 }
 
-QList<StoredDesign> read(QIODevice& device, const QString& shownName, const Catalogue& catalogue) {
+QList<StoredDesign> read(QIODevice& device, const QString& shownName, const Catalogue& catalogue,
+                         const ExtraKey* extra) {
     Scanner in(device, shownName);
     in.skipByteOrderMark();
     in.skipSpace();
     if (in.peek() != '{') in.fail(QStringLiteral("is not a design file: a design file is a JSON object"));
     in.get();
     QList<StoredDesign> designs;
-    bool program = false, format = false, list = false;
+    bool program = false, format = false, list = false, extraSeen = false;
     in.skipSpace();
     if (in.peek() == '}') in.fail(QStringLiteral("is not a design file: it holds no \"program\""));
     for (;;) {
@@ -280,10 +281,19 @@ QList<StoredDesign> read(QIODevice& device, const QString& shownName, const Cata
                     QStringLiteral("is a design file of format %1; this program reads format %2")
                         .arg(value.isDouble() ? NumValue(value.toDouble()).text() : QStringLiteral("\"?\""))
                         .arg(kFormat));
+        } else if (extra && key == extra->key && !extraSeen) {
+            extraSeen = true;
+            const QString what = QStringLiteral("\"%1\"").arg(extra->key);
+            const QJsonValue value = in.parse(in.takeValue(kMaxValueBytes, what), what);
+            try {
+                extra->take(value);
+            } catch (const KError& error) {
+                in.fail(error.text());
+            }
         } else {
-            const bool twice = (key == QLatin1String("designs") && list) ||
-                               (key == QLatin1String("program") && program) ||
-                               (key == QLatin1String("format") && format);
+            const bool twice =
+                (key == QLatin1String("designs") && list) || (key == QLatin1String("program") && program) ||
+                (key == QLatin1String("format") && format) || (extra && key == extra->key && extraSeen);
             in.fail(QStringLiteral("is not a design file: \"%1\" is %2")
                         .arg(key.left(40),
                              twice ? QStringLiteral("given twice") : QStringLiteral("not one of its keys")));
@@ -294,6 +304,7 @@ QList<StoredDesign> read(QIODevice& device, const QString& shownName, const Cata
     if (!program) in.fail(QStringLiteral("is not a design file: it holds no \"program\""));
     if (!format) in.fail(QStringLiteral("is not a design file: it holds no \"format\""));
     if (!list) in.fail(QStringLiteral("is not a design file: it holds no \"designs\""));
+    if (extra && !extraSeen) in.fail(QStringLiteral("holds no \"%1\"").arg(extra->key));
     return designs;
 }
 

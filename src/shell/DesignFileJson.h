@@ -3,8 +3,11 @@
 #include "vehicledb/StoredDesign.h"
 
 #include <QIODevice>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // Design files: designs as small UTF-8 JSON documents that people post and mail to each other.
 // A file is {"program": "Vehicle Kestrum", "format": 1, "designs": [...]}, each design in the
@@ -34,9 +37,19 @@ private:
     int m_count = 0;
 };
 
+// A key that a document built on a design file holds beside the three of every design file
+// (a recovery file's note of where its design came from). The reader takes it only when asked
+// for it, and then requires it: take checks its value whole and throws KError when it is wrong.
+struct ExtraKey {
+    QString key;
+    std::function<void(const QJsonValue&)> take;
+};
+
 // Every design of the file at path, checked whole; the weapon data must be loaded.
 QList<StoredDesign> read(const QString& path, const Catalogue& catalogue);
-// The same from a device; shownName names the file in messages.
-QList<StoredDesign> read(QIODevice& in, const QString& shownName, const Catalogue& catalogue);
+// The same from a device; shownName names the file in messages. With extra, the document must
+// also hold that key.
+QList<StoredDesign> read(QIODevice& in, const QString& shownName, const Catalogue& catalogue,
+                         const ExtraKey* extra = nullptr);
 
 } // namespace DesignFileJson

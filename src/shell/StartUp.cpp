@@ -121,6 +121,7 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, 
     }
     if (!host.deliverPendingInput()) return false;
     host.setStartingUp(false);
+    host.offerRecoveredDesigns();
     return true;
 }
 

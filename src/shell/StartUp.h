@@ -27,6 +27,9 @@ public:
     // Set from just before the settings are read until the vehicle database is open; the
     // toolbar ignores clicks meanwhile.
     virtual void setStartingUp(bool startingUp) = 0;
+    // Offers the unsaved designs that an earlier run left behind when it ended without closing
+    // its windows (a crash, a kill, a power cut); the last step, once a database is open.
+    virtual void offerRecoveredDesigns() = 0;
 };
 
 // The program's start: the steps run in a fixed order, each calling into its subsystem.

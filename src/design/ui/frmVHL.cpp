@@ -4,6 +4,7 @@
 #include "design/DesignServices.h"
 #include "design/StepNames.h"
 #include "design/TypedValue.h"
+#include "design/ui/UnsavedCopy.h"
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/SettingsStore.h"
@@ -142,6 +143,7 @@ frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     enableBuiltCommands();
     setTabOrder();
     LoadedWindows::add(this);
+    m_unsavedCopy = new UnsavedCopy(m_sheet, this);
     zRefresh();
     resize(minimumSizeHint());
     restoreLayout();
@@ -616,6 +618,7 @@ void frmVHL::act(const char* control, const std::function<void()>& action, Desig
     guarded(label, [this, &before, join, &name] {
         m_history.recordAction(std::move(before), m_sheet, join, name);
         noteSavedState();
+        m_unsavedCopy->changed();
     });
     guarded(label, [this] { zRefresh(); });
 }
@@ -663,14 +666,20 @@ QString frmVHL::redoText() const {
 bool frmVHL::undo() {
     const bool done =
         guarded(QStringLiteral("Undo"), [this] { return m_history.undo(m_sheet); }).value_or(false);
-    guarded(QStringLiteral("Undo"), [this] { zRefresh(); });
+    guarded(QStringLiteral("Undo"), [this] {
+        m_unsavedCopy->changed();
+        zRefresh();
+    });
     return done;
 }
 
 bool frmVHL::redo() {
     const bool done =
         guarded(QStringLiteral("Redo"), [this] { return m_history.redo(m_sheet); }).value_or(false);
-    guarded(QStringLiteral("Redo"), [this] { zRefresh(); });
+    guarded(QStringLiteral("Redo"), [this] {
+        m_unsavedCopy->changed();
+        zRefresh();
+    });
     return done;
 }
 
@@ -855,6 +864,7 @@ void frmVHL::closeEvent(QCloseEvent* event) {
     guarded(objectName(), [this] { zRefresh(); });
     if (mayClose) {
         guarded(objectName(), [this] { saveLayout(); });
+        guarded(objectName(), [this] { m_unsavedCopy->closed(); });
         event->accept();
     } else {
         event->ignore();

@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeView;
 class SpinArrows;
+class UnsavedCopy;
 
 // The design window: a thin view over one design sheet. Every user action is passed to the
 // sheet's handler of the same name; afterwards the window shows the sheet again in full.
@@ -57,6 +58,9 @@ public:
     // The design as it stands is the saved one (made new, retrieved or saved): undoing back to
     // it marks the design saved again. Whoever sets wSaved true from outside calls this.
     void markSavedState();
+
+    // The copy of the unsaved design kept against a crash.
+    UnsavedCopy& unsavedCopy() { return *m_unsavedCopy; }
 
     // ---- Window size --------------------------------------------------------------------------
     // The size and the list column widths as stored in the settings ("1200,800"; the widths of
@@ -157,4 +161,5 @@ private:
     ListRowModel* m_availModel = nullptr;
     bool m_refreshing = false;
     DesignHistory m_history;
+    UnsavedCopy* m_unsavedCopy = nullptr;
 };

@@ -4,9 +4,12 @@
 #include "design/DesignServices.h"
 #include "platform/Printer.h"
 #include "reports/ui/ReportWindows.h"
+#include "shell/DesignRecovery.h"
 #include "shell/Settings.h"
 #include "shell/ui/ScreenDesignWindows.h"
 #include "vehicledb/VehicleDb.h"
+
+#include <QSet>
 
 class frmTool;
 
@@ -34,6 +37,10 @@ public:
     // The main window for as long as it is there: retrieved designs open at its cascade, and
     // it shows the open database's caption.
     void attachMainWindow(frmTool* tool) { m_windows.setMainWindow(tool); }
+    // The copies of unsaved designs this run keeps.
+    DesignRecovery& recovery() { return m_recovery; }
+    // The open vehicle database's file; empty while none is open.
+    QString openDatabase() const;
 
     // DesignServices
     const Catalogue& catalogue() const override { return m_catalogue; }
@@ -44,6 +51,8 @@ public:
     void clearGraph() override;
     void zPrintPreview(DesignSheet& sheet) override;
     void compareDesign(const DesignSheet& sheet) override;
+    void keepUnsaved(int window, const DesignSheet& sheet) override;
+    void dropUnsaved(int window) override;
 
 private:
     Catalogue m_catalogue;
@@ -52,4 +61,7 @@ private:
     ScreenDesignWindows m_windows;
     VehicleDb m_vehicles;
     Settings m_settings;
+    DesignRecovery m_recovery;
+    // The windows whose copy failed to be written, reported once each.
+    QSet<int> m_keepFailed;
 };

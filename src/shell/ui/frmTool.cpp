@@ -11,6 +11,7 @@
 #include "shell/RecentDatabases.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmAbout.h"
+#include "shell/ui/frmRecover.h"
 #include "shell/ui/frmSett.h"
 
 #include <QApplication>
@@ -254,6 +255,12 @@ void frmTool::loadCostWindow() {
 
 void frmTool::loadStatsWindow() {
     m_app.reports().statsWindow();
+}
+
+void frmTool::offerRecoveredDesigns() {
+    // A failure here is reported and the program starts all the same: the files stay for the
+    // next start.
+    guarded(QStringLiteral("frmRecover"), [this] { frmRecover::offer(*this); });
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {

@@ -69,6 +69,7 @@ public:
     void loadCostWindow() override;
     void loadStatsWindow() override;
     void setStartingUp(bool startingUp) override { m_startingUp = startingUp; }
+    void offerRecoveredDesigns() override;
     // True while the start-up runs: the toolbar ignores clicks.
     bool wStartingUp() const { return m_startingUp; }
 
