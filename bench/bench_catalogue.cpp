@@ -11,12 +11,18 @@
 // already on show (the list of another level or base) and process pending window events
 // (layout and painting) before the clock stops. Every figure is the median of several rounds
 // taken in turn with its floor.
+//
+// Then the filter above the available list: with the largest list of the synthetic catalogue
+// on show, one more letter is typed into the filter box at each step, and the list shows the
+// rows that still match once pending window events have run. Its goal is one frame; the floor
+// beside it fills the bare list with the rows the filter leaves.
 
 #include "BareList.h"
 #include "BenchTiming.h"
 #include "ScriptedUi.h"
 
 #include "catalogue/AvailableList.h"
+#include "catalogue/ItemFilter.h"
 #include "catalogue/WeaponData.h"
 #include "design/ui/frmVHL.h"
 #include "platform/Database.h"
@@ -27,6 +33,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -234,6 +241,55 @@ double benchAvailable(const QString& title, frmVHL* w, QTreeWidget* floorList, c
     return worst;
 }
 
+// ---- The filter of the available list ---------------------------------------------------------
+
+// Types the filter text one letter at a time over the largest list; returns the worst step as a
+// share of a frame.
+double benchFilter(frmVHL* w, QTreeWidget* floorList, const Catalogue& catalogue) {
+    auto* lvAvail = w->findChild<QTreeView*>(QStringLiteral("lvAvail"));
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TxtFilter"));
+    Choice largest{QStringLiteral("none"), 0};
+    qsizetype most = 0;
+    for (const Choice& c : allChoices()) {
+        const qsizetype count = rowsOf(c, catalogue).size();
+        if (count > most) {
+            most = count;
+            largest = c;
+        }
+    }
+    fillWindow(w, largest);
+    const QList<ListRow> rows = rowsOf(largest, catalogue);
+    const QString typed = QStringLiteral("mk 12");
+    std::printf("filter of the available list, %d rows (%s level %d), one letter typed (median of %d)\n",
+                static_cast<int>(rows.size()), qPrintable(largest.base), largest.level, kRounds);
+    std::printf("  %-8s %6s %11s %11s %7s %9s\n", "text", "rows", "filter ms", "floor ms", "ratio", "frame");
+    double worst = 0.0;
+    for (int length = 1; length <= typed.size(); ++length) {
+        const QString before = typed.left(length - 1);
+        const QString after = typed.left(length);
+        QList<ListRow> left;
+        for (const ListRow& row : rows)
+            if (ItemFilter{after, std::nullopt}.accepts(row)) left.append(row);
+        const auto type = [&](const QString& text) {
+            box->setText(text);
+            settle();
+        };
+        const bench::Measured figures = medianOf(
+            1, [&] { type(before); }, [&] { type(after); }, [&] { fillFloor(floorList, rows); },
+            [&] { fillFloor(floorList, left); });
+        if (lvAvail->model()->rowCount() != left.size()) std::printf("  (the list shows the wrong rows)\n");
+        worst = qMax(worst, frameShare(figures.measured));
+        std::printf("  %-8s %6d %11.3f %11.3f %6.2fx %8.1f%%\n",
+                    qPrintable(QLatin1Char('"') + after + QLatin1Char('"')), static_cast<int>(left.size()),
+                    figures.measured, figures.floor, figures.ratio(), frameShare(figures.measured));
+    }
+    box->clear();
+    settle();
+    std::printf("  worst step %.1f %% of a frame (goal <= 100 %%): %s\n", worst,
+                worst <= 100.0 ? "met" : "MISSED");
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -271,6 +327,9 @@ int main(int argc, char* argv[]) {
     benchLoading(QStringLiteral("synthetic catalogue"), application.weapons());
     worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w, floorList.get(),
                                        application.weapons()));
+
+    std::printf("\n");
+    benchFilter(w, floorList.get(), application.weapons());
 
     std::printf("\navailable list: worst ratio %.2fx, goal <= %.1fx: %s\n", worst, kFillGoal,
                 worst <= kFillGoal ? "met" : "MISSED");

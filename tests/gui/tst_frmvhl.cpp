@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "ScriptedUi.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ListRow.h"
 #include "catalogue/WeaponData.h"
 #include "design/DesignFigures.h"
@@ -28,6 +29,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,6 +102,10 @@ private Q_SLOTS:
     void keyboardOnlyDesign();
     void keysWorkOnBothTabs_data();
     void keysWorkOnBothTabs();
+
+    void filterFindsItemsAndAddsTheRowShown();
+    void filterHidesTheChosenRowFromAdd();
+    void everyColumnWholeAtTheFirstSize();
 
 private:
     frmVHL* newVehicle() { return m_tool->zNewVehicle(); }
@@ -1250,6 +1257,176 @@ void tst_frmVHL::keysWorkOnBothTabs() {
     QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
+}
+
+namespace {
+
+CatalogueRow catalogueRow(const char* level, const char* name, const char* type) {
+    return CatalogueRow{level, name,  type, "3",
+                        "5",   "-",   "3",  "6",
+                        "9",   "1",   "1",  QLatin1String(type) == QLatin1String("Missile") ? "12" : "-",
+                        "8",   "1000"};
+}
+
+} // namespace
+
+// Typing narrows the available list to the names that hold the text, whatever their letter
+// case, and the kind selector to one kind; the row the user double-clicks or presses Enter on is
+// the row added, in the list's own order, and the filter outlives a rebuilt list.
+void tst_frmVHL::filterFindsItemsAndAddsTheRowShown() {
+    // The window reads the catalogue again when its level changes: the test's rows stay till the end.
+    const QScopedValueRollback<CatalogueTable> shipped(m_app.weapons().astrISWpns);
+    m_app.weapons().astrISWpns = {
+        catalogueRow("1", "Flamer", "Energy"),         catalogueRow("1", "Large Laser", "Energy"),
+        catalogueRow("1", "LRM 5", "Missile"),         catalogueRow("1", "Medium Laser", "Energy"),
+        catalogueRow("1", "Laser Sight", "Equipment"), catalogueRow("2", "Pulse LASER", "Energy"),
+        catalogueRow("1", "SRM 2", "Missile")};
+    frmVHL* w = newVehicle();
+    QVERIFY(activate(w));
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    auto* filter = child<QLineEdit>(w, "TxtFilter");
+    auto* kind = child<QComboBox>(w, "CmbKind");
+    QVERIFY(filter && kind);
+    QCOMPARE(kind->count(), 6);
+    const auto shownNames = [avail] {
+        QStringList names;
+        for (int i = 0; i < rows(avail); ++i)
+            names.append(cell(avail, i, 0));
+        return names;
+    };
+
+    // Ctrl+F on the design tab goes to the filter on the equipment tab.
+    child<QTabWidget>(w, "tabVhl")->setCurrentIndex(DesignSheet::TabDesign);
+    child<QLineEdit>(w, "TName")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(child<QTabWidget>(w, "tabVhl")->currentIndex(), int(DesignSheet::TabEquipment));
+    QCOMPARE(QApplication::focusWidget(), filter);
+
+    QTest::keyClicks(filter, QStringLiteral("LAS"));
+    QCOMPARE(shownNames(), (QStringList{"Large Laser", "Medium Laser", "Laser Sight"}));
+    gui::grab(w, QStringLiteral("frmVHL-filtered"));
+    // The second row shown is the fourth of the list: it is the one added.
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    doubleClick(avail, 1);
+    QCOMPARE(m_ui->locationRequests.last().itemName, QStringLiteral("Medium Laser"));
+    QCOMPARE(cell(selected, 0, 0), QStringLiteral("Medium Laser"));
+    QCOMPARE(w->sheet().lvAvail().at(w->sheet().lvAvailIndex()).name(), QStringLiteral("Medium Laser"));
+    // Enter on a row shown adds that row too; equipment goes into the body without a question.
+    avail->setFocus();
+    avail->setCurrentIndex(avail->model()->index(2, 0));
+    QTest::keyClick(avail, Qt::Key_Return);
+    QCOMPARE(rows(selected), 2);
+    QCOMPARE(cell(selected, 1, 0), QStringLiteral("Laser Sight"));
+
+    // The kind narrows further; ammunition finds the weapons that fire it.
+    kind->setCurrentIndex(1); // Energy
+    QCOMPARE(shownNames(), (QStringList{"Large Laser", "Medium Laser"}));
+    filter->clear();
+    QCOMPARE(shownNames(), (QStringList{"Flamer", "Large Laser", "Medium Laser"}));
+    kind->setCurrentText(QStringLiteral("Ammo"));
+    QCOMPARE(shownNames(), (QStringList{"LRM 5", "SRM 2"}));
+    kind->setCurrentText(QStringLiteral("All"));
+
+    // Sorting sorts the rows shown; a list rebuilt for another level keeps the filter.
+    QTest::keyClicks(filter, QStringLiteral("laser"));
+    const QPoint name(avail->header()->sectionViewportPosition(0) + 5, avail->header()->height() / 2);
+    QTest::mouseClick(avail->header()->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseClick(avail->header()->viewport(), Qt::LeftButton, {}, name);
+    QCOMPARE(shownNames(), (QStringList{"Medium Laser", "Laser Sight", "Large Laser"}));
+    gui::choose(w, "CmboLevel", 1);
+    QCOMPARE(filter->text(), QStringLiteral("laser"));
+    QCOMPARE(shownNames(), (QStringList{"Large Laser", "Medium Laser", "Laser Sight", "Pulse LASER"}));
+
+    // Escape empties the box and every row comes back; a second Escape changes nothing.
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(rows(avail), 7);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    w->sheet().setWSaved(true);
+}
+
+// A chosen row that the filter hides is chosen no more: Add takes nothing the user cannot see.
+void tst_frmVHL::filterHidesTheChosenRowFromAdd() {
+    frmVHL* w = newVehicle();
+    auto* avail = child<QTreeView>(w, "lvAvail");
+    auto* filter = child<QLineEdit>(w, "TxtFilter");
+    const int laser = rowsNamed(avail, QStringLiteral("Medium Laser")).first().row();
+    QTest::mouseClick(avail->viewport(), Qt::LeftButton, {}, pointOf(avail, laser));
+    QCOMPARE(w->sheet().lvAvail().at(w->sheet().lvAvailIndex()).name(), QStringLiteral("Medium Laser"));
+    // Still shown: still chosen, and shown as chosen.
+    QTest::keyClicks(filter, QStringLiteral("medium"));
+    QCOMPARE(rows(avail), 1);
+    QCOMPARE(shownRow(avail), 0);
+    QCOMPARE(w->sheet().lvAvail().at(w->sheet().lvAvailIndex()).name(), QStringLiteral("Medium Laser"));
+    QTest::keyClicks(filter, QStringLiteral("x"));
+    QCOMPARE(rows(avail), 0);
+    QCOMPARE(w->sheet().lvAvailIndex(), -1);
+    child<QPushButton>(w, "PButAdd")->click();
+    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 0);
+    QVERIFY(m_ui->locationRequests.isEmpty());
+}
+
+// At the window's first size both lists show every column whole, the carried list ten rows,
+// also when the settings remember columns narrower than that.
+void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
+    const QString section = QStringLiteral("DesignWindow");
+    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), QString());
+    SettingsStore::remove(section, QStringLiteral("Size"));
+    SettingsStore::remove(section, QStringLiteral("Columns"));
+    frmVHL* first = newVehicle();
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    auto* firstAvail = child<QTreeView>(first, "lvAvail");
+    firstAvail->setCurrentIndex(rowsNamed(firstAvail, QStringLiteral("Medium Laser")).first());
+    child<QPushButton>(first, "PButAdd")->click();
+    QStringList narrow;
+    for (int i = 0; i < selectedCaptions().size() + availableCaptions().size(); ++i)
+        narrow.append(QStringLiteral("20"));
+
+    const auto check = [this](frmVHL* w, const char* when) {
+        w->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), w->minimumSizeHint());
+        for (const char* name : {"lvSelected", "lvAvail"}) {
+            auto* list = child<QTreeView>(w, name);
+            const QString where = QStringLiteral("%1, %2").arg(QLatin1String(when), QLatin1String(name));
+            QVERIFY2(list->header()->length() <= list->viewport()->width(), qPrintable(where));
+            // A text shows whole when it fits between the margins the style keeps in a cell.
+            const QFontMetrics captions(list->header()->font());
+            const QFontMetrics cells(list->font());
+            const int captionMargins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list);
+            const int cellMargins =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int c = 0; c < list->model()->columnCount(); ++c) {
+                const QString caption = list->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(captions.horizontalAdvance(caption) + captionMargins <= list->columnWidth(c),
+                         qPrintable(where + caption));
+                // Names are cut where they must be; every other cell shows whole.
+                for (int r = 0; c > 0 && r < rows(list); ++r)
+                    QVERIFY2(cells.horizontalAdvance(cell(list, r, c)) + cellMargins <= list->columnWidth(c),
+                             qPrintable(where + cell(list, r, c)));
+            }
+        }
+        auto* carried = child<QTreeView>(w, "lvSelected");
+        const int rowHeight = carried->visualRect(carried->model()->index(0, 0)).height();
+        QVERIFY2(carried->viewport()->height() >= 10 * rowHeight, when);
+    };
+    check(first, "first size");
+    gui::grab(first, QStringLiteral("frmVHL-equipment-whole"));
+    first->sheet().setWSaved(true);
+    QVERIFY(first->close());
+
+    SettingsStore::write(section, QStringLiteral("Columns"), narrow.join(QLatin1Char(',')));
+    frmVHL* second = newVehicle();
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    auto* secondAvail = child<QTreeView>(second, "lvAvail");
+    secondAvail->setCurrentIndex(rowsNamed(secondAvail, QStringLiteral("Medium Laser")).first());
+    child<QPushButton>(second, "PButAdd")->click();
+    check(second, "narrow columns remembered");
+    second->sheet().setWSaved(true);
+    SettingsStore::remove(section, QStringLiteral("Columns"));
 }
 
 QTEST_MAIN(tst_frmVHL)

@@ -23,6 +23,8 @@ public:
     // keeps the view's scroll position and selection; anything else resets the model. True
     // when the rows shown changed.
     bool setRows(const QList<ListRow>& rows);
+    // The row shown at `row`, which must be one of the model's rows.
+    const ListRow& rowAt(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,5 +1,7 @@
 #include "design/ui/frmVHL.h"
 
+#include "catalogue/ui/ItemFilterBar.h"
+#include "catalogue/ui/ItemFilterModel.h"
 #include "catalogue/ui/ListRowModel.h"
 #include "design/DesignServices.h"
 #include "design/StepNames.h"
@@ -8,6 +10,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Guarded.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/FilterBox.h"
 #include "platform/ui/LoadedWindows.h"
 #include "platform/ui/ReadoutEditor.h"
 #include "platform/ui/SpinArrows.h"
@@ -29,9 +32,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -65,6 +70,10 @@ std::optional<QList<int>> numberList(const QString& text) {
     }
     return numbers;
 }
+
+// The rows each equipment list shows at the window's first size.
+constexpr int kCarriedRowsShown = 10;
+constexpr int kAvailableRowsShown = 12;
 
 // Width of the read-outs that show a number, so that columns of them line up.
 constexpr int kValueWidthTwips = 840;
@@ -190,6 +199,7 @@ void frmVHL::buildShortcuts() {
     if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
         closeKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
     m_closeAction = command(QStringLiteral("actClose"), closeKeys, [this] { close(); });
+    command(QStringLiteral("actFind"), {QKeySequence::Find}, [this] { findItem(); });
 
     // The name box has an undo of its own for its text; the window's undo covers the name too,
     // so the box leaves those keys to the window.
@@ -492,7 +502,7 @@ QPushButton* frmVHL::compareButton(QWidget* tab) {
     return compare;
 }
 
-QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
+QTreeView* frmVHL::equipmentList(const char* name, QAbstractItemModel* model) {
     auto* list = new QTreeView;
     list->setObjectName(QLatin1String(name));
     list->setModel(model);
@@ -507,10 +517,29 @@ QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
     list->header()->setSortIndicatorShown(false);
     list->header()->setStretchLastSection(false);
     list->setTextElideMode(Qt::ElideRight);
+    const QList<int> widths = wholeColumnWidths(list);
+    int sum = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        list->setColumnWidth(c, widths.at(c));
+        sum += widths.at(c);
+    }
+    // Every column whole at the window's first size, with room for the scroll bar a long list
+    // brings.
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumWidth(
+        qMax(Twips::toPixels(10800), sum + frame + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    list->setMinimumHeight(heightForRows(list, kCarriedRowsShown));
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabOrder.append(list);
+    return list;
+}
+
+QList<int> frmVHL::wholeColumnWidths(const QTreeView* list) {
     // Every caption readable, and the longest usual cell of a column ("Equipment", "Right Side",
     // a cost of millions); the Name column takes the longest item names. Longer texts are cut
     // with their whole text in the tooltip.
-    list->setColumnWidth(0, Twips::toPixels(2400));
+    const QAbstractItemModel* model = list->model();
+    QList<int> widths{Twips::toPixels(2400)};
     const QFontMetrics captions(list->header()->font());
     const QFontMetrics cells(list->font());
     const bool carried = model->columnCount() > SelCol::Cost;
@@ -520,14 +549,56 @@ QTreeView* frmVHL::equipmentList(const char* name, ListRowModel* model) {
         if (c == SelCol::Type) widest = itemKindText(ItemKind::Equipment);
         if (carried && c == SelCol::Location) widest = QStringLiteral("Right Side");
         if (c == (carried ? int(SelCol::Cost) : int(AvailCol::Cost))) widest = QStringLiteral("10000000");
-        list->setColumnWidth(c, qMax(captions.horizontalAdvance(caption) + 2 * captions.height(),
-                                     cells.horizontalAdvance(widest) + cells.height()));
+        widths.append(qMax(captions.horizontalAdvance(caption) + 2 * captions.height(),
+                           cells.horizontalAdvance(widest) + cells.height()));
     }
-    list->setMinimumWidth(Twips::toPixels(10800));
-    list->setMinimumHeight(Twips::toPixels(1800));
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabOrder.append(list);
-    return list;
+    return widths;
+}
+
+int frmVHL::heightForRows(const QTreeView* list, int rows) {
+    // The rows of the view's own text, the header above them and the frame around both.
+    const int row = QFontMetrics(list->font()).height() + 3;
+    return list->header()->sizeHint().height() + rows * row + 2 * list->frameWidth();
+}
+
+QWidget* frmVHL::buildAvailableCaption(QWidget* tab) {
+    auto* row = new QWidget(tab);
+    m_availFilter = new ItemFilterBar(row);
+    // The filter only hides rows: the sheet's rows, its order and its chosen row stay as they are,
+    // and a list rebuilt for another base or level is shown through the same filter.
+    connect(m_availFilter, &ItemFilterBar::filterChanged, this, &frmVHL::filterAvailable);
+    connect(m_availFilter->textBox(), &FilterBox::wentDown, this, [this] {
+        lvAvail->setFocus();
+        if (!lvAvail->currentIndex().isValid() && m_availShown->rowCount() > 0)
+            lvAvail->setCurrentIndex(m_availShown->index(0, 0));
+    });
+    m_tabOrder.append({m_availFilter->textBox(), m_availFilter->kindBox()});
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption(QStringLiteral("Equipment available:"), row));
+    layout->addStretch();
+    m_availFilter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    layout->addWidget(m_availFilter);
+    return row;
+}
+
+void frmVHL::filterAvailable(const ItemFilter& filter) {
+    guarded(QStringLiteral("TxtFilter"), [this, &filter] {
+        m_availShown->setFilter(filter);
+        // A row the filter hides is no longer the chosen one: Add must never take a row the user
+        // cannot see. A chosen row still shown stays chosen.
+        if (m_availShown->viewRow(m_sheet.lvAvailIndex()) < 0) m_sheet.setLvAvailIndex(-1);
+        const QScopedValueRollback<bool> refreshing(m_refreshing, true);
+        showRows(lvAvail, m_availModel, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
+    });
+}
+
+void frmVHL::findItem() {
+    // The filter sits above the available list, on the equipment tab.
+    if (tabVhl->currentIndex() != DesignSheet::TabEquipment)
+        tabVhl->setCurrentIndex(DesignSheet::TabEquipment);
+    m_availFilter->textBox()->setFocus(Qt::ShortcutFocusReason);
+    m_availFilter->textBox()->selectAll();
 }
 
 QWidget* frmVHL::buildEquipmentTab() {
@@ -540,9 +611,11 @@ QWidget* frmVHL::buildEquipmentTab() {
     PButDelete = button("PButDelete", QStringLiteral("&Delete"), tab);
     PButAddAmmo = button("PButAddAmmo", QStringLiteral("Add A&mmo"), tab);
     m_tabOrder.append({PButAdd, PButDelete, PButAddAmmo});
-    lvAvail = equipmentList("lvAvail", m_availModel);
+    QWidget* availCaption = buildAvailableCaption(tab);
+    m_availShown = new ItemFilterModel(m_availModel, this);
+    lvAvail = equipmentList("lvAvail", m_availShown);
     // The catalogue is the longer list: it starts taller.
-    lvAvail->setMinimumHeight(Twips::toPixels(2700));
+    lvAvail->setMinimumHeight(heightForRows(lvAvail, kAvailableRowsShown));
 
     // The row a user moves to becomes the sheet's selected row; the moves a refresh makes do not.
     connect(lvSelected->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -554,7 +627,7 @@ QWidget* frmVHL::buildEquipmentTab() {
     connect(lvAvail->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (m_refreshing) return;
-                const int row = current.isValid() ? current.row() : -1;
+                const int row = m_availShown->sourceRow(current.row());
                 guarded(QStringLiteral("lvAvail"), [this, row] { m_sheet.setLvAvailIndex(row); });
             });
     connect(lvSelected, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -565,7 +638,8 @@ QWidget* frmVHL::buildEquipmentTab() {
         });
     });
     connect(lvAvail, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        const int row = index.row();
+        // The row the user points at is the row of the list as filtered.
+        const int row = m_availShown->sourceRow(index.row());
         act("lvAvail", [this, row] {
             m_sheet.setLvAvailIndex(row);
             m_sheet.lvAvail_DblClick();
@@ -600,7 +674,7 @@ QWidget* frmVHL::buildEquipmentTab() {
     layout->addWidget(caption(QStringLiteral("Equipment carried:"), tab));
     layout->addWidget(lvSelected, 2);
     layout->addLayout(commands);
-    layout->addWidget(caption(QStringLiteral("Equipment available:"), tab));
+    layout->addWidget(availCaption);
     layout->addWidget(lvAvail, 3);
     return tab;
 }
@@ -735,10 +809,13 @@ bool frmVHL::applyColumnWidths(const QString& text) {
     if (!widths || widths->size() != selected + avail) return false;
     for (int w : *widths)
         if (w < 8 || w > kLargestSide) return false;
+    // A column made narrower than its whole width in an earlier run comes back whole.
+    const QList<int> selectedLeast = wholeColumnWidths(lvSelected);
+    const QList<int> availLeast = wholeColumnWidths(lvAvail);
     for (int c = 0; c < selected; ++c)
-        lvSelected->setColumnWidth(c, widths->at(c));
+        lvSelected->setColumnWidth(c, qMax(widths->at(c), selectedLeast.at(c)));
     for (int c = 0; c < avail; ++c)
-        lvAvail->setColumnWidth(c, widths->at(selected + c));
+        lvAvail->setColumnWidth(c, qMax(widths->at(selected + c), availLeast.at(c)));
     return true;
 }
 
@@ -777,9 +854,12 @@ void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {
 
 void frmVHL::showRows(QTreeView* list, ListRowModel* model, const QList<ListRow>& rows, int selectedIndex) {
     const bool changed = model->setRows(rows);
-    const QModelIndex wanted = selectedIndex >= 0 && selectedIndex < model->rowCount()
-                                   ? model->index(selectedIndex, 0)
-                                   : QModelIndex();
+    // The view may show the rows through a filter, which may hide the selected one.
+    QModelIndex wanted = selectedIndex >= 0 && selectedIndex < model->rowCount()
+                             ? model->index(selectedIndex, 0)
+                             : QModelIndex();
+    if (auto* filtered = qobject_cast<ItemFilterModel*>(list->model()))
+        wanted = filtered->mapFromSource(wanted);
     const bool moved = list->selectionModel()->currentIndex().row() != wanted.row();
     if (moved) {
         list->setCurrentIndex(wanted);

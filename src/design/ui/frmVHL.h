@@ -10,7 +10,11 @@
 #include <array>
 #include <functional>
 
+class ItemFilterBar;
+struct ItemFilter;
+class ItemFilterModel;
 class ListRowModel;
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -115,7 +119,16 @@ private:
     void showSort(QTreeView* list, int column, ListOrder::Direction direction);
     QString columnWidths() const;
     bool applyColumnWidths(const QString& text);
-    QTreeView* equipmentList(const char* name, ListRowModel* model);
+    QTreeView* equipmentList(const char* name, QAbstractItemModel* model);
+    // The widths that show each column of a list whole: its caption and its usual cells.
+    static QList<int> wholeColumnWidths(const QTreeView* list);
+    static int heightForRows(const QTreeView* list, int rows);
+    // "Equipment available:" with the filter of the available list beside it.
+    QWidget* buildAvailableCaption(QWidget* tab);
+    // Shows the available list through the filter.
+    void filterAvailable(const ItemFilter& filter);
+    // Ctrl+F: to the filter of the available list.
+    void findItem();
 
     static void showSelector(QComboBox* combo, const Selector& selector);
     static void showRows(QTreeView* list, ListRowModel* model, const QList<ListRow>& rows, int selectedIndex);
@@ -159,6 +172,8 @@ private:
     QTreeView* lvAvail = nullptr;
     ListRowModel* m_selectedModel = nullptr;
     ListRowModel* m_availModel = nullptr;
+    ItemFilterModel* m_availShown = nullptr;
+    ItemFilterBar* m_availFilter = nullptr;
     bool m_refreshing = false;
     DesignHistory m_history;
     UnsavedCopy* m_unsavedCopy = nullptr;
