@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
 
     QtPrinter printer;
     Application application(printer);
-    QtUserInterface ui(application.vehicles().list());
+    QtUserInterface ui(application.vehicles());
     Program::setUserInterface(&ui);
 
     // A start-up that ended the program (no weapon data, or a failure) is a failed run.

@@ -248,19 +248,22 @@ void markSaved(DesignSheet& sheet) {
     sheet.setWSaved(true);
 }
 
-std::optional<VehicleList::Choice> chooseLine(const VehicleList& list) {
-    if (list.count() == 0) {
-        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
-             MsgIcon::Stop);
-        return std::nullopt;
-    }
-    const QString line = Program::ui().chooseVehicle();
+std::optional<VehicleList::Choice> choiceOf(const VehicleList& list, const QString& line) {
     if (line.trimmed().isEmpty()) return std::nullopt;
     VehicleList::Choice choice = VehicleList::parse(line);
     // The row chosen knows its whole name, blanks at its end and letters past the column
     // included.
     if (const std::optional<QString> stored = list.chosenName(line)) choice.name = *stored;
     return choice;
+}
+
+std::optional<VehicleList::Choice> chooseLine(const VehicleList& list) {
+    if (list.count() == 0) {
+        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
+             MsgIcon::Stop);
+        return std::nullopt;
+    }
+    return choiceOf(list, Program::ui().chooseVehicle());
 }
 
 // A new file is built beside its place under a name of its own and moved there only when it
@@ -569,41 +572,54 @@ void VehicleDb::zRetrieveVhlData(const DbQuery& selection, const QString& name, 
     if (!ok && sheet) s.windows.zDiscardWindow(*sheet);
 }
 
+namespace {
+
+// Delete Vehicle once a line is chosen: the question, then the one row the line stands for.
+template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const VehicleList::Choice& c) {
+    if (askBeforeLoss(QStringLiteral("Are you sure you want to delete the ") + c.tons +
+                          QStringLiteral(" ton ") + c.baseText + QStringLiteral(" vehicle named ") + c.name +
+                          QStringLiteral("?"),
+                      QStringLiteral("Delete?"), MsgIcon::Question) != MsgAnswer::Yes)
+        return;
+    // Names that contain the chosen one, narrowed to the one the chosen name stands for.
+    const DbQuery selection = VehicleDb::zOpenSelection(c.name, c.tons, c.baseCode);
+    bool deleted = false;
+    qint64 rowid = 0;
+    {
+        const BusyScope busy(QStringLiteral("Delete record..."));
+        Database db = s.db;
+        db.transaction(
+            [&] {
+                RecordSet rs = db.openRecordSet(selection, RecordSet::Updatable);
+                if (moveToNamed(rs, c.name)) {
+                    rowid = rs.rowid();
+                    rs.deleteCurrent();
+                    deleted = true;
+                }
+            },
+            Database::TransactionStart::Immediate);
+    }
+    if (!deleted) {
+        tell(noMatchText(c.name, c.tons, c.baseText), QStringLiteral("No match"), MsgIcon::Information);
+        vehicles.zRefreshOpenDialog(true);
+        return;
+    }
+    listFollowsRow(vehicles, s, [rowid](VehicleList& list) { return list.removeRow(rowid); });
+}
+
+} // namespace
+
 void VehicleDb::zDeleteVhl() {
     runReported(QStringLiteral("zDeleteVhl"), [this] {
-        State& s = *m_state;
-        const std::optional<VehicleList::Choice> c = chooseLine(m_state->list);
-        if (!c) return;
-        if (askBeforeLoss(QStringLiteral("Are you sure you want to delete the ") + c->tons +
-                              QStringLiteral(" ton ") + c->baseText + QStringLiteral(" vehicle named ") +
-                              c->name + QStringLiteral("?"),
-                          QStringLiteral("Delete?"), MsgIcon::Question) != MsgAnswer::Yes)
-            return;
-        // Names that contain the chosen one, narrowed to the one the chosen name stands for.
-        const DbQuery selection = zOpenSelection(c->name, c->tons, c->baseCode);
-        bool deleted = false;
-        qint64 rowid = 0;
-        {
-            const BusyScope busy(QStringLiteral("Delete record..."));
-            Database db = s.db;
-            db.transaction(
-                [&] {
-                    RecordSet rs = db.openRecordSet(selection, RecordSet::Updatable);
-                    if (moveToNamed(rs, c->name)) {
-                        rowid = rs.rowid();
-                        rs.deleteCurrent();
-                        deleted = true;
-                    }
-                },
-                Database::TransactionStart::Immediate);
-        }
-        if (!deleted) {
-            tell(noMatchText(c->name, c->tons, c->baseText), QStringLiteral("No match"),
-                 MsgIcon::Information);
-            zRefreshOpenDialog(true);
-            return;
-        }
-        listFollowsRow(*this, s, [rowid](VehicleList& list) { return list.removeRow(rowid); });
+        if (const std::optional<VehicleList::Choice> c = chooseLine(m_state->list))
+            deleteChosen(*this, *m_state, *c);
+    });
+}
+
+void VehicleDb::zDeleteLine(const QString& line) {
+    runReported(QStringLiteral("zDeleteVhl"), [this, &line] {
+        if (const std::optional<VehicleList::Choice> c = choiceOf(m_state->list, line))
+            deleteChosen(*this, *m_state, *c);
     });
 }
 

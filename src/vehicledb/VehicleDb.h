@@ -59,6 +59,9 @@ public:
     void zRefreshOpenDialog(bool reopen = false);
     void zOpenVhl();
     void zDeleteVhl();
+    // Delete Vehicle for a line the user chose in the selection window without leaving it: the
+    // same question and deletion, reported under the same label.
+    void zDeleteLine(const QString& line);
     // Builds a new design window from the row of the selection that name stands for (the first
     // row when none does); name, tons and base are also for the messages. A design that a
     // window shows already brings that window to the front instead.

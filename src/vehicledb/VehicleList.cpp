@@ -2,6 +2,7 @@
 
 #include "catalogue/TechBase.h"
 #include "design/VehicleType.h"
+#include "library/NumValue.h"
 #include "platform/TextFold.h"
 
 #include <algorithm>
@@ -222,4 +223,52 @@ VehicleList::Choice VehicleList::parse(const QString& line) {
     const QString code = known ? techBaseCode(*known) : QString();
     choice.baseCode = code.isEmpty() ? choice.baseText : code;
     return choice;
+}
+
+QString VehicleList::columnCaption(int column) {
+    switch (column) {
+    case NameColumn:
+        return QStringLiteral("Name");
+    case TonsColumn:
+        return QStringLiteral("Tonnage");
+    case TypeColumn:
+        return QStringLiteral("Type");
+    case BaseColumn:
+        return QStringLiteral("Tech Base");
+    default:
+        return QString();
+    }
+}
+
+QString VehicleList::columnText(const QString& line, int column) {
+    switch (column) {
+    case NameColumn:
+        return parse(line).name;
+    case TonsColumn:
+        return line.mid(kTonsStart, kTonsColumns).trimmed();
+    case TypeColumn:
+        return line.mid(kTonsStart + kTonsColumns, kTypeColumns).trimmed();
+    case BaseColumn:
+        return line.mid(kBaseStart).trimmed();
+    default:
+        return QString();
+    }
+}
+
+int VehicleList::compareByColumn(int column, const QString& a, const QString& b) {
+    const QString x = columnText(a, column);
+    const QString y = columnText(b, column);
+    if (column == TonsColumn) {
+        // The tonnage column holds what the file holds: a damaged row may hold no number.
+        const std::optional<NumValue> m = NumValue::parse(x);
+        const std::optional<NumValue> n = NumValue::parse(y);
+        if (m && n) return m->value() < n->value() ? -1 : (m->value() > n->value() ? 1 : 0);
+        if (m || n) return m ? -1 : 1;
+    }
+    const int c = TextFold::compare(x, y);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool VehicleList::nameContains(const QString& line, const QString& text) {
+    return text.isEmpty() || parse(line).name.contains(text, Qt::CaseInsensitive);
 }

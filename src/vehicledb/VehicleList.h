@@ -76,6 +76,22 @@ public:
     };
     static Choice parse(const QString& line);
 
+    // The columns the selection window heads a line with, left to right.
+    enum Column : int { NameColumn, TonsColumn, TypeColumn, BaseColumn, ColumnCount };
+    // "Name", "Tonnage", "Type", "Tech Base".
+    static QString columnCaption(int column);
+    // What a line holds in a column, without the blanks that fill it (a name keeps the blanks
+    // before it, as parse does).
+    static QString columnText(const QString& line, int column);
+    // Negative, zero or positive as line a comes before, with or after line b when the user sorts
+    // the window by a column: tonnages by their number, a tonnage that is no number after every
+    // number; the other columns in the files' text order. The list's own order is the sort
+    // order's and never changes by this.
+    static int compareByColumn(int column, const QString& a, const QString& b);
+    // True when the line's name holds the typed text, letter case aside, as the item filter of a
+    // design window matches names.
+    static bool nameContains(const QString& line, const QString& text);
+
 Q_SIGNALS:
     // Refilled whole.
     void changed();

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void emptyDatabaseAndCancel();
     void listLinesAndSortOrders_data();
     void listLinesAndSortOrders();
+    void linesByColumn_data();
+    void linesByColumn();
     void oneChangeMovesOneLine();
     void listFollowsChangesAsARefillWould_data();
     void listFollowsChangesAsARefillWould();
@@ -918,6 +920,48 @@ void tst_VehicleDb::listLinesAndSortOrders() {
              QStringLiteral("B") + QString(49, QLatin1Char(' ')) + QStringLiteral(" 100 Tracked IS"));
     QCOMPARE(lineOf(QStringLiteral("C")).mid(51), QStringLiteral("5   Hover   IS"));
     QCOMPARE(lineOf(QStringLiteral("D")).mid(51), QStringLiteral("95  VTOL    Clan"));
+}
+
+// The selection window's columns of a line, its sort by a column and its name filter.
+void tst_VehicleDb::linesByColumn_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("a"); // name, tons, type code, base code
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order"); // -1, 0 or 1 as a sorts before, with or after b
+    // clang-format off
+    QTest::newRow("tons by number, not text") << int(VehicleList::TonsColumn) << "A,50,0,0"  << "B,5,0,0"  << 1;
+    QTest::newRow("100 after 20")             << int(VehicleList::TonsColumn) << "A,100,0,0" << "B,20,0,0" << 1;
+    QTest::newRow("equal tons")               << int(VehicleList::TonsColumn) << "A,20,0,0"  << "B,20,1,1" << 0;
+    QTest::newRow("no number after numbers")  << int(VehicleList::TonsColumn) << "A,x,0,0"   << "B,95,0,0" << 1;
+    QTest::newRow("names, letter case aside") << int(VehicleList::NameColumn) << "hunter,5,0,0" << "Hunter,9,0,0" << 0;
+    QTest::newRow("names in text order")      << int(VehicleList::NameColumn) << "Alpha,5,0,0"  << "bravo,5,0,0"  << -1;
+    QTest::newRow("type texts")               << int(VehicleList::TypeColumn) << "A,5,3,0"   << "B,5,0,0"  << 1;
+    QTest::newRow("base texts")               << int(VehicleList::BaseColumn) << "A,5,0,1"   << "B,5,0,0"  << -1;
+    // clang-format on
+}
+
+void tst_VehicleDb::linesByColumn() {
+    QFETCH(int, column);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    const auto line = [](const QString& fields) {
+        const QStringList f = fields.split(QLatin1Char(','));
+        return VehicleList::line(f.at(0), f.at(1), f.at(2), f.at(3));
+    };
+    QCOMPARE(VehicleList::compareByColumn(column, line(a), line(b)), order);
+    QCOMPARE(VehicleList::compareByColumn(column, line(b), line(a)), -order);
+    // Each column shows its part of the line without the blanks that fill it.
+    const QString hover = VehicleList::line(QStringLiteral(" Long Tom"), QStringLiteral("100"),
+                                            QStringLiteral("2"), QStringLiteral("1"));
+    QCOMPARE(VehicleList::columnText(hover, VehicleList::NameColumn), QStringLiteral(" Long Tom"));
+    QCOMPARE(VehicleList::columnText(hover, VehicleList::TonsColumn), QStringLiteral("100"));
+    QCOMPARE(VehicleList::columnText(hover, VehicleList::TypeColumn), QStringLiteral("Hover"));
+    QCOMPARE(VehicleList::columnText(hover, VehicleList::BaseColumn), QStringLiteral("Clan"));
+    QVERIFY(VehicleList::nameContains(hover, QStringLiteral("g t")));
+    QVERIFY(VehicleList::nameContains(hover, QStringLiteral("LONG")));
+    QVERIFY(!VehicleList::nameContains(hover, QStringLiteral("Hover")));
+    QVERIFY(VehicleList::nameContains(hover, QString()));
 }
 
 // A save into a large database would otherwise read every row again: a change of one row moves

@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +83,8 @@ private Q_SLOTS:
     void openLastHoldsFromItsOk();
     void openingAnOpenDesignBringsItsWindowToFront();
     void enterAtDeleteKeepsTheDesign();
+    void selectionWindowSortsFiltersAndFinds();
+    void deleteKeyAsksAndDeletesInPlace();
 
 private:
     void restart() {
@@ -196,8 +198,8 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
                                      QStringLiteral("0"))});
     frmOpen window(list);
     QCOMPARE(window.windowTitle(), QStringLiteral("Select Vehicle"));
-    auto* box = window.findChild<QListView*>(QStringLiteral("LBoxVhls"));
-    QVERIFY(box->font().fixedPitch() || QFontInfo(box->font()).fixedPitch());
+    auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
+    QVERIFY(box);
 
     whenShown(QStringLiteral("frmOpen"), [box](QWidget* shown) {
         gui::grab(shown, QStringLiteral("frmOpen"));
@@ -231,7 +233,7 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
          VehicleList::line(longName, QStringLiteral("80"), QStringLiteral("0"), QStringLiteral("0"))},
         {QStringLiteral("Hunter"), QStringLiteral("Scout"), longName});
     frmOpen window(list);
-    auto* box = window.findChild<QListView*>(QStringLiteral("LBoxVhls"));
+    auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
     auto* ok = window.findChild<QPushButton*>(QStringLiteral("PButOK"));
     QVERIFY(box && ok);
     const auto click = [box](int row, Qt::KeyboardModifiers keys = {}) {
@@ -269,7 +271,7 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
     QCOMPARE(window.chooseSeveral(), QStringList());
     QVERIFY(list.chosenRows().isEmpty());
 
-    // Open and Delete afterwards: one line, no OK, the old caption; Enter still cancels.
+    // Open and Delete afterwards: one line, no OK, the old caption; Enter takes the current line.
     qsizetype selected = 0;
     whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         caption = shown->windowTitle();
@@ -277,9 +279,9 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
         click(0);
         click(2, Qt::ControlModifier);
         selected = box->selectionModel()->selectedRows().size();
-        QTest::keyClick(shown, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return);
     });
-    QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(window.zChoose(), list.lines().at(2));
     QCOMPARE(caption, QStringLiteral("Select Vehicle"));
     QVERIFY(!okShown);
     QCOMPARE(selected, qsizetype(1));
@@ -412,7 +414,7 @@ void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         if (modal->objectName() == QLatin1String("frmOpen")) {
-            auto* box = modal->findChild<QListView*>(QStringLiteral("LBoxVhls"));
+            auto* box = modal->findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
             const QPoint at = box->visualRect(box->model()->index(0, 0)).center();
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
@@ -439,6 +441,165 @@ void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
     QCOMPARE(asked, QStringLiteral("Delete?"));
     QCOMPARE(m_app->vehicles().list().count(), 1);
     QVERIFY(m_app->vehicles().list().lines().first().startsWith(QStringLiteral("Keeper ")));
+}
+
+// The vehicle list under its column headers: a click on Tonnage sorts by the number, the filter
+// box narrows to the names that hold its text, typing finds a name, Enter takes the line the user
+// sees and Delete hands it to the deletion; the list itself keeps its order.
+void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
+    const auto line = [](const char* name, const char* tons, const char* type, const char* base) {
+        return VehicleList::line(QLatin1String(name), QLatin1String(tons), QLatin1String(type),
+                                 QLatin1String(base));
+    };
+    VehicleList list;
+    list.setLines({line("Hunter", "50", "1", "1"), line("Scout", "5", "3", "0"),
+                   line("Striker", "20", "0", "0"), line("Long Tom", "100", "2", "0")});
+    const QStringList order = list.lines();
+    frmOpen window(list);
+    QStringList deleted;
+    window.setDeleteLine([&deleted](const QString& chosen) { deleted.append(chosen); });
+    auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("TxtFilter"));
+    QVERIFY(box && filter);
+    const auto column = [box](int c) {
+        QStringList texts;
+        for (int r = 0; r < box->model()->rowCount(); ++r)
+            texts.append(box->model()->index(r, c).data().toString());
+        return texts;
+    };
+    const auto clickHeader = [box](int c) {
+        QHeaderView* header = box->header();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+    };
+    QStringList captions;
+    for (int c = 0; c < box->model()->columnCount(); ++c)
+        captions.append(box->model()->headerData(c, Qt::Horizontal).toString());
+    QCOMPARE(captions, (QStringList{"Name", "Tonnage", "Type", "Tech Base"}));
+    QCOMPARE(column(0), (QStringList{"Hunter", "Scout", "Striker", "Long Tom"}));
+    QCOMPARE(column(2), (QStringList{"Wheeled", "VTOL", "Tracked", "Hover"}));
+    QCOMPARE(column(3), (QStringList{"Clan", "IS", "IS", "IS"}));
+
+    // Tonnage sorts by the number, the second click the other way; Enter takes the top line.
+    QStringList ascending, descending;
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        clickHeader(VehicleList::TonsColumn);
+        ascending = column(VehicleList::TonsColumn);
+        clickHeader(VehicleList::TonsColumn);
+        descending = column(VehicleList::TonsColumn);
+        gui::grab(shown, QStringLiteral("frmOpen-sorted"));
+        box->setFocus();
+        box->setCurrentIndex(box->model()->index(0, 0));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(window.zChoose(), order.at(3));
+    QCOMPARE(ascending, (QStringList{"5", "20", "50", "100"}));
+    QCOMPARE(descending, (QStringList{"100", "50", "20", "5"}));
+    QCOMPARE(list.chosenRow(), 3);
+    QCOMPARE(list.lines(), order);
+
+    // Typing in the list finds the name that starts so, whichever column was clicked last.
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+        const QModelIndex tons = box->model()->index(0, VehicleList::TonsColumn);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(tons).center());
+        QTest::keyClicks(box, QStringLiteral("str"));
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    QCOMPARE(window.zChoose(), order.at(2));
+
+    // The filter takes names that hold the text in any letter case; Enter in the box takes the
+    // first of them; Escape empties a box with text and only then closes the window.
+    int shownWhileFiltered = 0;
+    bool openAfterEscape = false;
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        filter->setFocus();
+        QTest::keyClicks(filter, QStringLiteral("O"));
+        QCOMPARE(column(0), (QStringList{"Long Tom", "Scout"}));
+        QTest::keyClick(filter, Qt::Key_Escape);
+        openAfterEscape = shown->isVisible() && filter->text().isEmpty();
+        QTest::keyClicks(filter, QStringLiteral("UN"));
+        shownWhileFiltered = box->model()->rowCount();
+        gui::grab(shown, QStringLiteral("frmOpen-filtered"));
+        QTest::keyClick(filter, Qt::Key_Return);
+    });
+    QCOMPARE(window.zChoose(), order.at(0));
+    QVERIFY(openAfterEscape);
+    QCOMPARE(shownWhileFiltered, 1);
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+        filter->clear();
+        QTest::keyClick(filter, Qt::Key_Escape);
+    });
+    QCOMPARE(window.zChoose(), QString());
+
+    // Delete hands the current line to the deletion and leaves the window open; choosing several
+    // for an export deletes nothing.
+    bool openAfterDelete = false;
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+        clickHeader(VehicleList::TonsColumn); // back to the list's own order
+        QCOMPARE(column(0), (QStringList{"Hunter", "Scout", "Striker", "Long Tom"}));
+        box->setFocus();
+        box->setCurrentIndex(box->model()->index(1, 0));
+        QTest::keyClick(box, Qt::Key_Delete);
+        openAfterDelete = shown->isVisible();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(window.zChoose(), QString());
+    QVERIFY(openAfterDelete);
+    QCOMPARE(deleted, QStringList{order.at(1)});
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+        box->setCurrentIndex(box->model()->index(0, 0));
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(window.chooseSeveral(), QStringList());
+    QCOMPARE(deleted.size(), 1);
+}
+
+// Delete in the selection window asks the question of Delete Vehicle and deletes the design
+// while the window stays open, its list one line shorter.
+void tst_VehicleDbWindows::deleteKeyAsksAndDeletesInPlace() {
+    for (const char* name : {"Alpha", "Bravo"}) {
+        click("tButNewVhl");
+        frmVHL* w = gui::designWindows().last();
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QLatin1String(name));
+        w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
+        QVERIFY(w->sheet().wSaved());
+    }
+    QCOMPARE(m_app->vehicles().list().count(), 2);
+    m_ui->messages.clear();
+
+    // The real window; the questions go to the script.
+    QtUserInterface real(m_app->vehicles());
+    frmOpen& window = real.selectionWindow();
+    auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
+    int linesLeft = -1;
+    m_ui->answer(MsgAnswer::No);
+    m_ui->answer(MsgAnswer::Yes);
+    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+        const QModelIndexList bravo =
+            box->model()->match(box->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Bravo"));
+        box->setFocus();
+        box->setCurrentIndex(bravo.first());
+        QTest::keyClick(box, Qt::Key_Delete); // No: kept
+        QTest::keyClick(box, Qt::Key_Delete); // Yes
+        linesLeft = box->model()->rowCount();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Delete?"));
+    QCOMPARE(m_ui->messages.at(1).text,
+             QStringLiteral("Are you sure you want to delete the 5 ton IS vehicle named Bravo?"));
+    QCOMPARE(m_ui->messages.at(1).buttons, MsgButtons::YesNoDefaultNo);
+    QCOMPARE(linesLeft, 1);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
+    QVERIFY(m_app->vehicles().list().lines().first().startsWith(QStringLiteral("Alpha ")));
+    // The file agrees: a list read afresh holds Alpha alone.
+    m_app->vehicles().zRefreshOpenDialog(true);
+    QCOMPARE(m_app->vehicles().list().count(), 1);
+    for (frmVHL* w : gui::designWindows())
+        w->sheet().setWSaved(true);
 }
 
 QTEST_MAIN(tst_VehicleDbWindows)

@@ -5,6 +5,7 @@
 #include "platform/Program.h"
 #include "platform/ui/LoadedWindows.h"
 #include "vehicledb/ui/frmOpen.h"
+#include "vehicledb/VehicleDb.h"
 #include "vehicledb/VehicleList.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,10 @@ protected:
 } // namespace
 
 QtUserInterface::QtUserInterface(VehicleList& vehicles) : m_vehicles(vehicles) {}
+
+QtUserInterface::QtUserInterface(VehicleDb& vehicles) : m_vehicles(vehicles.list()) {
+    m_deleteVehicle = [&vehicles](const QString& line) { vehicles.zDeleteLine(line); };
+}
 
 QtUserInterface::~QtUserInterface() {
     delete m_loc.data();
@@ -194,6 +199,7 @@ QString QtUserInterface::askAmount(const QString& caption, const QString& descri
 frmOpen& QtUserInterface::selectionWindow() {
     if (!m_open) {
         m_open = new frmOpen(m_vehicles);
+        m_open->setDeleteLine(m_deleteVehicle);
         LoadedWindows::add(m_open);
     }
     return *m_open;

@@ -4,11 +4,14 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 class frmAmmo;
 class frmLoc;
 class frmOpen;
+class VehicleDb;
 class VehicleList;
 
 // The user interface made of real windows: message boxes, Qt's own file dialog, the shared
@@ -17,6 +20,9 @@ class QtUserInterface final : public UserInterface {
 public:
     // The vehicle list window shows vehicles.
     explicit QtUserInterface(VehicleList& vehicles);
+    // Over the open vehicle database: its list, and its deletion behind the selection window's
+    // Delete key.
+    explicit QtUserInterface(VehicleDb& vehicles);
     ~QtUserInterface() override;
 
     // The label that shows the status line (the main window's DiagInfo).
@@ -48,5 +54,7 @@ private:
     QPointer<frmLoc> m_loc;
     QPointer<frmAmmo> m_ammo;
     QPointer<frmOpen> m_open;
+    // What the selection window's Delete key does with its current line; nothing without it.
+    std::function<void(const QString&)> m_deleteVehicle;
     VehicleList& m_vehicles;
 };
