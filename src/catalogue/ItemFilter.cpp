@@ -1,6 +1,10 @@
 #include "catalogue/ItemFilter.h"
 
 bool ItemFilter::accepts(const ListRow& row) const {
+    return accepts(row, folded(row.name()), folded(text));
+}
+
+bool ItemFilter::accepts(const ListRow& row, QStringView foldedName, QStringView foldedText) const {
     if (kind) {
         const std::optional<ItemKind> rowKind = row.kind();
         if (!rowKind) return false;
@@ -10,7 +14,11 @@ bool ItemFilter::accepts(const ListRow& row) const {
             *kind == ItemKind::Ammo ? (*rowKind == ItemKind::Ammo || usesAmmo(*rowKind)) : *rowKind == *kind;
         if (!wanted) return false;
     }
-    return text.isEmpty() || row.name().contains(text, Qt::CaseInsensitive);
+    return foldedText.isEmpty() || foldedName.contains(foldedText);
+}
+
+bool ItemFilter::narrows(const ItemFilter& wider) const {
+    return (!wider.kind || wider.kind == kind) && folded(text).contains(folded(wider.text));
 }
 
 QList<std::optional<ItemKind>> ItemFilter::kindChoices() {

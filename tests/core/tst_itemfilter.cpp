@@ -13,6 +13,8 @@ class tst_ItemFilter : public QObject {
 private Q_SLOTS:
     void rowsLetThrough_data();
     void rowsLetThrough();
+    void narrowerFilters_data();
+    void narrowerFilters();
     void kindChoicesInTheirOrder();
 };
 
@@ -54,6 +56,48 @@ void tst_ItemFilter::rowsLetThrough() {
     const ItemFilter filter{text, kind};
     QCOMPARE(filter.accepts(row), accepted);
     QCOMPARE(filter.isEmpty(), text.isEmpty() && !kind);
+}
+
+// A long list asks a narrower filter only about the rows the wider one let through: it must never
+// call a filter narrower that takes a row the wider one left out.
+void tst_ItemFilter::narrowerFilters_data() {
+    QTest::addColumn<QString>("widerText");
+    QTest::addColumn<std::optional<ItemKind>>("widerKind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<ItemKind>>("kind");
+    QTest::addColumn<bool>("narrower");
+    const std::optional<ItemKind> every;
+    const std::optional<ItemKind> energy(ItemKind::Energy);
+    // clang-format off
+    QTest::newRow("a letter more")          << "las" << every  << "lase" << every  << true;
+    QTest::newRow("a letter before")        << "as"  << every  << "las"  << every  << true;
+    QTest::newRow("other letter case")      << "LAS" << every  << "lase" << every  << true;
+    QTest::newRow("a letter less")          << "las" << every  << "la"   << every  << false;
+    QTest::newRow("another text")           << "las" << every  << "lrm"  << every  << false;
+    QTest::newRow("a kind chosen")          << "las" << every  << "las"  << energy << true;
+    QTest::newRow("every kind again")       << "las" << energy << "las"  << every  << false;
+    QTest::newRow("another kind")           << ""    << energy << ""     << std::optional(ItemKind::Missile) << false;
+    QTest::newRow("from nothing")           << ""    << every  << "x"    << every  << true;
+    // clang-format on
+}
+
+void tst_ItemFilter::narrowerFilters() {
+    QFETCH(QString, widerText);
+    QFETCH(std::optional<ItemKind>, widerKind);
+    QFETCH(QString, text);
+    QFETCH(std::optional<ItemKind>, kind);
+    QFETCH(bool, narrower);
+    const ItemFilter wider{widerText, widerKind};
+    const ItemFilter filter{text, kind};
+    QCOMPARE(filter.narrows(wider), narrower);
+    if (!narrower) return;
+    for (const auto& [name, type] :
+         {std::pair("Large Laser", "Energy"), std::pair("Laser Sight", "Equipment"),
+          std::pair("LRM 5", "Missile"), std::pair("Plasma", "Energy")}) {
+        ListRow row(QString::fromLatin1(name));
+        row.setSub(AvailCol::Type, QLatin1String(type));
+        QVERIFY2(!filter.accepts(row) || wider.accepts(row), name);
+    }
 }
 
 void tst_ItemFilter::kindChoicesInTheirOrder() {
