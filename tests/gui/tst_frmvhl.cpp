@@ -1348,7 +1348,8 @@ void tst_frmVHL::filterFindsItemsAndAddsTheRowShown() {
     w->sheet().setWSaved(true);
 }
 
-// A chosen row that the filter hides is chosen no more: Add takes nothing the user cannot see.
+// A chosen row that the filter hides is chosen no more, also when an undo chooses it again: Add
+// takes nothing the user cannot see.
 void tst_frmVHL::filterHidesTheChosenRowFromAdd() {
     frmVHL* w = newVehicle();
     auto* avail = child<QTreeView>(w, "lvAvail");
@@ -1361,12 +1362,24 @@ void tst_frmVHL::filterHidesTheChosenRowFromAdd() {
     QCOMPARE(rows(avail), 1);
     QCOMPARE(shownRow(avail), 0);
     QCOMPARE(w->sheet().lvAvail().at(w->sheet().lvAvailIndex()).name(), QStringLiteral("Medium Laser"));
+    m_ui->chooseLocation(QStringLiteral("Front Side"));
+    child<QPushButton>(w, "PButAdd")->click();
+    auto* selected = child<QTreeView>(w, "lvSelected");
+    QCOMPARE(rows(selected), 1);
+
     QTest::keyClicks(filter, QStringLiteral("x"));
     QCOMPARE(rows(avail), 0);
     QCOMPARE(w->sheet().lvAvailIndex(), -1);
     child<QPushButton>(w, "PButAdd")->click();
-    QCOMPARE(rows(child<QTreeView>(w, "lvSelected")), 0);
-    QVERIFY(m_ui->locationRequests.isEmpty());
+    QCOMPARE(rows(selected), 1);
+    // The step taken back chose Medium Laser before it was added; the filter still hides it.
+    QVERIFY(w->undo());
+    QCOMPARE(rows(selected), 0);
+    QCOMPARE(w->sheet().lvAvailIndex(), -1);
+    child<QPushButton>(w, "PButAdd")->click();
+    QCOMPARE(rows(selected), 0);
+    QCOMPARE(m_ui->locationRequests.size(), 1);
+    w->sheet().setWSaved(true);
 }
 
 // At the window's first size both lists show every column whole, the carried list ten rows,

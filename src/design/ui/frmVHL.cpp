@@ -585,12 +585,17 @@ QWidget* frmVHL::buildAvailableCaption(QWidget* tab) {
 void frmVHL::filterAvailable(const ItemFilter& filter) {
     guarded(QStringLiteral("TxtFilter"), [this, &filter] {
         m_availShown->setFilter(filter);
-        // A row the filter hides is no longer the chosen one: Add must never take a row the user
-        // cannot see. A chosen row still shown stays chosen.
-        if (m_availShown->viewRow(m_sheet.lvAvailIndex()) < 0) m_sheet.setLvAvailIndex(-1);
+        forgetHiddenChoice();
         const QScopedValueRollback<bool> refreshing(m_refreshing, true);
         showRows(lvAvail, m_availModel, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
     });
+}
+
+void frmVHL::forgetHiddenChoice() {
+    // Add must never take a row the user cannot see: a chosen row the filter hides, since the
+    // filter changed or an undo chose it again, is chosen no more. A chosen row shown stays.
+    const int chosen = m_sheet.lvAvailIndex();
+    if (chosen >= 0 && m_availShown->viewRow(chosen) < 0) m_sheet.setLvAvailIndex(-1);
 }
 
 void frmVHL::findItem() {
@@ -894,6 +899,7 @@ void frmVHL::zRefresh() {
 
     showRows(lvSelected, m_selectedModel, m_sheet.lvSelected(), m_sheet.lvSelectedIndex());
     showRows(lvAvail, m_availModel, m_sheet.lvAvail(), m_sheet.lvAvailIndex());
+    forgetHiddenChoice();
     showSort(lvSelected, m_sheet.lvSelectedSortColumn(), m_sheet.lvSelectedSortDirection());
     showSort(lvAvail, m_sheet.lvAvailSortColumn(), m_sheet.lvAvailSortDirection());
     showFreeTons();

@@ -127,6 +127,7 @@ private:
     QWidget* buildAvailableCaption(QWidget* tab);
     // Shows the available list through the filter.
     void filterAvailable(const ItemFilter& filter);
+    void forgetHiddenChoice();
     // Ctrl+F: to the filter of the available list.
     void findItem();
 
