@@ -3,8 +3,8 @@
 #include "design/DesignSheet.h"
 #include "platform/Log.h"
 #include "reports/ui/RecordSheetPreview.h"
-#include "shell/ui/CompareDesigns.h"
 #include "shell/DesignFile.h"
+#include "shell/ui/CompareDesigns.h"
 #include "vehicledb/StoredDesignCodec.h"
 
 bool Application::saveDesign(DesignSheet& sheet) {

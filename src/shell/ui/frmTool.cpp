@@ -15,7 +15,6 @@
 #include "shell/ui/frmSett.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include <memory>
 
