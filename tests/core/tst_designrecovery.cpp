@@ -57,13 +57,7 @@ class tst_DesignRecovery : public QObject {
         } else {
             s.scrlVTOLRotor(DesignSheet::Spin::Up);
         }
-        m_ui->chooseLocation(turret ? QStringLiteral("Turret") : QStringLiteral("Front Side"));
-        [&] { QVERIFY(vdb::add(s, QStringLiteral("Medium Laser"))); }();
-        m_ui->chooseLocation(QStringLiteral("Rear Side"));
-        m_ui->typeAmount(QStringLiteral("1"));
-        [&] { QVERIFY(vdb::add(s, QStringLiteral("SRM 2"))); }();
-        m_ui->typeAmount(QStringLiteral("2"));
-        [&] { QVERIFY(vdb::add(s, QStringLiteral("Cargo Space"))); }();
+        [&] { QVERIFY(vdb::addLoad(s, *m_ui, turret)); }();
         return StoredDesignCodec::fromSheet(s);
     }
 

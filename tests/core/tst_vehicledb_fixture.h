@@ -157,4 +157,17 @@ inline bool add(DesignSheet& s, const QString& name) {
     return true;
 }
 
+// The load of a design that carries every kind of row: a Medium Laser in the turret (at the
+// front without one), one ton of SRM 2 ammunition at the rear and two tons of cargo, the
+// questions answered through ui. False when the list lacks one of them.
+inline bool addLoad(DesignSheet& s, ScriptedUi& ui, bool turret) {
+    ui.chooseLocation(turret ? QStringLiteral("Turret") : QStringLiteral("Front Side"));
+    if (!add(s, QStringLiteral("Medium Laser"))) return false;
+    ui.chooseLocation(QStringLiteral("Rear Side"));
+    ui.typeAmount(QStringLiteral("1"));
+    if (!add(s, QStringLiteral("SRM 2"))) return false;
+    ui.typeAmount(QStringLiteral("2"));
+    return add(s, QStringLiteral("Cargo Space"));
+}
+
 } // namespace vdb

@@ -12,6 +12,8 @@
 #include "platform/ui/LoadedWindows.h"
 #include "vehicledb/VehicleDb.h"
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -39,6 +42,24 @@ inline bool useProgramFolder(const QString& folder) {
 inline void useDefaultVehicleDatabase() {
     ScriptedUi quiet;
     makeVehicleFile(VehicleDb::defaultPath());
+}
+
+// Runs action on the visible top-level window of that object name once it shows: a modal
+// window is answered from the event loop it runs.
+inline void whenShown(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(w);
+                return;
+            }
+        }
+    });
+    timer->start();
 }
 
 inline QString text(QWidget* window, const char* label) {

@@ -42,26 +42,9 @@ private:
     QtUserInterface m_real;
 };
 
-// Runs action on the visible top-level window of that object name once it shows.
-void whenShown(const QString& name, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name && w->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                action(w);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
-
 // In the selection window: a click on the first row, Ctrl and a click on each further one, OK.
 void chooseRows(const QList<int>& rows) {
-    whenShown(QStringLiteral("frmOpen"), [rows](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [rows](QWidget* shown) {
         auto* list = shown->findChild<QAbstractItemView*>(QStringLiteral("LBoxVhls"));
         QVERIFY(list);
         for (qsizetype i = 0; i < rows.size(); ++i)

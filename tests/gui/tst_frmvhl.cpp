@@ -1643,10 +1643,11 @@ void tst_frmVHL::smallWindowKeepsEveryControlReachable() {
         QVERIFY(controls.size() >= 5);
         for (QWidget* c : controls) {
             // The whole control, not only a text box's cursor, which is all ensureWidgetVisible
-            // brings into view for one.
+            // brings into view for one. The point and margins reach exactly both edges (QRect's
+            // centre rounds down, a pixel short of the right edge for an even width).
             const QRect inContent(c->mapTo(area->widget(), QPoint(0, 0)), c->size());
-            area->ensureVisible(inContent.center().x(), inContent.center().y(), (inContent.width() + 1) / 2,
-                                (inContent.height() + 1) / 2);
+            area->ensureVisible(inContent.x() + inContent.width() / 2, inContent.y() + inContent.height() / 2,
+                                (inContent.width() + 1) / 2, (inContent.height() + 1) / 2);
             QCoreApplication::processEvents();
             const QRect shown(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
             QVERIFY2(area->viewport()->rect().contains(shown),

@@ -37,23 +37,6 @@
 
 namespace {
 
-// Runs action on the modal window of that object name once it shows.
-void whenShown(const QString& name, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name && w->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                action(w);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
-
 QStringList labelTexts(frmVHL* w) {
     QStringList out;
     for (QLabel* l : w->valueLabels())
@@ -95,7 +78,7 @@ private:
         QVERIFY(m_tool->zStartUp());
     }
     void setOpenLast(bool ticked) {
-        whenShown(QStringLiteral("frmSett"), [ticked](QWidget* w) {
+        gui::whenShown(QStringLiteral("frmSett"), [ticked](QWidget* w) {
             w->findChild<QCheckBox*>(QStringLiteral("CBoxOpenLast"))->setChecked(ticked);
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
         });
@@ -205,7 +188,7 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
     auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
     QVERIFY(box);
 
-    whenShown(QStringLiteral("frmOpen"), [box](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [box](QWidget* shown) {
         gui::grab(shown, QStringLiteral("frmOpen"));
         const QModelIndex second = box->model()->index(1, 0);
         // A real double-click: a click, then the second press that the system reports as double.
@@ -217,12 +200,12 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
     QCOMPARE(list.chosenRow(), 1);
     QVERIFY(window.isHidden());
 
-    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) {
         QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
     QCOMPARE(window.zChoose(), QString());
     QCOMPARE(list.chosenRow(), -1);
-    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    gui::whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(window.zChoose(), QString());
 }
 
@@ -248,7 +231,7 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
     bool okShown = false;
 
     // Mouse: a click, then Ctrl and a click further down; OK takes both, in the list's order.
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         caption = shown->windowTitle();
         okShown = ok->isVisible();
         click(2);
@@ -264,20 +247,20 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
     QCOMPARE(list.chosenName(list.lines().at(2), 1), std::optional<QString>(longName));
 
     // Keyboard: Shift and the arrow widen the selection, Enter takes it.
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         click(0);
         QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(shown, Qt::Key_Return);
     });
     QCOMPARE(window.chooseSeveral(), QStringList({list.lines().at(0), list.lines().at(1)}));
 
-    whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    gui::whenShown(QStringLiteral("frmOpen"), [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(window.chooseSeveral(), QStringList());
     QVERIFY(list.chosenRows().isEmpty());
 
     // Open and Delete afterwards: one line, no OK, the old caption; Enter takes the current line.
     qsizetype selected = 0;
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         caption = shown->windowTitle();
         okShown = ok->isVisible();
         click(0);
@@ -299,7 +282,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QLatin1String(name));
         w->sheet().zDoSave();
     }
-    whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
+    gui::whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
         gui::grab(w, QStringLiteral("frmSett"));
         // It opens 100 twips right of and below the main window the first time.
         w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->setCurrentIndex(0);
@@ -321,7 +304,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
     QCOMPARE(order, QStringList({"C", "B", "A"}));
 
     // Cancel writes nothing, but the window keeps what was changed for its next showing.
-    whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
+    gui::whenShown(QStringLiteral("frmSett"), [](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->setCurrentIndex(2);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
@@ -329,7 +312,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
     QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")),
              QStringLiteral("0,1,False,True"));
     int shownKey = -1;
-    whenShown(QStringLiteral("frmSett"), [&shownKey](QWidget* w) {
+    gui::whenShown(QStringLiteral("frmSett"), [&shownKey](QWidget* w) {
         shownKey = w->findChild<QComboBox*>(QStringLiteral("ComboSortV0"))->currentIndex();
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
@@ -487,7 +470,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
 
     // Tonnage sorts by the number, the second click the other way; Enter takes the top line.
     QStringList ascending, descending;
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         clickHeader(VehicleList::TonsColumn);
         ascending = column(VehicleList::TonsColumn);
         clickHeader(VehicleList::TonsColumn);
@@ -504,7 +487,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     QCOMPARE(list.lines(), order);
 
     // Typing in the list finds the name that starts so, whichever column was clicked last.
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
         const QModelIndex tons = box->model()->index(0, VehicleList::TonsColumn);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(tons).center());
         QTest::keyClicks(box, QStringLiteral("str"));
@@ -516,7 +499,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     // first of them; Escape empties a box with text and only then closes the window.
     int shownWhileFiltered = 0;
     bool openAfterEscape = false;
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         filter->setFocus();
         QTest::keyClicks(filter, QStringLiteral("O"));
         QCOMPARE(column(0), (QStringList{"Long Tom", "Scout"}));
@@ -530,7 +513,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     QCOMPARE(window.zChoose(), order.at(0));
     QVERIFY(openAfterEscape);
     QCOMPARE(shownWhileFiltered, 1);
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
         filter->clear();
         QTest::keyClick(filter, Qt::Key_Escape);
     });
@@ -539,7 +522,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     // Delete hands the current line to the deletion and leaves the window open; choosing several
     // for an export deletes nothing.
     bool openAfterDelete = false;
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget* shown) {
         clickHeader(VehicleList::TonsColumn); // back to the list's own order
         QCOMPARE(column(0), (QStringList{"Hunter", "Scout", "Striker", "Long Tom"}));
         box->setFocus();
@@ -551,7 +534,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     QCOMPARE(window.zChoose(), QString());
     QVERIFY(openAfterDelete);
     QCOMPARE(deleted, QStringList{order.at(1)});
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
         box->setCurrentIndex(box->model()->index(0, 0));
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClick(box, Qt::Key_Escape);
@@ -580,7 +563,7 @@ void tst_VehicleDbWindows::deleteKeyAsksAndDeletesInPlace() {
     int linesLeft = -1;
     m_ui->answer(MsgAnswer::No);
     m_ui->answer(MsgAnswer::Yes);
-    whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+    gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
         const QModelIndexList bravo =
             box->model()->match(box->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Bravo"));
         box->setFocus();

@@ -16,7 +16,6 @@ QLabel* entryLabel(const char* name, const QString& widest, QWidget* parent) {
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
-    label->setAttribute(Qt::WA_OpaquePaintEvent);
     const QFont normal = label->font();
     QFont bold = normal;
     bold.setBold(true);

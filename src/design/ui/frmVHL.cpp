@@ -378,6 +378,19 @@ QWidget* frmVHL::buildTonnagePanel() {
 namespace {
 
 // One location of an armour diagram: its name, the armour read-out with its arrows, and the
+// An equipment list asks for the width that shows its columns whole, without insisting on it.
+class EquipmentView : public QTreeView {
+public:
+    void setWholeWidth(int width) {
+        m_wholeWidth = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {m_wholeWidth, minimumHeight()}; }
+
+private:
+    int m_wholeWidth = 0;
+};
+
 // internal structure read-out below.
 QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLabel* internal) {
     auto* cell = new QWidget;
@@ -512,7 +525,7 @@ QPushButton* frmVHL::compareButton(QWidget* tab) {
 }
 
 QTreeView* frmVHL::equipmentList(const char* name, QAbstractItemModel* model) {
-    auto* list = new QTreeView;
+    auto* list = new EquipmentView;
     list->setObjectName(QLatin1String(name));
     list->setModel(model);
     list->setRootIsDecorated(false);
@@ -533,9 +546,9 @@ QTreeView* frmVHL::equipmentList(const char* name, QAbstractItemModel* model) {
         sum += widths.at(c);
     }
     // Every column whole at the window's first size, with room for the scroll bar a long list
-    // brings.
+    // brings. A smaller window makes the list narrower and its own scroll bar reaches the rest.
     const int frame = 2 * list->frameWidth();
-    list->setMinimumWidth(
+    list->setWholeWidth(
         qMax(Twips::toPixels(10800), sum + frame + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     list->setMinimumHeight(heightForRows(list, kCarriedRowsShown));
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

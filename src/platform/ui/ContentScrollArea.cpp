@@ -10,10 +10,10 @@ ContentScrollArea::ContentScrollArea(QWidget* content, QWidget* parent) : QScrol
 }
 
 QSize ContentScrollArea::sizeHint() const {
-    // QScrollArea caps its hint at a few dozen lines of text; the content's least size is what
+    // QScrollArea caps its hint at a few dozen lines of text; the content's own hint is what
     // shows it whole.
     const QWidget* content = widget();
     if (!content) return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    return content->minimumSizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+    return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
 }
