@@ -513,11 +513,18 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     QCOMPARE(window.zChoose(), order.at(0));
     QVERIFY(openAfterEscape);
     QCOMPARE(shownWhileFiltered, 1);
+    // Shown again, the window lists every design: the last showing's filter is gone.
+    QString filterShown = QStringLiteral("?");
+    int linesShown = 0;
     gui::whenShown(QStringLiteral("frmOpen"), [&](QWidget*) {
+        filterShown = filter->text();
+        linesShown = box->model()->rowCount();
         filter->clear();
         QTest::keyClick(filter, Qt::Key_Escape);
     });
     QCOMPARE(window.zChoose(), QString());
+    QCOMPARE(filterShown, QString());
+    QCOMPARE(linesShown, 4);
 
     // Delete hands the current line to the deletion and leaves the window open; choosing several
     // for an export deletes nothing.

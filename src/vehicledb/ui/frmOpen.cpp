@@ -119,16 +119,23 @@ frmOpen::frmOpen(VehicleList& list, QWidget* parent)
 
 QString frmOpen::zChoose() {
     m_strVhl.clear();
-    exec();
+    showAnew();
     return m_strVhl;
 }
 
 QStringList frmOpen::chooseSeveral() {
     m_chosen.clear();
     setSeveral(true);
-    exec();
+    showAnew();
     setSeveral(false);
     return m_chosen;
+}
+
+void frmOpen::showAnew() {
+    // Every showing lists every design: a filter left from the last one would hide designs
+    // without a word.
+    TxtFilter->clear();
+    exec();
 }
 
 void frmOpen::setSeveral(bool several) {

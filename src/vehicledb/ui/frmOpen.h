@@ -48,6 +48,7 @@ private:
     void choose();
     void chooseSelected();
     void deleteCurrent();
+    void showAnew();
     void setSeveral(bool several);
     void filterNames(const QString& text);
     // The list's row of the line the window shows as current, -1 for none.
