@@ -894,8 +894,8 @@ void tst_frmVHL::typedValues() {
     w->sheet().setWSaved(true);
 }
 
-// Double-click and F2 open the box with the value selected; Escape and leaving the box keep the
-// value; thirty points typed are thirty points and one step.
+// Double-click and F2 open the box with the value selected; Escape, leaving the box and an arrow
+// keep the value; thirty points typed are thirty points and one step.
 void tst_frmVHL::typedArmourAndEscape() {
     frmVHL* w = newVehicle();
     child<QTabWidget>(w, "tabVhl")->setCurrentIndex(0);
@@ -933,8 +933,17 @@ void tst_frmVHL::typedArmourAndEscape() {
     child<QLineEdit>(w, "TName")->setFocus();
     QVERIFY(!sideBox->isVisible());
     QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("0"));
+    // An arrow clicked while the box is open closes it: the read-out shows the step taken, not
+    // the number left in the box.
+    QTest::keyClicks(sides, QStringLiteral("7"));
+    QVERIFY(sideBox->isVisible());
+    gui::step(w, "scrlLArm", true);
+    QVERIFY(!sideBox->isVisible());
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("1"));
     QVERIFY(m_ui->messages.isEmpty());
 
+    QVERIFY(w->undo());
+    QCOMPARE(gui::text(w, "LLArm"), QStringLiteral("0"));
     QVERIFY(w->undo());
     QCOMPARE(front->text(), QStringLiteral("0"));
     QVERIFY(!w->canUndo());
