@@ -75,6 +75,22 @@ QString overwriteText(const StoredDesign& design) {
            QStringLiteral(" in the database, would you like to overwrite it?");
 }
 
+QString designCount(int count) {
+    return count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count);
+}
+
+// The status line after an import: what came in, what it replaced, what the user kept.
+QString importedText(const DesignFileImport::Counts& counts, const QString& path) {
+    const QString file = QFileInfo(path).fileName();
+    const int imported = counts.added + counts.replaced;
+    QString text = imported == 0 ? QStringLiteral("No design imported from %1").arg(file)
+                                 : QStringLiteral("Imported %1 from %2").arg(designCount(imported), file);
+    if (counts.replaced > 0)
+        text += QStringLiteral(", %1 of them replacing stored ones").arg(counts.replaced);
+    if (counts.kept > 0) text += QStringLiteral("; %1 kept as stored").arg(designCount(counts.kept));
+    return text;
+}
+
 } // namespace
 
 void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openDesign) {
@@ -96,18 +112,23 @@ void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openD
                                  QStringLiteral("Overwrite?"), MsgIcon::Question,
                                  MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
         return;
-    const BusyScope busy(QStringLiteral("Exporting designs..."));
-    QSaveFile file(path);
-    try {
-        if (!file.open(QIODevice::WriteOnly)) throw FileProblem{file.errorString()};
-        DesignFileJson::Writer writer(file);
-        for (const StoredDesign& design : designs)
-            writer.add(design);
-        writer.finish();
-        if (!file.commit()) throw FileProblem{file.errorString()};
-    } catch (const FileProblem& problem) {
-        throw KError(KError::FileAccess, QStringLiteral("%1 cannot be written: %2").arg(path, problem.text));
+    {
+        const BusyScope busy(QStringLiteral("Exporting designs..."));
+        QSaveFile file(path);
+        try {
+            if (!file.open(QIODevice::WriteOnly)) throw FileProblem{file.errorString()};
+            DesignFileJson::Writer writer(file);
+            for (const StoredDesign& design : designs)
+                writer.add(design);
+            writer.finish();
+            if (!file.commit()) throw FileProblem{file.errorString()};
+        } catch (const FileProblem& problem) {
+            throw KError(KError::FileAccess,
+                         QStringLiteral("%1 cannot be written: %2").arg(path, problem.text));
+        }
     }
+    zSetStatus(QStringLiteral("Exported %1 into %2")
+                   .arg(designCount(static_cast<int>(designs.size())), QFileInfo(path).fileName()));
 }
 
 void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
@@ -137,11 +158,12 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
     QHash<const StoredDesign*, DesignFileImport::Clash> decided;
     for (auto it = answers.cbegin(); it != answers.cend(); ++it)
         decided.insert(&designs.at(it.key()), it.value());
+    DesignFileImport::Counts counts;
     {
         BusyScope busy(QStringLiteral("Importing designs..."));
         try {
             // A clash that appeared since the questions were asked was not the user's to decide.
-            DesignFileImport::store(db, designs, [&decided](const StoredDesign& d) {
+            counts = DesignFileImport::store(db, designs, [&decided](const StoredDesign& d) {
                 return decided.value(&d, DesignFileImport::Clash::Refuse);
             });
         } catch (const FileProblem& problem) {
@@ -151,6 +173,7 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
         }
     }
     vehicles.zRefreshOpenDialog(true);
+    zSetStatus(importedText(counts, path));
 }
 
 } // namespace DesignFileCommands

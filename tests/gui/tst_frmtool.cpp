@@ -835,6 +835,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
     QCOMPARE(m_ui->fileDialogKinds.last(), FileDialogKind::Save);
     QCOMPARE(m_ui->messages.size(), 0);
+    QCOMPARE(m_ui->statusTexts.last(), QStringLiteral("Exported 1 design into hunter.json"));
     const QList<StoredDesign> written =
         DesignFileJson::read(file + QStringLiteral(".json"), m_app->catalogue());
     QCOMPARE(written.size(), 1);
@@ -847,6 +848,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     import(file + QStringLiteral(".json"));
     QCOMPARE(m_ui->messages.size(), 0);
     QCOMPARE(m_app->vehicles().list().count(), 1);
+    QCOMPARE(m_ui->statusTexts.last(), QStringLiteral("Imported 1 design from hunter.json"));
 
     // Again: the stored Hunter is asked about, and No keeps it.
     m_ui->answer(MsgAnswer::No);
@@ -858,6 +860,14 @@ void tst_frmTool::designFilesFromTheFileMenu() {
                             "the database, would you like to overwrite it?"));
     QCOMPARE(m_ui->messages.last().buttons, MsgButtons::YesNoDefaultNo);
     QCOMPARE(m_app->vehicles().list().count(), 1);
+    QCOMPARE(m_ui->statusTexts.last(),
+             QStringLiteral("No design imported from hunter.json; 1 design kept as stored"));
+    // Yes replaces it, and the status line says so.
+    m_ui->answer(MsgAnswer::Yes);
+    import(file + QStringLiteral(".json"));
+    QCOMPARE(m_ui->statusTexts.last(),
+             QStringLiteral("Imported 1 design from hunter.json, 1 of them replacing stored ones"));
+    m_ui->messages.removeLast();
 
     QFile hostile(m_dir->filePath(QStringLiteral("hostile.json")));
     QVERIFY(hostile.open(QIODevice::WriteOnly));
@@ -886,6 +896,7 @@ void tst_frmTool::designFilesFromTheFileMenu() {
     m_ui->chooseFile(both);
     m_tool->findChild<QAction*>(QStringLiteral("mnuFileExportDesigns"))->trigger();
     QCOMPARE(m_ui->messages.size(), messagesBefore);
+    QCOMPARE(m_ui->statusTexts.last(), QStringLiteral("Exported 2 designs into both.json"));
     QStringList names;
     for (const StoredDesign& d : DesignFileJson::read(both, m_app->catalogue()))
         names.append(d.name);
