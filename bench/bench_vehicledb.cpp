@@ -132,10 +132,10 @@ int main(int argc, char* argv[]) {
                     ms / floor, bench::frameShare(ms), goal);
     };
     line_("refresh the vehicle list", refresh, "goal <= 2x floor");
-    line_("save a new design", saveNew, "goal < 1 frame");
-    line_("overwrite a design", overwrite, "goal < 1 frame");
+    line_("save a new design", saveNew, "goal < half a frame");
+    line_("overwrite a design", overwrite, "goal < half a frame");
     line_("open a design into a window", open, "goal < 1 frame");
-    line_("delete a design", remove, "goal < 1 frame");
+    line_("delete a design", remove, "goal < half a frame");
     std::printf("  messages shown: %d, unanswered questions: %d, design windows: %d\n",
                 static_cast<int>(ui.messages.size()), ui.unscripted, opened);
     for (int i = 0; i < ui.messages.size() && i < 3; ++i)

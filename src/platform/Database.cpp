@@ -82,6 +82,10 @@ Database Database::create(const QString& path) {
     return Database(std::make_shared<DbConnection>(path, Mode::Create));
 }
 
+void Database::logAheadWhileOpen() {
+    connection().allowLogAhead();
+}
+
 bool Database::isOpen() const {
     return m_conn && m_conn->isOpen();
 }
@@ -154,6 +158,7 @@ RecordSet Database::openRecordSet(const DbQuery& query, RecordSet::Kind kind) co
 
 void Database::transaction(const std::function<void()>& body, TransactionStart start) {
     DbConnection& conn = connection();
+    conn.beginWrites();
     conn.exec(start == TransactionStart::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
                                                    : QStringLiteral("BEGIN"));
     try {

@@ -49,6 +49,14 @@ public:
     // fails with KError::DatabaseExists and is left untouched.
     static Database create(const QString& path);
 
+    // From the next transaction on, commits are kept in a write-ahead log beside the file while
+    // it is open, each as durable as before with a third of the syncs; close() returns the file
+    // to rollback-journal mode, one self-contained file as any other program reads it. Where
+    // the log cannot be kept (a file that cannot be written, a network share, another program
+    // in the middle of a write), the file goes on in rollback-journal mode.
+    // KError::ObjectClosed when not open.
+    void logAheadWhileOpen();
+
     bool isOpen() const;
     QString path() const;
 

@@ -3,8 +3,12 @@
 #include "platform/TextFold.h"
 
 #include <algorithm>
+#include <QFile>
 #include <QUrl>
 #include <sqlite3.h>
+#ifdef Q_OS_LINUX
+#include <sys/vfs.h>
+#endif
 
 namespace {
 
@@ -81,6 +85,34 @@ void containsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     QString hayText, needleText;
     sqlite3_result_int(ctx,
                        TextFold::contains(textArg(argv[0], hayText), textArg(argv[1], needleText)) ? 1 : 0);
+}
+
+// A file whose folder is shared over a network or through a user-space file system: there the
+// memory a write-ahead log shares between programs is not shared between machines.
+bool onSharedFileSystem(const QString& path) {
+#ifdef Q_OS_LINUX
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0) return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x73757245UL: // Coda
+    case 0x5346414FUL: // AFS
+    case 0x01021997UL: // 9P
+    case 0x65735546UL: // FUSE
+    case 0x00C36400UL: // Ceph
+    case 0x01161970UL: // GFS2
+    case 0x7461636FUL: // OCFS2
+        return true;
+    default:
+        return false;
+    }
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 struct Statement {
@@ -166,9 +198,26 @@ DbConnection::~DbConnection() {
 
 void DbConnection::close() {
     if (m_db) {
+        if (m_logAheadAllowed) {
+            // Fails at once, and harms nothing, while another connection has the file open or a
+            // transaction is unfinished; the file is then returned by the last one to close.
+            sqlite3_busy_timeout(m_db, 0);
+            sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        }
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+void DbConnection::beginWrites() {
+    if (!m_logAheadAllowed || m_logAheadTried || !m_db) return;
+    m_logAheadTried = true;
+    if (sqlite3_db_readonly(m_db, "main") != 0 || onSharedFileSystem(m_path)) return;
+    // Set first: a log is written under the connection's own setting from its first commit.
+    if (sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    // Where the mode cannot be changed, the engine answers with the mode kept or fails; either
+    // way the file goes on as it was.
+    sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
 KError DbConnection::engineError() const {

@@ -36,7 +36,20 @@ public:
     DbConnection& operator=(const DbConnection&) = delete;
 
     bool isOpen() const { return m_db != nullptr; }
+    // A connection that keeps a write-ahead log returns the file to rollback-journal mode first,
+    // when no other connection has it open (the last one to close does it otherwise), so that a
+    // file at rest is one file, as every program that reads it expects.
     void close();
+
+    // From the next write transaction on (beginWrites), commits go to a write-ahead log beside
+    // the file: one sync of the log each, where a rollback journal takes three syncs and a file
+    // made and removed, and as durable (synchronous=FULL). The file stays in rollback-journal
+    // mode where the log cannot be kept: a connection that may not write, a file on a network
+    // share (the log's shared memory is not shared there), a folder where no file can be made
+    // beside it, another connection in the middle of a write.
+    void allowLogAhead() { m_logAheadAllowed = true; }
+    // Called before a write transaction begins.
+    void beginWrites();
     const QString& path() const { return m_path; }
 
     // Runs one statement with its values bound in order (null QVariant = NULL, qlonglong an integer, else
@@ -68,4 +81,6 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    bool m_logAheadAllowed = false;
+    bool m_logAheadTried = false;
 };

@@ -23,6 +23,27 @@ template <typename Body> KError failureOf(Body&& body) {
     return KError(-1, QStringLiteral("no failure"));
 }
 
+// The journal mode the file's header records: 1 rollback journal, 2 write-ahead log.
+int headerJournalMode(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray head = f.read(20);
+    return head.size() == 20 && head.at(18) == head.at(19) ? head.at(18) : 0;
+}
+
+bool logBeside(const QString& file) {
+    return QFile::exists(file + QStringLiteral("-wal"));
+}
+
+void addName(Database& db, const QString& name) {
+    db.transaction([&] {
+        RecordSet rs = db.openRecordSet(QStringLiteral("tblT"), RecordSet::Updatable);
+        rs.addNew();
+        rs.setField(QStringLiteral("Name"), name);
+        rs.update();
+    });
+}
+
 QStringList column(RecordSet rs, const QString& field) {
     QStringList out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -63,6 +84,8 @@ private Q_SLOTS:
     void writesThatChangeNoRowFail();
     void schemaMustBeExactlyThePrograms_data();
     void schemaMustBeExactlyThePrograms();
+    void logAheadWhileOpenRestsAsOneFile();
+    void logAheadSharedWithOtherConnections();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -624,6 +647,75 @@ void TestDatabase::schemaMustBeExactlyThePrograms() {
     }
     const KError e = failureOf([&] { db.certifySchema(shape); });
     QCOMPARE(e.number(), number);
+}
+
+// Commits go to a log beside the file only while it is open for writing with the log allowed;
+// closed, it is one file in rollback-journal mode again, every commit in it.
+void TestDatabase::logAheadWhileOpenRestsAsOneFile() {
+    const QString file = path(QStringLiteral("log.db"));
+    QFile::remove(file);
+    Database::create(file).defineTable(QStringLiteral("tblT"), {{QStringLiteral("Name")}});
+
+    {
+        Database plain = Database::open(file);
+        addName(plain, QStringLiteral("Plain"));
+        QVERIFY(!logBeside(file));
+    }
+    {
+        // Read only: nothing to log, and nothing is made beside the file.
+        Database reading = Database::openReadOnly(file);
+        reading.logAheadWhileOpen();
+        reading.transaction([] {});
+        QVERIFY(!logBeside(file));
+        QCOMPARE(headerJournalMode(file), 1);
+    }
+
+    Database db = Database::open(file);
+    db.logAheadWhileOpen();
+    addName(db, QStringLiteral("Logged 1"));
+    addName(db, QStringLiteral("Logged 2"));
+    QVERIFY(logBeside(file));
+    QCOMPARE(headerJournalMode(file), 2);
+    // A reader meanwhile sees the commits that are still in the log only.
+    QCOMPARE(
+        column(Database::openReadOnly(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
+        QStringList({"Plain", "Logged 1", "Logged 2"}));
+    db.close();
+
+    QVERIFY(!logBeside(file));
+    QVERIFY(!QFile::exists(file + QStringLiteral("-shm")));
+    QCOMPARE(headerJournalMode(file), 1);
+    Database::openReadOnly(file).verify(); // the size check of a file at rest holds again
+    QCOMPARE(
+        column(Database::openReadOnly(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
+        QStringList({"Plain", "Logged 1", "Logged 2"}));
+}
+
+// Two running copies of the program on one file: each sees the other's commits, the first to
+// close leaves the log to the other, and the last returns the file to one file.
+void TestDatabase::logAheadSharedWithOtherConnections() {
+    const QString file = path(QStringLiteral("shared.db"));
+    QFile::remove(file);
+    Database::create(file).defineTable(QStringLiteral("tblT"), {{QStringLiteral("Name")}});
+    Database first = Database::open(file);
+    Database second = Database::open(file);
+    first.logAheadWhileOpen();
+    second.logAheadWhileOpen();
+    const qint64 seen = second.dataVersion();
+    addName(first, QStringLiteral("First"));
+    QVERIFY(second.dataVersion() != seen);
+    addName(second, QStringLiteral("Second"));
+    first.close();
+    QVERIFY(logBeside(file));
+    addName(second, QStringLiteral("After"));
+    QCOMPARE(column(second.openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
+             QStringList({"First", "Second", "After"}));
+    second.close();
+    QVERIFY(!logBeside(file));
+    QCOMPARE(headerJournalMode(file), 1);
+    QCOMPARE(
+        column(Database::openReadOnly(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
+        QStringList({"First", "Second", "After"}));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -8,6 +8,7 @@
 #include "vehicledb/VehicleList.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,28 +108,39 @@ void tst_VehicleDbKill::killedWhileSaving() {
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-    Database db = Database::open(VehicleDb::defaultPath());
-    db.verify();
-    RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
-    QVERIFY(rs.recordCount() >= returned);
-    QVERIFY(rs.recordCount() <= kDesigns);
-    int row = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        ++row;
-        // The rows are the saves in order, each with every field of its design.
-        QCOMPARE(rs.text(QStringLiteral("Name")), nameOf(row));
-        QCOMPARE(rs.text(QStringLiteral("Ton")), QString::number(tonsOf(row)));
-        QCOMPARE(rs.text(QStringLiteral("Wpns")), QStringLiteral("Medium Laser;Front Side"));
-        QCOMPARE(rs.text(QStringLiteral("HasTur")), QStringLiteral("0"));
-        QCOMPARE(rs.text(QStringLiteral("Ammo")), QString());
+    // The saves went to the log beside the file, which the kill left there.
+    const QString file = VehicleDb::defaultPath();
+    QVERIFY(QFile::exists(file + QStringLiteral("-wal")));
+    int stored = 0;
+    {
+        Database db = Database::open(file);
+        db.verify();
+        RecordSet rs = db.openRecordSet(QStringLiteral("tblVehicles"));
+        stored = rs.recordCount();
+        QVERIFY(stored >= returned);
+        QVERIFY(stored <= kDesigns);
+        int row = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ++row;
+            // The rows are the saves in order, each with every field of its design.
+            QCOMPARE(rs.text(QStringLiteral("Name")), nameOf(row));
+            QCOMPARE(rs.text(QStringLiteral("Ton")), QString::number(tonsOf(row)));
+            QCOMPARE(rs.text(QStringLiteral("Wpns")), QStringLiteral("Medium Laser;Front Side"));
+            QCOMPARE(rs.text(QStringLiteral("HasTur")), QStringLiteral("0"));
+            QCOMPARE(rs.text(QStringLiteral("Ammo")), QString());
+        }
     }
-    // And the program opens it as it is.
+    // And the program opens it as it is, and leaves it one file again when it has done.
     ScriptedUi ui;
     Program::setFolder(dir.path());
-    PlainVehicleDb plain;
-    plain.db.zOpenDB(QStringLiteral("Default DB"));
-    QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(plain.db.list().count(), rs.recordCount());
+    {
+        PlainVehicleDb plain;
+        plain.db.zOpenDB(QStringLiteral("Default DB"));
+        QVERIFY(ui.messages.isEmpty());
+        QCOMPARE(plain.db.list().count(), stored);
+    }
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+    Database::openReadOnly(file).verify();
 }
 
 int main(int argc, char** argv) {
