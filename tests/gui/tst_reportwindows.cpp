@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "PdfText.h"
 #include "platform/PdfFilePrinter.h"
+#include "reports/ui/DamageGraph.h"
 #include "reports/ui/frmCost.h"
 #include "reports/ui/frmStats.h"
 #include "reports/ui/ReportWindows.h"
@@ -11,22 +12,64 @@
 #include "shell/ui/frmTool.h"
 #include "TestPrinter.h"
 
-#include <QAbstractAxis>
 #include <QApplication>
-#include <QChart>
-#include <QGraphicsScene>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+
+namespace {
+
+// The graph shows every point and nothing else: a bar for each point above 0, in its range
+// step, in its band's colour (as drawn, not only as laid out), as tall as its damage on the
+// damage axis; the range steps numbered from 1, the damage marked in equal whole steps from 0 to
+// the graph's top, both axes named, and every text inside the graph.
+void checkGraphShows(DamageGraph& graph, const QList<CombatStats::Point>& points, int top,
+                     const QStringList& ticks) {
+    QCOMPARE(graph.top(), top);
+    const DamageGraph::Drawing d = graph.drawing();
+    QVERIFY(QRectF(graph.rect()).contains(d.chart));
+    const QImage drawn = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal step = d.plot.width() / static_cast<qreal>(points.size());
+    int bar = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        const CombatStats::Point& p = points.at(i);
+        if (p.damage <= 0) continue;
+        QVERIFY(bar < d.bars.size());
+        const DamageGraph::Bar& b = d.bars.at(bar++);
+        QCOMPARE(b.damage, p.damage);
+        const auto band = std::find_if(CombatStats::bands().cbegin(), CombatStats::bands().cend(),
+                                       [&](const CombatStats::Band& x) { return x.colour == p.colour; });
+        const int colour = band == CombatStats::bands().cend() ? 15 : p.colour;
+        QCOMPARE(b.fill, CombatStats::paletteColour(colour));
+        QCOMPARE(drawn.pixelColor(b.rect.center().toPoint()), b.fill);
+        // Bars stand on whole pixels.
+        QVERIFY(qAbs(b.rect.center().x() - (d.plot.left() + step * (i + 0.5))) <= 1);
+        QVERIFY(qAbs(b.rect.bottom() - d.plot.bottom()) <= 1);
+        QVERIFY(qAbs(b.rect.height() - d.plot.height() * p.damage / top) <= 1);
+    }
+    QCOMPARE(bar, d.bars.size());
+    QStringList texts;
+    for (const DamageGraph::Text& t : d.texts) {
+        texts << t.text;
+        QVERIFY2(d.chart.contains(t.rect), qPrintable(t.text));
+    }
+    QStringList ranges;
+    for (int i = 1; i <= points.size(); ++i)
+        ranges << QString::number(i);
+    const QStringList titles{QStringLiteral("Range"), QStringLiteral("Damage")};
+    QCOMPARE(texts, ticks + ranges + titles);
+}
+
+} // namespace
 
 class TestReportWindows : public QObject {
     Q_OBJECT
@@ -144,8 +187,7 @@ private Q_SLOTS:
             }
             QCOMPARE(damages, QList<int>(6, 13) + QList<int>(15, 5));
             QCOMPARE(colours, QList<int>(6, 13) + QList<int>(15, 12));
-            QCOMPARE(stats->chart()->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Range"));
-            QCOMPARE(stats->chart()->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Damage"));
+            checkGraphShows(stats->graph(), stats->graphPoints(), 20, {"0", "10", "20"});
             // The title names the design: an empty one shows as the program's name on X11.
             QCOMPARE(window->windowTitle(), QStringLiteral("Combat Statistics - Hornet"));
             // The legend stands beside the graph, big enough for every band's name, and shows
@@ -181,6 +223,22 @@ private Q_SLOTS:
         QCOMPARE(m_app.reports().statsWindow().graphPoints().size(), 25);
         for (const CombatStats::Point& p : m_app.reports().statsWindow().graphPoints())
             QCOMPARE(p.damage, 0);
+        checkGraphShows(m_app.reports().statsWindow().graph(), m_app.reports().statsWindow().graphPoints(),
+                        10, {"0", "10"});
+    }
+
+    void statsGraphScalesToItsHighestBar() {
+        // Above 100 the axis is marked eleven times in whole steps; a colour of no band is drawn
+        // as the white of "> 100".
+        CombatStats stats;
+        stats.points = {{150, 15}, {95, CombatStats::zGetDamageColor(95)}, {0, 15}, {42, 7}};
+        frmStats window;
+        window.showStats(stats);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkGraphShows(window.graph(), stats.points, 160,
+                        {"0", "16", "32", "48", "64", "80", "96", "112", "128", "144", "160"});
+        gui::grab(&window, QStringLiteral("frmStats-high"));
     }
 
     void statsGraphIsDrawnAnewOnlyWhenItChanges() {
@@ -198,10 +256,10 @@ private Q_SLOTS:
         };
         const QImage hornetGraph = picture(window, hornet);
         QCoreApplication::processEvents(); // the scene reports its changes after the event that made them
-        // The same graph again is neither changed nor laid out anew.
-        QSignalSpy changes(window.chart()->scene(), &QGraphicsScene::changed);
+        // The same graph again is not drawn anew.
+        const int drawn = window.graph().timesDrawn();
         QCOMPARE(picture(window, hornet), hornetGraph);
-        QCOMPARE(changes.size(), 0);
+        QCOMPARE(window.graph().timesDrawn(), drawn);
         // Another graph shows exactly what a chart drawn for it from nothing shows, and the first
         // one comes back as it was.
         const QImage strikerGraph = picture(window, striker);

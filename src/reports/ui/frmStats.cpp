@@ -2,20 +2,13 @@
 
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
+#include "reports/ui/DamageGraph.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -32,47 +25,6 @@ QLabel* statsLabel(QWidget* parent, const QString& name, const QString& text, in
     Twips::place(l, left, top, width, 240);
     return l;
 }
-
-// Band of a palette index in the band sets; the white of "> 100" and of 0 is the last.
-int bandOf(int colour) {
-    const QList<CombatStats::Band>& bands = CombatStats::bands();
-    for (int i = 0; i < bands.size(); ++i) {
-        if (bands.at(i).colour == colour) return i;
-    }
-    return static_cast<int>(bands.size()) - 1;
-}
-
-// The chart drawn once into a picture and shown from it until the chart changes: a chart draws
-// every bar, grid line and label item by item, and the window shows the same graph each time it
-// opens for the same design.
-class CachedChartView : public QChartView {
-public:
-    CachedChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
-        connect(scene(), &QGraphicsScene::changed, this, &CachedChartView::forget);
-    }
-    // The chart changed: it is drawn anew when next shown.
-    void forget() { m_picture = QPixmap(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const qreal ratio = viewport()->devicePixelRatioF();
-        if (m_picture.isNull() || m_picture.deviceIndependentSize().toSize() != viewport()->size() ||
-            m_picture.devicePixelRatio() != ratio) {
-            m_picture = QPixmap(viewport()->size() * ratio);
-            m_picture.setDevicePixelRatio(ratio);
-            m_picture.fill(viewport()->palette().color(viewport()->backgroundRole()));
-            QPainter painter(&m_picture);
-            painter.setRenderHints(renderHints());
-            render(&painter, QRectF(QPointF(0, 0), viewport()->size()), viewport()->rect(),
-                   Qt::IgnoreAspectRatio);
-        }
-        QPainter painter(viewport());
-        painter.drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    QPixmap m_picture;
-};
 
 // The legend panel: its caption, then a swatch and the name of each band, lowest band first.
 // Drawn as one widget: two dozen labels and swatches would each be laid out and painted
@@ -144,33 +96,8 @@ frmStats::frmStats(QWidget* parent)
     graphPanel->setFrameShadow(QFrame::Sunken);
     Twips::place(graphPanel, 60, 60, 9405, 4560);
 
-    m_chart = new QChart;
-    m_chart->legend()->hide();
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-    m_series = new QStackedBarSeries;
-    m_series->setBarWidth(0.8);
-    for (const CombatStats::Band& band : CombatStats::bands()) {
-        auto* set = new QBarSet(band.name);
-        const QColor colour = CombatStats::paletteColour(band.colour);
-        set->setColor(colour);
-        set->setBorderColor(colour.darker(150));
-        m_bandSets.append(set);
-        m_series->append(set);
-    }
-    m_chart->addSeries(m_series);
-    m_rangeAxis = new QBarCategoryAxis;
-    m_rangeAxis->setTitleText(QStringLiteral("Range"));
-    m_damageAxis = new QValueAxis;
-    m_damageAxis->setTitleText(QStringLiteral("Damage"));
-    m_damageAxis->setLabelFormat(QStringLiteral("%d"));
-    m_chart->addAxis(m_rangeAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_damageAxis, Qt::AlignLeft);
-    m_series->attachAxis(m_rangeAxis);
-    m_series->attachAxis(m_damageAxis);
-    grphData = new CachedChartView(m_chart, graphPanel);
+    grphData = new DamageGraph(graphPanel);
     grphData->setObjectName(QStringLiteral("grphData"));
-    grphData->setRenderHint(QPainter::Antialiasing);
     grphData->setGeometry(graphPanel->contentsRect());
 
     auto* values = new QFrame(this);
@@ -224,68 +151,17 @@ frmStats::frmStats(QWidget* parent)
     clearGraph();
 }
 
-void frmStats::setPoints(const QList<CombatStats::Point>& points) {
-    // Every change of the chart's series or axes lays the chart out and measures its labels
-    // again, which costs more than showing it: only what differs from the graph shown is
-    // changed, and the same graph again (a design shown twice) changes nothing.
-    const auto same = [](const CombatStats::Point& a, const CombatStats::Point& b) {
-        return a.damage == b.damage && a.colour == b.colour;
-    };
-    if (m_graphed && std::equal(points.cbegin(), points.cend(), m_points.cbegin(), m_points.cend(), same))
-        return;
-    const auto count = points.size();
-    const bool sameRanges = m_graphed && m_points.size() == count;
-    m_points = points;
-    m_graphed = true;
-    static_cast<CachedChartView*>(grphData)->forget();
-    QList<QList<qreal>> values(m_bandSets.size(), QList<qreal>(count, 0.0));
-    int highest = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        values[bandOf(points.at(i).colour)][i] = points.at(i).damage;
-        highest = std::max(highest, points.at(i).damage);
-    }
-    // Only the bands that occur stay in the series: every set draws a bar for every range step,
-    // empty or not, and a graph rarely has more than three bands.
-    for (int b = 0; b < m_bandSets.size(); ++b) {
-        QBarSet* set = m_bandSets.at(b);
-        const bool used =
-            std::any_of(values.at(b).cbegin(), values.at(b).cend(), [](qreal v) { return v != 0; });
-        const bool shown = m_series->barSets().contains(set);
-        if (!used) {
-            if (shown) m_series->take(set);
-            continue;
-        }
-        QList<qreal> now;
-        now.reserve(set->count());
-        for (int i = 0; i < set->count(); ++i)
-            now.append(set->at(i));
-        if (now != values.at(b)) {
-            if (set->count() > 0) set->remove(0, set->count());
-            set->append(values.at(b));
-        }
-        if (!shown) m_series->append(set);
-    }
-    if (!sameRanges) {
-        QStringList ranges;
-        ranges.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            ranges.append(QString::number(i + 1));
-        m_rangeAxis->setCategories(ranges);
-    }
-    // A whole number of tens above the highest value, so the top bar never touches the frame.
-    const int top = std::max(10, (highest / 10 + 1) * 10);
-    if (m_damageAxis->max() != top || m_damageAxis->min() != 0) m_damageAxis->setRange(0, top);
-    const int ticks = std::min(11, top / 10 + 1);
-    if (m_damageAxis->tickCount() != ticks) m_damageAxis->setTickCount(ticks);
+QList<CombatStats::Point> frmStats::graphPoints() const {
+    return grphData->points();
 }
 
 void frmStats::clearGraph() {
-    setPoints(QList<CombatStats::Point>(CombatStats::kEmptyGraphPoints, CombatStats::Point{0, 15}));
+    grphData->setPoints(QList<CombatStats::Point>(CombatStats::kEmptyGraphPoints, CombatStats::Point{0, 15}));
 }
 
 void frmStats::showStats(const CombatStats& stats) {
     setWindowTitle(literalWindowTitle(stats.caption));
-    setPoints(stats.points);
+    grphData->setPoints(stats.points);
     for (int i = 0; i < CombatStats::kValues; ++i)
         LStatsData[i]->setText(CombatStats::figures().at(i).read(stats).text());
 }
