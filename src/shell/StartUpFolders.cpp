@@ -138,7 +138,11 @@ QString weaponDataFolder(const QString& programFolder) {
     return fileNamed(installed, kWeaponData) ? installed : QDir::cleanPath(programFolder);
 }
 
-FolderCheck prepareDataFolder(const QString& folder) {
+int reserveRoom(int fd, qint64 bytes) {
+    return ::fallocate(fd, 0, 0, static_cast<off_t>(bytes)) == 0 ? 0 : errno;
+}
+
+FolderCheck prepareDataFolder(const QString& folder, const ReserveRoom& reserve) {
     if (folder.isEmpty())
         return {false, QStringLiteral("no folder for user data is known (HOME is not set)")};
     std::error_code error;
@@ -146,10 +150,15 @@ FolderCheck prepareDataFolder(const QString& folder) {
                                         error);
     if (error) return {false, QString::fromLocal8Bit(error.message().c_str())};
     if (!QFileInfo(folder).isDir()) return {false, QStringLiteral("it is not a folder")};
-    // A folder that can be made a file in may still have no room: a block is written through.
+    // A folder that can be made a file in may still have no room: a block is reserved, which
+    // waits for no write to the disk, or else written through.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kestrum-probe-XXXXXX")));
     if (!probe.open()) return {false, probe.errorString()};
-    const QByteArray block(4096, '\0');
+    constexpr qint64 kBlock = 4096;
+    const int refused = reserve(probe.handle(), kBlock);
+    if (refused == 0) return {true, QString()};
+    if (refused != EOPNOTSUPP && refused != ENOSYS) return {false, systemReason(refused)};
+    const QByteArray block(kBlock, '\0');
     if (probe.write(block) != block.size() || !probe.flush()) return {false, probe.errorString()};
     if (::fsync(probe.handle()) != 0) return {false, systemReason(errno)};
     return {true, QString()};

@@ -21,7 +21,13 @@ struct FolderCheck {
     bool usable = false;
     QString reason;
 };
-FolderCheck prepareDataFolder(const QString& folder);
+// The room for the trial block is taken with reserve (fallocate by default), which a full disk
+// refuses at once and which needs no write to the disk; where the file system cannot reserve
+// room (reserve gives EOPNOTSUPP or ENOSYS), the block is written through instead. reserve
+// returns 0 or the system's error number.
+using ReserveRoom = std::function<int(int fd, qint64 bytes)>;
+int reserveRoom(int fd, qint64 bytes);
+FolderCheck prepareDataFolder(const QString& folder, const ReserveRoom& reserve = reserveRoom);
 
 // The file operations a move is made of, so that a test can make one of them fail. Each
 // returns the empty text on success and the reason of its failure otherwise.

@@ -85,6 +85,7 @@ class tst_StartUpFolders : public QObject {
 private Q_SLOTS:
     void weaponDataFromBuildOrInstall();
     void dataFolderIsMadeOrRefusedWithItsReason();
+    void dataFolderRoomIsReservedOrWrittenThrough();
     void oldDatabaseEndsInExactlyOnePlace_data();
     void oldDatabaseEndsInExactlyOnePlace();
     void nothingMovesWithinOneFolder();
@@ -138,6 +139,34 @@ void tst_StartUpFolders::dataFolderIsMadeOrRefusedWithItsReason() {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!check.usable);
         QVERIFY(!check.reason.isEmpty());
+    }
+}
+
+// The trial block is reserved, not written and synced; a full disk refuses the reservation, and
+// a file system that cannot reserve gets the block written through.
+void tst_StartUpFolders::dataFolderRoomIsReservedOrWrittenThrough() {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("kestrum"));
+    const auto leftBehind = [&] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    qint64 asked = 0;
+    StartUpFolders::FolderCheck check = StartUpFolders::prepareDataFolder(folder, [&](int fd, qint64 bytes) {
+        asked = bytes;
+        return StartUpFolders::reserveRoom(fd, bytes);
+    });
+    QVERIFY2(check.usable, qPrintable(check.reason));
+    QCOMPARE(asked, qint64(4096));
+
+    check = StartUpFolders::prepareDataFolder(folder, [](int, qint64) { return ENOSPC; });
+    QVERIFY(!check.usable);
+    QCOMPARE(check.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QVERIFY(leftBehind().isEmpty());
+
+    for (const int unsupported : {EOPNOTSUPP, ENOSYS}) {
+        check = StartUpFolders::prepareDataFolder(folder, [=](int, qint64) { return unsupported; });
+        QVERIFY2(check.usable, qPrintable(check.reason));
+        QVERIFY(leftBehind().isEmpty());
     }
 }
 
