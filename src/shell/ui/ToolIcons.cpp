@@ -1,8 +1,15 @@
 #include "shell/ui/ToolIcons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +84,8 @@ void drawGear(QPainter& p) {
     p.drawEllipse(c, 2.0, 2.0);
 }
 
+constexpr int kSizes[] = {16, 24, 32};
+
 QPixmap paint(ToolIcons::Kind kind, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -111,11 +120,77 @@ QPixmap paint(ToolIcons::Kind kind, int size) {
     return pixmap;
 }
 
+// Answers as an icon holding the three sizes does (the smallest size at least as large as the
+// one asked for, else the largest, shrunk to fit; other modes as the style makes them), but
+// paints each size only when it is first asked for.
+class PaintedIconEngine : public QIconEngine {
+public:
+    explicit PaintedIconEngine(ToolIcons::Kind kind) : m_kind(kind) {}
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual(best(size), best(size));
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
+        if (actual.isEmpty()) return QPixmap();
+        const quint64 key = (quint64(actual.width()) << 32) | (quint64(actual.height()) << 8) | quint64(mode);
+        auto found = m_made.find(key);
+        if (found != m_made.end()) return *found;
+        const int painted = best(size);
+        if (!m_painted.contains(painted)) m_painted.insert(painted, ::paint(m_kind, painted));
+        QPixmap made = m_painted.value(painted);
+        if (made.size() != actual)
+            made = made.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, made, &option);
+            if (!generated.isNull()) made = generated;
+        }
+        m_made.insert(key, made);
+        return made;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : qreal(1);
+        const QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        painter->drawPixmap(rect, pm);
+    }
+
+private:
+    // The size painted for a request: the smallest at least as large, else the largest.
+    static int best(const QSize& size) {
+        const int wanted = std::min(size.width(), size.height());
+        for (const int s : kSizes) {
+            if (s >= wanted) return s;
+        }
+        return kSizes[std::size(kSizes) - 1];
+    }
+
+    ToolIcons::Kind m_kind;
+    QHash<int, QPixmap> m_painted;
+    QHash<quint64, QPixmap> m_made;
+};
+
 } // namespace
 
 QIcon ToolIcons::icon(Kind kind) {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(paint(kind, size));
-    return icon;
+    return QIcon(new PaintedIconEngine(kind));
+}
+
+QPixmap ToolIcons::image(Kind kind, int size) {
+    return paint(kind, size);
 }
