@@ -433,6 +433,8 @@ void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
         // The file is checked whole before it replaces the open one: a bad file leaves the
         // database that was open in use.
         Database db = VehicleFile::open(path);
+        // While the windows have it open, a save waits for one sync where it waited for three.
+        db.logAheadWhileOpen();
         s.rs = listing(db, s.sortOrder, &s.rsVersion);
         s.rsSort = s.sortOrder;
         s.db = db;

@@ -35,8 +35,6 @@ void certify(const Database& db) {
 Database open(const QString& path) {
     Database db = Database::open(path);
     certify(db);
-    // A save then waits for one sync where it waited for three.
-    db.logAheadWhileOpen();
     return db;
 }
 

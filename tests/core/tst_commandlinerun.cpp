@@ -444,6 +444,16 @@ private Q_SLOTS:
             inFolder(QStringLiteral("guarded-%1").arg(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY(QDir().mkpath(folder));
         const QString copy = QDir(folder).filePath("Copy.Vhl");
+        // The database is open in this program, its latest saves in the log beside it: they are
+        // written into the file before it is copied alone, as a copy made outside must wait for.
+        sqlite3* open = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(m_db).constData(), &open), SQLITE_OK);
+        // A connection finds the log when it first reads.
+        QCOMPARE(sqlite3_exec(open, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_wal_checkpoint_v2(open, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(open);
         QVERIFY(QFile::copy(m_db, copy));
         const QString notes = QDir(folder).filePath("notes.txt");
         writeFile(notes, "just some notes\n");
