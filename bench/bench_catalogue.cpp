@@ -32,6 +32,7 @@
 #include "TestPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -149,10 +150,10 @@ void readStraight(const QString& path) {
     db.close();
 }
 
-void benchLoading(const QString& title, Catalogue& catalogue) {
-    const QString path = Program::pathInFolder(QStringLiteral("WeapData.Bin"));
+void benchLoading(const QString& title, Catalogue& catalogue, UserInterface& ui, const QString& folder) {
+    const QString path = QDir(folder).filePath(QStringLiteral("WeapData.Bin"));
     const auto nothing = [] {};
-    const auto load = [&catalogue] { WeaponData::zLoadWeaponData(catalogue); };
+    const auto load = [&catalogue, &ui, &folder] { WeaponData::zLoadWeaponData(catalogue, ui, folder); };
     const auto read = [&path] { readStraight(path); };
     const bench::Measured figures = medianOf(1, nothing, load, nothing, read);
     const double loader = figures.measured;
@@ -295,11 +296,10 @@ double benchFilter(frmVHL* w, QTreeWidget* floorList, const Catalogue& catalogue
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // keeps message boxes off the screen
 
     TestPrinter printer;
-    Application application(printer);
+    Application application(printer, ui, ProgramFolders(QStringLiteral(KESTRUM_BIN_DIR)));
 
     frmTool tool(application);
     if (!tool.zStartUp()) {
@@ -313,7 +313,8 @@ int main(int argc, char* argv[]) {
         bench::bareListLike(w->findChild<QTreeView*>(QStringLiteral("lvAvail")));
     settle();
 
-    benchLoading(QStringLiteral("shipped catalogue"), application.weapons());
+    benchLoading(QStringLiteral("shipped catalogue"), application.weapons(), ui,
+                 QStringLiteral(KESTRUM_BIN_DIR));
     double worst =
         benchAvailable(QStringLiteral("shipped catalogue"), w, floorList.get(), application.weapons());
 
@@ -322,9 +323,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "The synthetic weapon data file could not be made.\n");
         return 1;
     }
-    Program::setFolder(dir.path());
     std::printf("\n");
-    benchLoading(QStringLiteral("synthetic catalogue"), application.weapons());
+    benchLoading(QStringLiteral("synthetic catalogue"), application.weapons(), ui, dir.path());
     worst = qMax(worst, benchAvailable(QStringLiteral("synthetic catalogue"), w, floorList.get(),
                                        application.weapons()));
 
@@ -334,7 +334,6 @@ int main(int argc, char* argv[]) {
     std::printf("\navailable list: worst ratio %.2fx, goal <= %.1fx: %s\n", worst, kFillGoal,
                 worst <= kFillGoal ? "met" : "MISSED");
     std::printf("messages answered: %d\n", static_cast<int>(ui.messages.size()));
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     w->sheet().setWSaved(true); // leave without the save question
     return 0;
 }

@@ -42,8 +42,9 @@ constexpr int kRuns = 3;
 const QStringList kItems{"Machine Gun", "Small Laser", "SRM 2", "Medium Laser", "LRM 5", "Flamer", "SRM 4"};
 
 // A design of the given type with about rows rows, its armour raised a little.
-StoredDesign makeDesign(const Catalogue& catalogue, DesignSheet::VehicleType type, int rows, int serial) {
-    DesignSheet s(catalogue);
+StoredDesign makeDesign(const Catalogue& catalogue, ScriptedUi& ui, DesignSheet::VehicleType type, int rows,
+                        int serial) {
+    DesignSheet s(catalogue, ui);
     s.loadNewDesign();
     s.CmboType_Click(type);
     const int target = type == DesignSheet::Tracked      ? 100
@@ -63,7 +64,7 @@ StoredDesign makeDesign(const Catalogue& catalogue, DesignSheet::VehicleType typ
         for (int row = 0; row < s.lvAvail().size(); ++row) {
             if (s.lvAvail().at(row).name() != name) continue;
             // Each item gets its own answers: only some of them ask for ammunition.
-            ScriptedUi ui;
+            ui.startOver();
             ui.chooseLocation(places.at(i % places.size()));
             ui.typeAmount(QStringLiteral("1"));
             s.setLvAvailIndex(row);
@@ -79,7 +80,6 @@ StoredDesign makeDesign(const Catalogue& catalogue, DesignSheet::VehicleType typ
 }
 
 void fillDatabase(const QString& path, const QList<StoredDesign>& kinds, int count) {
-    ScriptedUi quiet;
     makeVehicleFile(path);
     Database db = Database::open(path);
     db.transaction([&] {
@@ -152,10 +152,9 @@ double floorSeconds(const QString& path, int pages, int texts, int lines) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
     Catalogue catalogue;
-    WeaponData::zLoadWeaponData(catalogue);
+    WeaponData::zLoadWeaponData(catalogue, ui, QStringLiteral(KESTRUM_BIN_DIR));
     if (catalogue.wWeapDataFailed) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
@@ -167,13 +166,13 @@ int main(int argc, char* argv[]) {
     for (const auto type :
          {DesignSheet::Tracked, DesignSheet::Wheeled, DesignSheet::Hovercraft, DesignSheet::VTOL})
         for (int rows = 5; rows <= 25; rows += 5)
-            kinds.append(makeDesign(catalogue, type, rows, ++serial));
+            kinds.append(makeDesign(catalogue, ui, type, rows, ++serial));
 
     // The texts and lines of an average page, for the floor.
     int texts = 0;
     int lines = 0;
     for (const StoredDesign& kind : kinds) {
-        DesignSheet s(catalogue);
+        DesignSheet s(catalogue, ui);
         VehicleDb::zFillSheet(s, kind);
         if (const std::optional<RecordSheet> sheet = zBuildRecordSheet(s)) {
             const PrintPage page = RecordSheetPages::pages(*sheet).first();

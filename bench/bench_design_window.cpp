@@ -150,11 +150,10 @@ double runUndoRedo(frmVHL* w, std::vector<QStringList>* shown) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui; // answers the "Cannot add" messages the engine and armour changes may raise
 
     TestPrinter printer;
-    Application application(printer);
+    Application application(printer, ui, ProgramFolders(QStringLiteral(KESTRUM_BIN_DIR)));
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

@@ -160,11 +160,10 @@ void print(const char* what, double ms, double floor) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
 
     TestPrinter printer;
-    Application application(printer);
+    Application application(printer, ui, ProgramFolders(QStringLiteral(KESTRUM_BIN_DIR)));
 
     frmTool tool(application);
     if (!tool.zStartUp()) {

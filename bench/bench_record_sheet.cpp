@@ -116,16 +116,15 @@ bool resetPeak() {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Program::setFolder(QStringLiteral(KESTRUM_BIN_DIR));
     ScriptedUi ui;
     TestPrinter printer;
-    Application application(printer);
+    Application application(printer, ui, ProgramFolders(QStringLiteral(KESTRUM_BIN_DIR)));
     frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
     }
-    DesignSheet design(application.catalogue());
+    DesignSheet design(application.catalogue(), ui);
     if (!makeDesign(design, ui)) {
         std::fprintf(stderr, "The design has %d rows, not %d.\n",
                      static_cast<int>(design.lvSelected().size()), kRows);

@@ -75,21 +75,20 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    SettingsStore::setFilePath(dir.filePath(QStringLiteral("settings.ini")));
-    Program::setFolder(dir.path());
     QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
                 dir.filePath(QStringLiteral("WeapData.Bin")));
     ScriptedUi ui;
 
     TestPrinter printer;
-    Application application(printer);
+    Application application(printer, ui, ProgramFolders(dir.path()),
+                            dir.filePath(QStringLiteral("settings.ini")));
 
     frmTool tool(application);
     if (!tool.zStartUp()) {
         std::fprintf(stderr, "The weapon data file is missing beside the build's program.\n");
         return 1;
     }
-    const QString path = VehicleDb::defaultPath();
+    const QString path = application.vehicles().defaultPath();
     fill(path);
     application.vehicles().zRefreshOpenDialog(true);
     if (application.vehicles().list().count() != kDesigns) {
@@ -110,7 +109,7 @@ int main(int argc, char* argv[]) {
     const QString line = application.vehicles().list().lines().at(kDesigns / 2);
     const double open = timeIt([&] { application.vehicles().zOpenVhl(); },
                                [&] {
-                                   for (QWidget* other : LoadedWindows::newestFirst())
+                                   for (QWidget* other : application.loadedWindows().newestFirst())
                                        if (auto* d = qobject_cast<frmVHL*>(other); d && d != w) delete d;
                                    ui.chooseVehicleLine(line);
                                });
@@ -121,7 +120,7 @@ int main(int argc, char* argv[]) {
                    ui.chooseVehicleLine(application.vehicles().list().lines().at(deleteAt++ * 7));
                    ui.answer(MsgAnswer::Yes);
                });
-    const QList<QWidget*> windows = LoadedWindows::newestFirst();
+    const QList<QWidget*> windows = application.loadedWindows().newestFirst();
     const int opened = static_cast<int>(std::count_if(
         windows.begin(), windows.end(), [](QWidget* x) { return qobject_cast<frmVHL*>(x) != nullptr; }));
 
@@ -141,7 +140,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < ui.messages.size() && i < 3; ++i)
         std::printf("  message: %s\n", qPrintable(ui.messages.at(i).title + QStringLiteral(": ") +
                                                   ui.messages.at(i).text.left(120)));
-    for (QWidget* other : LoadedWindows::newestFirst())
+    for (QWidget* other : application.loadedWindows().newestFirst())
         if (auto* d = qobject_cast<frmVHL*>(other)) d->sheet().setWSaved(true);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/Program.h"
+#include "platform/ProgramFolders.h"
 #include "platform/ui/QtPrinter.h"
 #include "shell/CommandLineRun.h"
 #include "shell/StartUp.h"
@@ -32,13 +32,14 @@ int main(int argc, char* argv[]) {
     // finds the program's launcher and icon by its entry's name.
     QCoreApplication::setApplicationName(QStringLiteral("kestrum"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrum.Kestrum"));
-    Program::setFolder(StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath()));
-    Program::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const ProgramFolders folders(StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath()),
+                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
+    // Everything of the run is made here and handed on; nothing is reached through a global.
     QtPrinter printer;
-    Application application(printer);
-    QtUserInterface ui(application.vehicles());
-    Program::setUserInterface(&ui);
+    QtUserInterface ui;
+    Application application(printer, ui, folders);
+    ui.attach(application.vehicles(), application.loadedWindows());
 
     // A start-up that ended the program (no weapon data, or a failure) is a failed run.
     int result = 1;
@@ -50,6 +51,6 @@ int main(int argc, char* argv[]) {
             result = QApplication::exec();
         }
     }
-    Program::setUserInterface(nullptr);
+    ui.discardWindows();
     return result;
 }

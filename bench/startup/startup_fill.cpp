@@ -27,10 +27,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "DESIGNS is a count\n");
         return 2;
     }
-    Program::setFolder(QString::fromLocal8Bit(argv[1]));
-    Program::setDataFolder(QString::fromLocal8Bit(argv[1]));
     ScriptedUi ui;
-    const QString path = VehicleDb::defaultPath();
+    const PlainVehicleDb plain(ui, ProgramFolders(QString::fromLocal8Bit(argv[1])));
+    const QString path = plain.db.defaultPath();
     makeVehicleFile(path);
     if (!QFileInfo::exists(path)) {
         std::fprintf(stderr, "no database was made at %s\n", qPrintable(path));

@@ -5,8 +5,6 @@
 #include "library/KError.h"
 #include "platform/Database.h"
 #include "platform/ErrorReport.h"
-#include "platform/Log.h"
-#include "platform/Program.h"
 #include "platform/Status.h"
 #include "platform/UserInterface.h"
 
@@ -38,22 +36,21 @@ struct Unreadable {
     KError error;
 };
 
-void report(const KError& error) {
-    zReportError(kErrLabel, true, true, error);
+void report(UserInterface& ui, const KError& error) {
+    zReportError(ui, kErrLabel, true, true, error);
 }
 
 // Reports the failure of a step, or ends loading when the failure says the file could not be
 // read at all.
-void reportStep(const KError& error) {
+void reportStep(UserInterface& ui, const KError& error) {
     if (Database::isAccessFailure(error)) throw Unreadable{error};
-    report(error);
+    report(ui, error);
 }
 
 // File names in the program folder that are fileName in any letter case, the exact spelling
 // first: the files may have been copied from a system whose names ignore case.
-QStringList namesInFolder(const QString& fileName) {
-    const QStringList entries =
-        QDir(Program::folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+QStringList namesInFolder(const QString& folder, const QString& fileName) {
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     QStringList found;
     for (const QString& entry : entries) {
         if (entry.compare(fileName, Qt::CaseInsensitive) != 0) continue;
@@ -85,35 +82,35 @@ bool sameFile(const QString& a, const QString& b) {
 // under another letter case go only once the new one has its name, and never the one just
 // renamed, which a folder that ignores letter case lists under the older spelling. A failure
 // is reported and the next step runs all the same.
-QString renameToBad(const QString& binName) {
-    const QString badPath = Program::pathInFolder(kBadName);
-    const QString binPath = Program::pathInFolder(binName);
+QString renameToBad(UserInterface& ui, const QString& folder, const QString& binName) {
+    const QString badPath = QDir(folder).filePath(kBadName);
+    const QString binPath = QDir(folder).filePath(binName);
     if (std::rename(QFile::encodeName(binPath).constData(), QFile::encodeName(badPath).constData()) != 0) {
-        report(fileAccessError(errno));
+        report(ui, fileAccessError(errno));
         return badPath;
     }
-    for (const QString& name : namesInFolder(kBadName)) {
-        const QString older = Program::pathInFolder(name);
+    for (const QString& name : namesInFolder(folder, kBadName)) {
+        const QString older = QDir(folder).filePath(name);
         if (name == kBadName || sameFile(older, badPath)) continue;
         QFile old(older);
         if (!old.remove())
-            report(KError(KError::FileAccess,
-                          QStringLiteral("Path/File access error: %1").arg(old.errorString())));
+            report(ui, KError(KError::FileAccess,
+                              QStringLiteral("Path/File access error: %1").arg(old.errorString())));
     }
     return badPath;
 }
 
-void tellCorrupt(BusyScope& busy, const QString& text) {
+void tellCorrupt(UserInterface& ui, BusyScope& busy, const QString& text) {
     busy.pause();
-    Program::ui().messageBox(text, QStringLiteral("Database corrupt"), MsgIcon::Stop, MsgButtons::Ok);
-    zWriteLog(text);
+    ui.messageBox(text, QStringLiteral("Database corrupt"), MsgIcon::Stop, MsgButtons::Ok);
+    ui.log().zWriteLog(text);
 }
 
-void tellUnreadable(BusyScope& busy, const QString& binPath, const KError& error) {
+void tellUnreadable(UserInterface& ui, BusyScope& busy, const QString& binPath, const KError& error) {
     const QString text = binPath + QStringLiteral(" cannot be read: ") + error.text();
     busy.pause();
-    Program::ui().messageBox(text, QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
-    zWriteLog(text);
+    ui.messageBox(text, QStringLiteral("No weapon file"), MsgIcon::Stop, MsgButtons::Ok);
+    ui.log().zWriteLog(text);
 }
 
 QString renamedText(const QString& badPath) {
@@ -123,7 +120,7 @@ QString renamedText(const QString& badPath) {
 
 // The certification value of the file's first tblCertification row; false when it cannot be
 // read, every failure on the way being reported.
-bool isCertified(const Database& db) {
+bool isCertified(UserInterface& ui, const Database& db) {
     if (!db.isOpen()) return false;
     try {
         RecordSet rs = db.openRecordSet(QStringLiteral("tblCertification"));
@@ -131,7 +128,7 @@ bool isCertified(const Database& db) {
         const QVariant value = rs.value(QStringLiteral("Certification"));
         return !value.isNull() && rs.text(QStringLiteral("Certification")) == WeaponData::certificationText();
     } catch (const KError& e) {
-        reportStep(e);
+        reportStep(ui, e);
     }
     return false;
 }
@@ -304,22 +301,23 @@ enum class Verdict { Loaded, NotCertified, Unusable };
 // Reads the file into the catalogue tables, reporting every failing step. Throws Unreadable
 // when the file could not be read at all. The tables may hold part of the file when the verdict
 // is not Loaded.
-Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData::LoadMode mode) {
+Verdict readWeaponData(UserInterface& ui, Catalogue& catalogue, const QString& binPath,
+                       WeaponData::LoadMode mode) {
     using namespace WeaponData;
     Database db;
     try {
         db = mode == LoadMode::ReadOnly ? Database::openReadOnly(binPath) : Database::open(binPath);
     } catch (const KError& e) {
-        reportStep(e);
+        reportStep(ui, e);
         return Verdict::NotCertified;
     }
     try {
         db.verify();
     } catch (const KError& e) {
-        reportStep(e);
+        reportStep(ui, e);
         return Verdict::Unusable;
     }
-    if (!isCertified(db)) return Verdict::NotCertified;
+    if (!isCertified(ui, db)) return Verdict::NotCertified;
 
     try {
         // Exactly the tables the catalogue is made of: nothing of the file's own runs or counts.
@@ -327,20 +325,20 @@ Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData:
                           {kWeaponsTable, weaponFieldNames()}});
         // A record set takes every value into memory: one huge text must not get that far.
         if (db.largestValueBytes(kWeaponsTable) > kMaxValueBytes) {
-            report(KError(KError::TypeMismatch,
-                          QStringLiteral("Type mismatch in %1: a value is longer than %2 characters.")
-                              .arg(kWeaponsTable)
-                              .arg(kMaxTextLength)));
+            report(ui, KError(KError::TypeMismatch,
+                              QStringLiteral("Type mismatch in %1: a value is longer than %2 characters.")
+                                  .arg(kWeaponsTable)
+                                  .arg(kMaxTextLength)));
             return Verdict::Unusable;
         }
         if (const std::optional<QString> field = db.firstMalformedText(kWeaponsTable)) {
-            report(KError(KError::TypeMismatch,
-                          QStringLiteral("Type mismatch in %1: a value of %2 is not well-formed UTF-8.")
-                              .arg(kWeaponsTable, *field)));
+            report(ui, KError(KError::TypeMismatch,
+                              QStringLiteral("Type mismatch in %1: a value of %2 is not well-formed UTF-8.")
+                                  .arg(kWeaponsTable, *field)));
             return Verdict::Unusable;
         }
     } catch (const KError& e) {
-        reportStep(e);
+        reportStep(ui, e);
         return Verdict::Unusable;
     }
 
@@ -373,7 +371,7 @@ Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData:
                                              .sortBy(QStringLiteral("Type,Name")));
             base.ok = true;
         } catch (const KError& e) {
-            reportStep(e);
+            reportStep(ui, e);
             unusable = true;
         }
     }
@@ -384,17 +382,18 @@ Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData:
     for (Base& base : bases) {
         items += base.rows.recordCount();
         if (!base.ok || base.rows.recordCount() == 0) continue;
-        if (!base.status.isEmpty()) zSetStatus(base.status);
+        if (!base.status.isEmpty()) zSetStatus(ui, base.status);
         try {
             zFillWeaponArrays(base.rows, *base.table);
         } catch (const KError& e) {
-            reportStep(e);
+            reportStep(ui, e);
             return Verdict::Unusable;
         }
     }
     // Without an item every stored design would lose all of its own without a word.
     if (items == 0) {
-        report(KError(KError::TypeMismatch,
+        report(ui,
+               KError(KError::TypeMismatch,
                       QStringLiteral("Type mismatch in %1: it holds no item of the Clan, IS or Custom base.")
                           .arg(kWeaponsTable)));
         return Verdict::Unusable;
@@ -404,16 +403,17 @@ Verdict readWeaponData(Catalogue& catalogue, const QString& binPath, WeaponData:
 
 } // namespace
 
-void WeaponData::zLoadWeaponData(Catalogue& catalogue, LoadMode mode) {
-    BusyScope busy(QStringLiteral("Setting up weapon data..."));
+void WeaponData::zLoadWeaponData(Catalogue& catalogue, UserInterface& ui, const QString& folder,
+                                 LoadMode mode) {
+    BusyScope busy(ui, QStringLiteral("Setting up weapon data..."));
     zProcessWindowEvents();
 
     catalogue.clearTables();
 
-    const QStringList binNames = namesInFolder(kBinName);
+    const QStringList binNames = namesInFolder(folder, kBinName);
     if (binNames.isEmpty()) {
         busy.pause();
-        Program::ui().messageBox(
+        ui.messageBox(
             QStringLiteral("The weapon database file: ") + kBinName +
                 QStringLiteral(
                     " is missing, you cannot use the vehicle designer without the weapon database."),
@@ -422,14 +422,14 @@ void WeaponData::zLoadWeaponData(Catalogue& catalogue, LoadMode mode) {
         return;
     }
     const QString binName = binNames.first();
-    const QString binPath = Program::pathInFolder(binName);
+    const QString binPath = QDir(folder).filePath(binName);
 
     Verdict verdict = Verdict::Unusable;
     try {
-        verdict = readWeaponData(catalogue, binPath, mode);
+        verdict = readWeaponData(ui, catalogue, binPath, mode);
     } catch (const Unreadable& unreadable) {
         catalogue.clearTables();
-        tellUnreadable(busy, binPath, unreadable.error);
+        tellUnreadable(ui, busy, binPath, unreadable.error);
         catalogue.wWeapDataFailed = true;
         return;
     }
@@ -440,14 +440,17 @@ void WeaponData::zLoadWeaponData(Catalogue& catalogue, LoadMode mode) {
     case Verdict::NotCertified:
         catalogue.clearTables();
         tellCorrupt(
-            busy, QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
-                      (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+            ui, busy,
+            QStringLiteral("The weapons database has become corrupt and could not be ceritified.\r\n") +
+                (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(ui, folder, binName))));
         catalogue.wWeapDataFailed = true;
         return;
     case Verdict::Unusable:
         catalogue.clearTables();
-        tellCorrupt(busy, QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
-                              (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(binName))));
+        tellCorrupt(
+            ui, busy,
+            QStringLiteral("The weapons database has become corrupt and cannot be used. ") +
+                (mode == LoadMode::ReadOnly ? QString() : renamedText(renameToBad(ui, folder, binName))));
         catalogue.wWeapDataFailed = true;
         return;
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class RecordSet;
+class UserInterface;
 
 // The weapon data file "WeapData.Bin" beside the program, certified and read once at start-up
 // into the three tables of a Catalogue that every design window reads afterwards.
@@ -22,15 +23,16 @@ QStringList weaponFieldNames();
 // No value of the catalogue is longer than this many characters.
 inline constexpr int kMaxTextLength = 255;
 
-// Checks the weapon data file in the program folder whole (its check, exactly its two tables
+// Checks the weapon data file in the program folder (folder) whole (its check, exactly its two tables
 // and nothing of its own, texts that are well-formed, at least one item), certifies it and
-// fills the three tables of catalogue, telling the user (message box and log) when the file cannot be used:
-// such a file is renamed WeapData.Bad, while one that could not be read at all keeps its name. The tables are
-// either complete or empty; a file that cannot be used sets catalogue.wWeapDataFailed. Catches its own
-// failures. ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps its
+// fills the three tables of catalogue, telling the user (ui: message box and log) when the file cannot be
+// used: such a file is renamed WeapData.Bad, while one that could not be read at all keeps its name. The
+// tables are either complete or empty; a file that cannot be used sets catalogue.wWeapDataFailed. Catches its
+// own failures. ReadOnly (runs without windows): the file is opened for reading only and a bad file keeps its
 // name; the user is told the same reasons.
 enum class LoadMode { Program, ReadOnly };
-void zLoadWeaponData(Catalogue& catalogue, LoadMode mode = LoadMode::Program);
+void zLoadWeaponData(Catalogue& catalogue, UserInterface& ui, const QString& folder,
+                     LoadMode mode = LoadMode::Program);
 
 // Replaces table by the rows of records from its first row on. A row not in the catalogue's
 // forms (rowFault) or with the name of a row before it fails with KError::TypeMismatch, as does any failure

@@ -4,6 +4,8 @@
 
 struct Catalogue;
 class DesignSheet;
+class SettingsStore;
+class UserInterface;
 
 // What a design asks of the layers above it: the catalogue of the run, the open vehicle
 // database to store it in, and the report windows. The application object implements it and hands it to every
@@ -15,6 +17,10 @@ public:
 
     // The weapon catalogue the design's available list is filled from.
     virtual const Catalogue& catalogue() const = 0;
+    // Where the design's questions, messages and failure reports go.
+    virtual UserInterface& ui() = 0;
+    // Where the design windows keep their size and column widths between runs.
+    virtual const SettingsStore& settingsStore() const = 0;
 
     // Writes the validated design; true when a row was stored. Reports its own failures.
     virtual bool saveDesign(DesignSheet& sheet) = 0;
@@ -35,9 +41,11 @@ public:
     virtual void compareDesign(const DesignSheet& sheet) = 0;
 
     // A copy of a window's unsaved design, kept where a crash cannot take it; window tells the
-    // design windows of the run apart. Keeping reports its own failures. Without a place to
-    // keep copies (a test's services), nothing is kept.
-    virtual void keepUnsaved(int window, const DesignSheet& sheet) { (void)window, (void)sheet; }
+    // design windows of the run apart. Keeping reports its own failures. Services without a
+    // place to keep copies say so in their own bodies.
+    virtual void keepUnsaved(int window, const DesignSheet& sheet) = 0;
     // The copy is no longer needed: the design was saved, discarded or closed.
-    virtual void dropUnsaved(int window) { (void)window; }
+    virtual void dropUnsaved(int window) = 0;
+    // The number of a new design window, unique among the windows of these services, from 1.
+    virtual int newWindowNumber() = 0;
 };

@@ -27,10 +27,11 @@ const KError overflow() {
 
 } // namespace
 
-DesignSheet::DesignSheet(const Catalogue& catalogue) : m_catalogue(&catalogue) {}
+DesignSheet::DesignSheet(const Catalogue& catalogue, UserInterface& ui)
+    : m_catalogue(&catalogue), m_ui(&ui) {}
 
 DesignSheet::DesignSheet(DesignServices& services)
-    : m_catalogue(&services.catalogue()), m_services(&services) {}
+    : m_catalogue(&services.catalogue()), m_ui(&services.ui()), m_services(&services) {}
 
 DesignServices& DesignSheet::services() const {
     if (!m_services) throw std::logic_error("a design without a window has no services to ask");
@@ -306,8 +307,8 @@ bool DesignSheet::Form_Unload() {
     m_noUnload = false;
     if (m_saved) return true;
     const MsgAnswer answer =
-        Program::ui().messageBox(QStringLiteral("This vehicle is not saved, would you like to save it?"),
-                                 QStringLiteral("Save me?"), MsgIcon::Question, MsgButtons::YesNo);
+        ui().messageBox(QStringLiteral("This vehicle is not saved, would you like to save it?"),
+                        QStringLiteral("Save me?"), MsgIcon::Question, MsgButtons::YesNo);
     // A box put away with Escape or its close button chose neither: closing is cancelled and
     // the design stays as it is, since discarding it would lose work on a habit.
     if (answer == MsgAnswer::Dismissed) {
@@ -327,8 +328,8 @@ bool DesignSheet::zDoSave() {
     if (!services().saveDesign(*this)) return false;
     // The design window's title loses its marker; the main window says where the design went,
     // which matters when it came from another database.
-    zSetStatus(QStringLiteral("Saved %1 into %2")
-                   .arg(m_storedPlace.name, QFileInfo(m_storedPlace.database).fileName()));
+    zSetStatus(ui(), QStringLiteral("Saved %1 into %2")
+                         .arg(m_storedPlace.name, QFileInfo(m_storedPlace.database).fileName()));
     return true;
 }
 
@@ -607,8 +608,8 @@ QString DesignSheet::cannotAddText(int maxItems, LimitWording wording) {
 
 bool DesignSheet::passesItemTest(int count, LimitWording wording) {
     if (m_maxItems >= count) return true;
-    Program::ui().messageBox(cannotAddText(m_maxItems, wording), QStringLiteral("Cannot add"),
-                             MsgIcon::Information, MsgButtons::Ok);
+    ui().messageBox(cannotAddText(m_maxItems, wording), QStringLiteral("Cannot add"), MsgIcon::Information,
+                    MsgButtons::Ok);
     return false;
 }
 
@@ -632,7 +633,7 @@ DesignSheet::Verdict DesignSheet::validation() const {
 bool DesignSheet::zValidateVhl() {
     const Verdict verdict = validation();
     if (!verdict.text.isEmpty())
-        Program::ui().messageBox(verdict.text, verdict.title, MsgIcon::Information, MsgButtons::Ok);
+        ui().messageBox(verdict.text, verdict.title, MsgIcon::Information, MsgButtons::Ok);
     if (verdict.nameMissing) m_nameFocusRequested = true;
     return verdict.passes;
 }

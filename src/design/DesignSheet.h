@@ -19,11 +19,12 @@
 struct Catalogue;
 class DesignServices;
 class DesignSnapshot;
+class UserInterface;
 
 // The complete state of one design window (frmVHL) and the construction rules that recompute
 // it. The window is a thin view: it forwards each user action to the handler of the same name
 // below, then reads everything back. Nothing here touches a widget; every question to the user
-// goes through Program::ui().
+// goes through the user interface the design was made with.
 //
 // Conventions:
 // - Every read-out is a NumValue under the label's name (LTons, LFreeTons, ...): the number the
@@ -47,15 +48,18 @@ public:
     enum ArmourType { NormalArmour = 0, FerroFiberous = 1 };
 
     // A design without a window: it computes, stores and prints through its caller, fills its
-    // available list from catalogue, and has no services to ask.
-    explicit DesignSheet(const Catalogue& catalogue);
-    // The design of a window, which takes the catalogue from services and saves and shows its
-    // reports through them.
+    // available list from catalogue, asks and tells the user through ui, and has no services to
+    // ask.
+    DesignSheet(const Catalogue& catalogue, UserInterface& ui);
+    // The design of a window, which takes the catalogue and the user interface from services and
+    // saves and shows its reports through them.
     explicit DesignSheet(DesignServices& services);
 
     // What this design asks of the layers above; throws std::logic_error for a design made
     // without services, as asking one is a programming error.
     DesignServices& services() const;
+    // Where the design's questions, messages and failure reports go.
+    UserInterface& ui() const { return *m_ui; }
 
     // The design's loading flag, set by LoadingScope.
     bool loading() const { return m_loading; }
@@ -370,6 +374,7 @@ private:
 
     // Never null: every design has the catalogue of its run.
     const Catalogue* m_catalogue;
+    UserInterface* m_ui;
     DesignServices* m_services = nullptr;
     int m_tonnage = 0;
     bool m_saved = false;

@@ -68,11 +68,10 @@ double asTyped(const QString& typed) {
 
 // A typed amount above 0 that gives no tons at all says so and is not taken: it would leave the
 // user guessing, and a row of 0 tons could be saved but not read back.
-bool refusedAsNoTons(double tons, const QString& typed, const QString& caption) {
+bool refusedAsNoTons(UserInterface& ui, double tons, const QString& typed, const QString& caption) {
     if (tons > 0 || asTyped(typed) <= 0) return false;
-    Program::ui().messageBox(
-        QStringLiteral("An amount of %1 gives 0 tons, so it is not taken.").arg(typed.trimmed()), caption,
-        MsgIcon::Information, MsgButtons::Ok);
+    ui.messageBox(QStringLiteral("An amount of %1 gives 0 tons, so it is not taken.").arg(typed.trimmed()),
+                  caption, MsgIcon::Information, MsgButtons::Ok);
     return true;
 }
 
@@ -97,7 +96,7 @@ void DesignSheet::zFillWeaponsAvail(int level, std::optional<TechBase> base) {
     // The list remembers which catalogue it shows, however the caller named the base.
     m_availBase = base;
     {
-        BusyScope busy;
+        BusyScope busy(ui());
         AvailableList chosen = AvailableList::build(level, base, *m_catalogue);
         if (chosen.known) busy.setStatus(chosen.statusText);
         m_avail.setRows(std::move(chosen.rows));
@@ -125,8 +124,8 @@ void DesignSheet::zAddWeapon() {
     if (!passesItemTest(m_itemCount + 1, LimitWording::ItemOrSelection)) return;
     const QString name = avail.name();
     const std::optional<ItemKind> kind = avail.kind();
-    const QString location = kind == ItemKind::Equipment ? QString(ListText::Body)
-                                                         : Program::ui().askLocation(name, locationList());
+    const QString location =
+        kind == ItemKind::Equipment ? QString(ListText::Body) : ui().askLocation(name, locationList());
     if (location == kNone || location.isEmpty()) return;
 
     m_equipment.append(mountedRow(avail, location));
@@ -188,7 +187,7 @@ ListRow DesignSheet::cargoRow(const NumValue& tons) {
 
 void DesignSheet::zDeleteWeapon() {
     if (!m_equipment.hasSelection()) {
-        zReportError(QStringLiteral("PButDelete"), false, true, noSelectedRow());
+        zReportError(ui(), QStringLiteral("PButDelete"), false, true, noSelectedRow());
         return;
     }
     m_equipment.removeSelected();
@@ -198,20 +197,20 @@ void DesignSheet::zDeleteWeapon() {
 
 void DesignSheet::lvSelected_DblClick() {
     if (!m_equipment.hasSelection()) {
-        zReportError(QStringLiteral("lvSelected_DblClick"), false, true, noSelectedRow());
+        zReportError(ui(), QStringLiteral("lvSelected_DblClick"), false, true, noSelectedRow());
         return;
     }
     const int selected = m_equipment.selectedIndex();
     const ListRow row = m_equipment.at(selected);
     const std::optional<ItemKind> kind = row.kind();
     if (kind != ItemKind::Equipment && kind != ItemKind::Ammo) {
-        const QString location = Program::ui().askLocation(row.name(), locationList());
+        const QString location = ui().askLocation(row.name(), locationList());
         if (location != kNone && !location.isEmpty()) {
             m_equipment.setSub(selected, SelCol::Location, location);
             zReCalcWeapons(true);
         }
     } else if (row.name() == ListText::CargoSpace) {
-        zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true, [this] { addCargo(); });
+        zCatchReported(ui(), QStringLiteral("lvSelected_DblClick"), false, true, [this] { addCargo(); });
     }
 }
 
@@ -230,7 +229,7 @@ void DesignSheet::zAddAmmo(const QString& name, const ListCell& shotsPerTon) {
 }
 
 DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& shotsPerTon) {
-    const QString answer = Program::ui().askAmount(
+    const QString answer = ui().askAmount(
         QStringLiteral("Add Ammo"),
         QStringLiteral("Tons of ammunition for %1 (%2 shots a ton)").arg(name, shotsPerTon.text),
         std::nullopt);
@@ -241,7 +240,7 @@ DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& s
         }
         const double a = roundedAmmoTons(name, answer);
         if (!shotsPerTon.number) throw typeMismatch();
-        if (refusedAsNoTons(a, answer, QStringLiteral("Add Ammo"))) return AmmoEnd::NotRecalculated;
+        if (refusedAsNoTons(ui(), a, answer, QStringLiteral("Add Ammo"))) return AmmoEnd::NotRecalculated;
         const double perTon = *shotsPerTon.number;
 
         const int found = m_equipment.lastIndexOf(ammoRowName(name));
@@ -262,8 +261,8 @@ DesignSheet::AmmoEnd DesignSheet::addAmmo(const QString& name, const ListCell& s
         zReCalcWeapons(true);
         return AmmoEnd::Recalculated;
     } catch (const KError& error) {
-        zShowArrowPointer();
-        zReportError(QStringLiteral("zAddAmmo"), true, true, error);
+        zShowArrowPointer(ui());
+        zReportError(ui(), QStringLiteral("zAddAmmo"), true, true, error);
     }
     return AmmoEnd::NotRecalculated;
 }
@@ -279,20 +278,20 @@ void DesignSheet::addCargo() {
     if (found < 0) {
         m_itemCount = zGetItemCount();
         if (!passesItemTest(m_itemCount + 1, LimitWording::AmmoOrCargo)) return;
-        const QString answer = Program::ui().askAmount(caption, desc, std::nullopt);
+        const QString answer = ui().askAmount(caption, desc, std::nullopt);
         const std::optional<double> units = amountOf(answer);
         if (!units) return;
         const double tons = *units > 0 ? zRoundUpHalf(*units * 0.5) : 0.0;
-        if (refusedAsNoTons(tons, answer, caption) || tons <= 0) return;
+        if (refusedAsNoTons(ui(), tons, answer, caption) || tons <= 0) return;
         m_equipment.append(cargoRow(NumValue(tons)));
         m_equipment.select(m_equipment.size() - 1);
     } else {
         const NumValue current(m_equipment.at(found).number(SelCol::Tonnage).value_or(0.0) / 0.5);
-        const QString answer = Program::ui().askAmount(caption, desc, current.text());
+        const QString answer = ui().askAmount(caption, desc, current.text());
         const std::optional<double> units = amountOf(answer);
         if (!units) return;
         const double tons = *units > 0 ? zRoundUpHalf(*units * 0.5) : 0.0;
-        if (refusedAsNoTons(tons, answer, caption) || tons <= 0) return;
+        if (refusedAsNoTons(ui(), tons, answer, caption) || tons <= 0) return;
         m_equipment.setSub(found, SelCol::Tonnage, NumValue(tons));
     }
     zReCalcWeapons(true);

@@ -49,8 +49,8 @@ QString refusal(const DesignSheet& sheet, const DesignFigure& figure, Spin step)
     return QStringLiteral("the rules refuse the next step");
 }
 
-void tell(const DesignFigure& figure, const QString& text) {
-    Program::ui().messageBox(text, figure.caption, MsgIcon::Information, MsgButtons::Ok);
+void tell(const DesignSheet& sheet, const DesignFigure& figure, const QString& text) {
+    sheet.ui().messageBox(text, figure.caption, MsgIcon::Information, MsgButtons::Ok);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ TypedValue::Result TypedValue::stepTo(DesignSheet& sheet, const DesignFigure& fi
     Result result;
     const std::optional<int> target = wholeNumber(text.trimmed());
     if (!target || !figure.arrows.step) {
-        tell(figure,
+        tell(sheet, figure,
              QStringLiteral("%1 takes a whole number from 0 to %2.").arg(figure.caption).arg(kLargest));
         return result;
     }
@@ -76,21 +76,23 @@ TypedValue::Result TypedValue::stepTo(DesignSheet& sheet, const DesignFigure& fi
             // A refused step may still have recalculated; the entry stops where the last
             // step left the design.
             sheet = std::move(before);
-            tell(figure, QStringLiteral("%1 stops at %2: %3.")
-                             .arg(figure.caption)
-                             .arg(at)
-                             .arg(refusal(sheet, figure, step)));
+            tell(sheet, figure,
+                 QStringLiteral("%1 stops at %2: %3.")
+                     .arg(figure.caption)
+                     .arg(at)
+                     .arg(refusal(sheet, figure, step)));
             result.outcome = Outcome::Refused;
             return result;
         }
         const bool past = step == Spin::Up ? now > *target : now < *target;
         if (past) {
             sheet = std::move(before);
-            tell(figure, QStringLiteral("%1 goes in steps of %2: it stops at %3, the step before %4.")
-                             .arg(figure.caption)
-                             .arg(std::abs(now - at))
-                             .arg(at)
-                             .arg(*target));
+            tell(sheet, figure,
+                 QStringLiteral("%1 goes in steps of %2: it stops at %3, the step before %4.")
+                     .arg(figure.caption)
+                     .arg(std::abs(now - at))
+                     .arg(at)
+                     .arg(*target));
             result.outcome = Outcome::Between;
             return result;
         }

@@ -1,6 +1,5 @@
 #include "platform/ErrorReport.h"
 
-#include "platform/Log.h"
 #include "platform/Program.h"
 #include "platform/UserInterface.h"
 
@@ -9,8 +8,8 @@ QString zErrorReportText(const QString& label, const KError& error) {
            QString::number(error.number()) + QStringLiteral(") : ") + error.text();
 }
 
-void zReportError(const QString& label, bool showBox, bool writeLog, const KError& error) {
+void zReportError(UserInterface& ui, const QString& label, bool showBox, bool writeLog, const KError& error) {
     const QString text = zErrorReportText(label, error);
-    if (showBox) Program::ui().messageBox(text, Program::applicationTitle(), MsgIcon::None, MsgButtons::Ok);
-    if (writeLog) zWriteLog(text);
+    if (showBox) ui.messageBox(text, Program::applicationTitle(), MsgIcon::None, MsgButtons::Ok);
+    if (writeLog) ui.log().zWriteLog(text);
 }

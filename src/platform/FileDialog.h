@@ -7,13 +7,18 @@
 // use left them, and a cancelled showing leaves the previous file name in place.
 class FileDialog {
 public:
+    // The dialog is shown through ui.
+    explicit FileDialog(UserInterface& ui) : m_ui(ui) {}
+
     FileDialogState& state() { return m_state; }
     const FileDialogState& state() const { return m_state; }
 
-    // Shows the dialog modally through the program's user interface; on acceptance the state
-    // holds the chosen path.
+    // Shows the dialog modally; on acceptance the state holds the chosen path.
     void show(FileDialogKind kind);
 
+    UserInterface& ui() const { return m_ui; }
+
 private:
+    UserInterface& m_ui;
     FileDialogState m_state;
 };

@@ -50,8 +50,9 @@ QString zGetOpenFile(FileDialog& dialog, const QString& title, const std::option
     return showAndTake(dialog, FileDialogKind::Open, title);
 }
 
-QString zDisplayTableNames(const Database& db, TableListWindow& list, const QString& caption) {
-    return zCatchReported(QStringLiteral("zDisplayTableNames( Function Library )"), true, true, [&] {
+QString zDisplayTableNames(UserInterface& ui, const Database& db, TableListWindow& list,
+                           const QString& caption) {
+    return zCatchReported(ui, QStringLiteral("zDisplayTableNames( Function Library )"), true, true, [&] {
         list.setCaption(caption);
         const QString chosen = list.showModal(db);
         if (!list.exists()) return QString(); // it closed itself: nothing chosen, nothing to report

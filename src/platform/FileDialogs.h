@@ -32,5 +32,6 @@ QString zGetOpenFile(FileDialog& dialog, const QString& title,
 
 // Shows the caller's table-choosing window over db with the given caption and returns the
 // table chosen in it, or the empty text: when nothing was chosen, when the window closed itself,
-// and after a failure, which is reported in a message box and the log.
-QString zDisplayTableNames(const Database& db, TableListWindow& list, const QString& caption);
+// and after a failure, which is reported in a message box and the log of ui.
+QString zDisplayTableNames(UserInterface& ui, const Database& db, TableListWindow& list,
+                           const QString& caption);

@@ -1,19 +1,18 @@
 #include "platform/Guarded.h"
 
 #include "platform/ErrorReport.h"
-#include "platform/Program.h"
 #include "platform/UserInterface.h"
 
 #include <QtGlobal>
 
-void zReportGuarded(const QString& label, const KError& error) noexcept {
+void zReportGuarded(UserInterface& ui, const QString& label, const KError& error) noexcept {
     try {
         // The failed operation may have left the busy pointer up; the report needs the arrow.
-        Program::ui().setPointer(Pointer::Arrow);
+        ui.setPointer(Pointer::Arrow);
     } catch (...) {
     }
     try {
-        zReportError(label, true, true, error);
+        zReportError(ui, label, true, true, error);
     } catch (...) {
         // Nothing is left to report through: the standard error stream is the last witness.
         try {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class UserInterface;
+
 #include <exception>
 #include <new>
 #include <optional>
@@ -47,12 +49,14 @@ template <CatchReach reach, typename Body, typename Report> auto zCatchFailure(B
     return Outcome();
 }
 
-// Reports a failure caught by the guard; it never throws, so that the guard itself cannot fail.
-void zReportGuarded(const QString& label, const KError& error) noexcept;
+// Reports a failure caught by the guard through ui; it never throws, so that the guard itself
+// cannot fail.
+void zReportGuarded(UserInterface& ui, const QString& label, const KError& error) noexcept;
 
-// Runs body under the guard. For a body without a result: true when it ran to its end, false
-// when a failure was reported. For a body with a result: the result, or nothing.
-template <typename Body> auto guarded(const QString& label, Body&& body) {
+// Runs body under the guard, reporting through ui. For a body without a result: true when it ran
+// to its end, false when a failure was reported. For a body with a result: the result, or
+// nothing.
+template <typename Body> auto guarded(UserInterface& ui, const QString& label, Body&& body) {
     return zCatchFailure<CatchReach::Everything>(
-        std::forward<Body>(body), [&label](const KError& error) { zReportGuarded(label, error); });
+        std::forward<Body>(body), [&ui, &label](const KError& error) { zReportGuarded(ui, label, error); });
 }

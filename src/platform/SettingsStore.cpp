@@ -5,11 +5,6 @@
 
 namespace {
 
-QString& overridePath() {
-    static QString path;
-    return path;
-}
-
 // "/" would open a deeper group in QSettings; the store knows one level only.
 QString oneLevel(QString name) {
     name.replace(u'/', u'_');
@@ -78,26 +73,19 @@ void removeEvery(QSettings& store, const QString& section, const QString& key) {
             store.remove(group + u'/' + stored);
 }
 
-QSettings openStore() {
-    return QSettings(SettingsStore::filePath(), QSettings::IniFormat);
+QString userFile() {
+    const QSettings user(QSettings::IniFormat, QSettings::UserScope, SettingsStore::applicationName,
+                         SettingsStore::applicationName);
+    return user.fileName();
 }
 
 } // namespace
 
-namespace SettingsStore {
+SettingsStore::SettingsStore(const QString& filePath)
+    : m_filePath(filePath.isEmpty() ? userFile() : filePath) {}
 
-QString filePath() {
-    if (!overridePath().isEmpty()) return overridePath();
-    const QSettings user(QSettings::IniFormat, QSettings::UserScope, applicationName, applicationName);
-    return user.fileName();
-}
-
-void setFilePath(const QString& path) {
-    overridePath() = path;
-}
-
-QString read(const QString& section, const QString& key) {
-    QSettings store = openStore();
+QString SettingsStore::read(const QString& section, const QString& key) const {
+    QSettings store(m_filePath, QSettings::IniFormat);
     const QString entry = storedEntry(store, oneLevel(section), oneLevel(key));
     if (entry.isEmpty()) return QString();
     const QVariant value = store.value(entry);
@@ -107,8 +95,8 @@ QString read(const QString& section, const QString& key) {
     return value.toString();
 }
 
-void write(const QString& section, const QString& key, const QString& value) {
-    QSettings store = openStore();
+void SettingsStore::write(const QString& section, const QString& key, const QString& value) const {
+    QSettings store(m_filePath, QSettings::IniFormat);
     const QString s = oneLevel(section);
     const QString k = oneLevel(key);
     gatherSection(store, s);
@@ -117,10 +105,8 @@ void write(const QString& section, const QString& key, const QString& value) {
     store.sync();
 }
 
-void remove(const QString& section, const QString& key) {
-    QSettings store = openStore();
+void SettingsStore::remove(const QString& section, const QString& key) const {
+    QSettings store(m_filePath, QSettings::IniFormat);
     removeEvery(store, oneLevel(section), oneLevel(key));
     store.sync();
 }
-
-} // namespace SettingsStore

@@ -10,17 +10,21 @@
 // entries of another spelling of the section move into it. A missing entry reads as the empty
 // text. The store is read and written at the moment of each call, so two windows (or two
 // running copies) never hold stale copies of an entry for long.
-namespace SettingsStore {
+class SettingsStore {
+public:
+    static constexpr const char* applicationName = "Vehicle Kestrum";
 
-inline constexpr const char* applicationName = "Vehicle Kestrum";
+    // The store in the INI file at filePath; without one, the user's own file. A test gives a
+    // file of its own.
+    explicit SettingsStore(const QString& filePath = QString());
 
-QString read(const QString& section, const QString& key);
-void write(const QString& section, const QString& key, const QString& value);
-void remove(const QString& section, const QString& key);
+    QString read(const QString& section, const QString& key) const;
+    void write(const QString& section, const QString& key, const QString& value) const;
+    void remove(const QString& section, const QString& key) const;
 
-// The INI file in use. Tests point the store at a file of their own; the empty text restores
-// the user's own file.
-QString filePath();
-void setFilePath(const QString& path);
+    // The INI file in use.
+    const QString& filePath() const { return m_filePath; }
 
-} // namespace SettingsStore
+private:
+    QString m_filePath;
+};

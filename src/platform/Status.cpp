@@ -1,6 +1,5 @@
 #include "platform/Status.h"
 
-#include "platform/Program.h"
 #include "platform/UserInterface.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,8 +15,8 @@ void wakeEventLoop() {
 
 } // namespace
 
-void zSetStatus(const QString& text) {
-    Program::ui().setStatusText(text);
+void zSetStatus(UserInterface& ui, const QString& text) {
+    ui.setStatusText(text);
     zProcessWindowEvents();
 }
 
@@ -31,40 +30,40 @@ void zDeliverHeldInput() {
     QCoreApplication::processEvents();
 }
 
-void zShowBusyPointer() {
-    Program::ui().setPointer(Pointer::Busy);
+void zShowBusyPointer(UserInterface& ui) {
+    ui.setPointer(Pointer::Busy);
 }
 
-void zShowArrowPointer() {
-    Program::ui().setPointer(Pointer::Arrow);
+void zShowArrowPointer(UserInterface& ui) {
+    ui.setPointer(Pointer::Arrow);
 }
 
-BusyScope::BusyScope(const QString& status) {
+BusyScope::BusyScope(UserInterface& ui, const QString& status) : m_ui(ui) {
     if (!status.isEmpty()) setStatus(status);
-    zShowBusyPointer();
+    zShowBusyPointer(m_ui);
 }
 
 BusyScope::~BusyScope() {
     // A scope that ends with a failure must not fail again on its way out.
     try {
-        if (m_status) zSetStatus(QString());
+        if (m_status) zSetStatus(m_ui, QString());
     } catch (...) {
     }
     try {
-        zShowArrowPointer();
+        zShowArrowPointer(m_ui);
     } catch (...) {
     }
 }
 
 void BusyScope::setStatus(const QString& text) {
     m_status = true;
-    zSetStatus(text);
+    zSetStatus(m_ui, text);
 }
 
 void BusyScope::pause() {
-    zShowArrowPointer();
+    zShowArrowPointer(m_ui);
 }
 
 void BusyScope::resume() {
-    zShowBusyPointer();
+    zShowBusyPointer(m_ui);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/Log.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 // The one interface through which the core asks the user something or shows something outside
-// its own model. The application installs the implementation made of real windows; tests install
-// a scripted one that answers from a queue and records everything shown.
+// its own model, and the log of the run beside it. It is handed to whatever asks: the windowed
+// run makes the implementation of real windows, the command line the console one, a test a
+// scripted one that answers from a queue and records everything shown. Nothing reaches it any
+// other way.
 enum class MsgIcon { None, Stop, Question, Exclamation, Information };
 // YesNo has Yes as its default button (Enter presses it); YesNoDefaultNo has No, for every
 // question whose Yes destroys something, so that Enter never deletes or replaces a design.
@@ -34,6 +38,12 @@ enum class Pointer { Busy, Arrow };
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
+    UserInterface(const UserInterface&) = delete;
+    UserInterface& operator=(const UserInterface&) = delete;
+
+    // The log of the run: the error reports and the weapon data failures are written to it. An
+    // interface that stands in front of another for a while keeps writing to the other's log.
+    virtual Log& log() { return m_log; }
 
     // A message box with the exact text, title, icon and buttons; returns the button pressed.
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
@@ -75,4 +85,10 @@ public:
 
     // The screen-wide pointer: replaced, never stacked.
     virtual void setPointer(Pointer pointer) = 0;
+
+protected:
+    explicit UserInterface(Log::Target log = Log::Target::File) : m_log(log) {}
+
+private:
+    Log m_log;
 };

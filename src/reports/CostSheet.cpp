@@ -63,7 +63,7 @@ QString CostSheet::liftName(bool vtol) {
 
 CostSheet CostSheet::zGenVhlCost(const DesignSheet& sheet) {
     CostSheet bill;
-    zSetStatus(QStringLiteral("Generating standard parts cost..."));
+    zSetStatus(sheet.ui(), QStringLiteral("Generating standard parts cost..."));
 
     const int rating = sheet.LTons().toInt() * sheet.LCruise().toInt() - sheet.wRatingOffset();
     const double engineTons = sheet.LEngTons().value();
@@ -113,7 +113,7 @@ CostSheet CostSheet::zGenVhlCost(const DesignSheet& sheet) {
     bill.LCostStdSubtotal =
         roundedUp((bill.LCostStdSub1.value() + bill.LCostStdSub2.value()) * bill.LCostMulti.value());
 
-    zSetStatus(QStringLiteral("Generating weapon costs..."));
+    zSetStatus(sheet.ui(), QStringLiteral("Generating weapon costs..."));
     // The order of the groups on the sheet; ammunition and rows of no kind cost nothing here.
     constexpr std::array<ItemKind, 4> groupKinds{ItemKind::Energy, ItemKind::Missile, ItemKind::Ballistic,
                                                  ItemKind::Equipment};
@@ -145,7 +145,7 @@ CostSheet CostSheet::zGenVhlCost(const DesignSheet& sheet) {
     }
     bill.LCostWeapSubtotal = NumValue(weaponSum);
     bill.LCostTotal = NumValue(bill.LCostStdSubtotal.value() + bill.LCostWeapSubtotal.value());
-    zSetStatus(QString());
+    zSetStatus(sheet.ui(), QString());
 
     const QString& name = sheet.TName();
     bill.caption = QStringLiteral("Construction bill for ") +

@@ -91,13 +91,14 @@ void PagePainter::paint(QPainter& painter, const PrintPage& page) {
     painter.restore();
 }
 
-bool PagePainter::print(Printer& printer, const QList<PrintPage>& pages, const QString& documentName) {
+bool PagePainter::print(Printer& printer, UserInterface& ui, const QList<PrintPage>& pages,
+                        const QString& documentName) {
     const Printer::Result result =
         printer.print(documentName, static_cast<int>(pages.size()),
                       [&pages](QPainter& painter, int index) { paintFitted(painter, pages.at(index)); });
     if (result.outcome == Printer::Outcome::Failed) {
-        Program::ui().messageBox(QStringLiteral("Printing failed: ") + result.reason,
-                                 Program::applicationTitle(), MsgIcon::Stop, MsgButtons::Ok);
+        ui.messageBox(QStringLiteral("Printing failed: ") + result.reason, Program::applicationTitle(),
+                      MsgIcon::Stop, MsgButtons::Ok);
     }
     return result.outcome == Printer::Outcome::Printed;
 }

@@ -8,6 +8,7 @@
 
 class Printer;
 class QPainter;
+class UserInterface;
 
 // The one painting function of printed pages and the ways to put pages out. A window's preview,
 // the printer, a PDF file and an image all go through paint(), so what is seen is what prints.
@@ -23,9 +24,10 @@ public:
     // Prints the pages through printer as one document, after its dialog. Each
     // page starts at the corner of the printable area; a page larger than that area is drawn
     // smaller as a whole, so nothing falls off the paper. A failure the printer reports is shown in a message
-    // box titled with the application title, "Printing failed: " and the printer's reason; nothing else
-    // changes. Returns whether it printed.
-    static bool print(Printer& printer, const QList<PrintPage>& pages, const QString& documentName);
+    // box of ui titled with the application title, "Printing failed: " and the printer's reason; nothing
+    // else changes. Returns whether it printed.
+    static bool print(Printer& printer, UserInterface& ui, const QList<PrintPage>& pages,
+                      const QString& documentName);
 
     // Writes the pages into a PDF file on Letter paper with quarter-inch margins, fitted as
     // print() fits them; the reason of a failure or an empty text.

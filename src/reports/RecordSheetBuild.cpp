@@ -28,9 +28,10 @@ void writeRuns(RecordSheet& sheet, const QString& array, const QList<int>& runs)
         setText(sheet, array, QString(runs.at(row), QLatin1Char('o')), row);
 }
 
-int heldToLimit(int points, const ArmourPips::Limit& limit, const QString& title, MsgIcon icon) {
+int heldToLimit(UserInterface& ui, int points, const ArmourPips::Limit& limit, const QString& title,
+                MsgIcon icon) {
     if (points <= limit.points) return points;
-    Program::ui().messageBox(limit.message, title, icon, MsgButtons::Ok);
+    ui.messageBox(limit.message, title, icon, MsgButtons::Ok);
     return limit.points;
 }
 
@@ -46,7 +47,7 @@ void printGroundArmour(const DesignSheet& design, RecordSheet& sheet) {
                                  {G::Rear, design.LRearArm()}};
     if (design.CBoxTurret()) locations.append({G::Turret, design.LTArm()});
     for (const Location& l : locations) {
-        const int points = heldToLimit(l.points.toInt(), ArmourPips::groundLimit(l.location),
+        const int points = heldToLimit(design.ui(), l.points.toInt(), ArmourPips::groundLimit(l.location),
                                        Program::applicationTitle(), MsgIcon::None);
         writeRuns(sheet, ArmourPips::groundArray(l.location).name,
                   ArmourPips::groundRows(l.location, points));
@@ -61,8 +62,9 @@ void printVtolArmour(const DesignSheet& design, RecordSheet& sheet) {
     };
     // LArmVTOL: 0 front, 1 sides (the sheet keeps both equal), 3 rotor, 4 rear.
     for (const Location& l : {Location{V::Front, 0}, Location{V::Sides, 1}, Location{V::Rear, 4}}) {
-        const int points = heldToLimit(design.LArmVTOL(l.label).toInt(), ArmourPips::vtolLimit(l.location),
-                                       ArmourPips::vtolLimitTitle(), MsgIcon::Information);
+        const int points =
+            heldToLimit(design.ui(), design.LArmVTOL(l.label).toInt(), ArmourPips::vtolLimit(l.location),
+                        ArmourPips::vtolLimitTitle(), MsgIcon::Information);
         const QList<int> runs = ArmourPips::vtolRows(l.location, points);
         writeRuns(sheet, ArmourPips::vtolArray(l.location).name, runs);
         if (l.location == V::Sides) writeRuns(sheet, ArmourPips::vtolLeftArray().name, runs);
@@ -143,7 +145,7 @@ std::optional<RecordSheet> zBuildRecordSheet(DesignSheet& design) {
     if (!design.zValidateVhl()) return std::nullopt;
     const bool vtol = design.CmboType().index() == DesignSheet::VTOL;
     RecordSheet sheet = vtol ? RecordSheet::vtol() : RecordSheet::ground();
-    const BusyScope busy;
+    const BusyScope busy(design.ui());
 
     // One "o" of internal structure for every ten tons or part of ten.
     const int structure = static_cast<int>(zRoundUp(static_cast<float>(design.wTonnage()) / 10.0f));

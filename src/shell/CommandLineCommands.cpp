@@ -8,7 +8,6 @@
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "platform/Log.h"
-#include "platform/Program.h"
 #include "platform/UserInterface.h"
 #include "reports/ArmourPips.h"
 #include "reports/CombatStats.h"
@@ -52,29 +51,59 @@ namespace {
 
 using CommandLineText::escaped;
 
-// The reason of the first failed write: a failure shows in the stream's error flag, which the
-// run checks once at its end.
-int g_writeError = 0;
+// What one run of a command writes: its results to out, its problems and notes to standard
+// error. A failed write shows in the stream's error flag, which the run checks once at its end;
+// the reason of the first one is kept for that check.
+class Output {
+public:
+    // Problems and notes go to the console's log, which writes to standard error.
+    Output(std::FILE* out, bool quiet, UserInterface& console)
+        : m_out(out), m_quiet(quiet), m_console(console) {}
 
-void write(std::FILE* out, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out) !=
-            static_cast<size_t>(bytes.size()) &&
-        g_writeError == 0)
-        g_writeError = errno;
-}
+    UserInterface& console() const { return m_console; }
+    bool quiet() const { return m_quiet; }
 
-// --quiet: progress and notes are left out, errors are not.
-bool g_quiet = false;
+    void write(const QString& text) { writeTo(m_out, text); }
+    void writeTo(std::FILE* stream, const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream) !=
+                static_cast<size_t>(bytes.size()) &&
+            m_writeError == 0)
+            m_writeError = errno;
+    }
 
-// One line on standard error, named as usage errors are; anything from a file in it is escaped.
-void problem(const QString& text) {
-    zConsoleMessage(QStringLiteral("kestrum"), escaped(text));
-}
+    // One line on standard error, named as usage errors are; anything from a file in it is
+    // escaped.
+    void problem(const QString& text) const {
+        m_console.log().zConsoleMessage(QStringLiteral("kestrum"), escaped(text));
+    }
+    // What the user may like to know but need not: left out under --quiet.
+    void note(const QString& text) const {
+        if (!m_quiet) problem(text);
+    }
 
-// What the user may like to know but need not: left out under --quiet.
-void note(const QString& text) {
-    if (!g_quiet) problem(text);
+    // Output that did not reach its place is a failure, however the command itself ended.
+    int finish(int status) {
+        if (std::fflush(m_out) != 0 && m_writeError == 0) m_writeError = errno;
+        if (!std::ferror(m_out)) return status;
+        problem(QStringLiteral("the results cannot be written to standard output (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(m_writeError != 0 ? m_writeError : EIO))));
+        std::clearerr(m_out);
+        return ExitCode::Usage;
+    }
+
+private:
+    std::FILE* m_out;
+    bool m_quiet;
+    UserInterface& m_console;
+    int m_writeError = 0;
+};
+
+// The note of a file read: left out under --quiet, shown as the file gives it otherwise.
+std::function<void(const QString&)> rolledBackNote(const Output& out) {
+    if (out.quiet()) return {};
+    return
+        [&out](const QString& text) { out.console().log().zConsoleMessage(QStringLiteral("kestrum"), text); };
 }
 
 QString labelOf(const DesignFile::Entry& entry) {
@@ -83,7 +112,7 @@ QString labelOf(const DesignFile::Entry& entry) {
 
 // The designs a command works on: the named ones (each name may match several, all taken and
 // listed), or every design. A name that matches nothing is a usage problem of the whole run.
-QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList& names) {
+QList<const DesignFile::Entry*> chosen(Output& out, const DesignFile& file, const QStringList& names) {
     if (names.isEmpty()) return file.sorted(CommandLine::Sort::Type);
     QList<const DesignFile::Entry*> list;
     QStringList unknown;
@@ -95,10 +124,10 @@ QList<const DesignFile::Entry*> chosen(const DesignFile& file, const QStringList
             QStringList labels;
             for (const DesignFile::Entry* entry : matches)
                 labels.append(entry->label());
-            note(QStringLiteral("\"%1\" matches %2 designs: %3")
-                     .arg(name.trimmed())
-                     .arg(matches.size())
-                     .arg(labels.join(QStringLiteral("; "))));
+            out.note(QStringLiteral("\"%1\" matches %2 designs: %3")
+                         .arg(name.trimmed())
+                         .arg(matches.size())
+                         .arg(labels.join(QStringLiteral("; "))));
         }
         for (const DesignFile::Entry* entry : matches)
             if (!list.contains(entry)) list.append(entry);
@@ -123,10 +152,10 @@ QString typeWord(const DesignFile::Entry& entry) {
     return type ? Vehicle::typeName(*type) : entry.typeText();
 }
 
-int listDesigns(const CommandLine& line, std::FILE* out) {
-    const DesignFile file = DesignFile::read(line.file, line.quiet);
+int listDesigns(const CommandLine& line, Output& out) {
+    const DesignFile file = DesignFile::read(line.file, rolledBackNote(out));
     const QList<const DesignFile::Entry*> entries = file.sorted(line.sort);
-    if (entries.isEmpty()) note(QStringLiteral("%1: holds no designs").arg(file.path()));
+    if (entries.isEmpty()) out.note(QStringLiteral("%1: holds no designs").arg(file.path()));
     if (line.json) {
         QJsonArray array;
         for (const DesignFile::Entry* entry : entries) {
@@ -139,14 +168,14 @@ int listDesigns(const CommandLine& line, std::FILE* out) {
             if (!entry->fault.isEmpty()) object["fault"] = entry->fault;
             array.append(object);
         }
-        write(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        out.write(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return ExitCode::Success;
     }
     // The columns of the vehicle list, counted as the terminal shows them.
     using CommandLineText::fitted;
     for (const DesignFile::Entry* entry : entries)
-        write(out, fitted(escaped(entry->design.name), 50) + u' ' + fitted(escaped(entry->design.tons), 4) +
-                       fitted(typeWord(*entry), 11) + escaped(baseWord(*entry)) + u'\n');
+        out.write(fitted(escaped(entry->design.name), 50) + u' ' + fitted(escaped(entry->design.tons), 4) +
+                  fitted(typeWord(*entry), 11) + escaped(baseWord(*entry)) + u'\n');
     return ExitCode::Success;
 }
 
@@ -230,18 +259,18 @@ QJsonObject figuresJson(const QList<Figure>& shown) {
     return object;
 }
 
-int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file, line.quiet);
-    const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
+int showDesign(const CommandLine& line, Output& out, const Catalogue& catalogue) {
+    const DesignFile file = DesignFile::read(line.file, rolledBackNote(out));
+    const QList<const DesignFile::Entry*> entries = chosen(out, file, line.names);
     int status = ExitCode::Success;
     QJsonArray array;
     bool first = true;
     for (const DesignFile::Entry* entry : entries) {
-        DesignSheet sheet(catalogue);
+        DesignSheet sheet(catalogue, out.console());
         try {
             DesignFile::fill(sheet, *entry);
         } catch (const KError& error) {
-            problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
+            out.problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
             status = ExitCode::CheckFailed;
             continue;
         }
@@ -259,23 +288,23 @@ int showDesign(const CommandLine& line, std::FILE* out, const Catalogue& catalog
             object["damageByRange"] = ranges;
             array.append(object);
         } else {
-            if (!first) write(out, QStringLiteral("\n"));
+            if (!first) out.write(QStringLiteral("\n"));
             first = false;
             QStringList ranges;
             for (const int d : damage)
                 ranges.append(QString::number(d));
-            write(out, figuresText(figures + reports +
-                                   QList<Figure>{{QStringLiteral("damageByRange"),
-                                                  QStringLiteral("Damage at range 1, 2, ..."),
-                                                  ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '),
-                                                  {},
-                                                  {}}}));
-            write(out, QStringLiteral("\n"));
-            write(out, itemsText(sheet));
+            out.write(figuresText(figures + reports +
+                                  QList<Figure>{{QStringLiteral("damageByRange"),
+                                                 QStringLiteral("Damage at range 1, 2, ..."),
+                                                 ranges.isEmpty() ? QStringLiteral("-") : ranges.join(u' '),
+                                                 {},
+                                                 {}}}));
+            out.write(QStringLiteral("\n"));
+            out.write(itemsText(sheet));
         }
     }
     // Always an array, one entry per design matched, so the shape never depends on the data.
-    if (line.json) write(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    if (line.json) out.write(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
     return status;
 }
 
@@ -356,9 +385,9 @@ QJsonObject comparisonJson(const DesignComparison& comparison,
     return QJsonObject{{"designs", designs}, {"rows", rows}};
 }
 
-int compareDesigns(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file, line.quiet);
-    const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
+int compareDesigns(const CommandLine& line, Output& out, const Catalogue& catalogue) {
+    const DesignFile file = DesignFile::read(line.file, rolledBackNote(out));
+    const QList<const DesignFile::Entry*> entries = chosen(out, file, line.names);
     if (entries.size() < 2)
         throw FileProblem{QStringLiteral("%1: compare needs two or more designs; the names given match "
                                          "only %2")
@@ -369,11 +398,11 @@ int compareDesigns(const CommandLine& line, std::FILE* out, const Catalogue& cat
     QList<const DesignFile::Entry*> shown;
     QStringList titles;
     for (const DesignFile::Entry* entry : entries) {
-        auto sheet = std::make_unique<DesignSheet>(catalogue);
+        auto sheet = std::make_unique<DesignSheet>(catalogue, out.console());
         try {
             DesignFile::fill(*sheet, *entry);
         } catch (const KError& error) {
-            problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
+            out.problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
             status = ExitCode::CheckFailed;
             continue;
         }
@@ -383,35 +412,40 @@ int compareDesigns(const CommandLine& line, std::FILE* out, const Catalogue& cat
         titles.append(entry->label());
     }
     if (compared.size() < 2) {
-        problem(QStringLiteral("%1: fewer than two of the designs can be read; nothing to compare")
-                    .arg(file.path()));
+        out.problem(QStringLiteral("%1: fewer than two of the designs can be read; nothing to compare")
+                        .arg(file.path()));
         return ExitCode::CheckFailed;
     }
     const DesignComparison comparison(compared);
     if (line.json)
-        write(out, QString::fromUtf8(
-                       QJsonDocument(comparisonJson(comparison, shown)).toJson(QJsonDocument::Indented)));
+        out.write(QString::fromUtf8(
+            QJsonDocument(comparisonJson(comparison, shown)).toJson(QJsonDocument::Indented)));
     else
-        write(out, comparisonText(comparison, titles));
+        out.write(comparisonText(comparison, titles));
     return status;
 }
 
 // ---- check ---------------------------------------------------------------------------------
 
-// Collects what the rules tell the user about one design instead of showing it: the interface
-// of the program while it lives, the one before it again afterwards (also when a rule throws).
+// The user interface of the designs a command fills: it passes everything on to the console,
+// except while it records (Recording), when it collects what the rules tell the user about the
+// design instead of showing it.
 class Recorder final : public UserInterface {
 public:
-    Recorder() : m_outer(Program::ui()) { Program::setUserInterface(this); }
-    ~Recorder() override { Program::setUserInterface(&m_outer); }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon, MsgButtons buttons) override {
+    explicit Recorder(UserInterface& outer) : m_outer(outer) {}
+
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override {
+        if (!m_recording) return m_outer.messageBox(text, title, icon, buttons);
         QString body = text;
         body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         messages.append(title.isEmpty() ? body.trimmed() : title + QStringLiteral(": ") + body.trimmed());
         texts.append(text);
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    }
+    int askChoice(const QString& text, const QString& title, MsgIcon icon,
+                  const QStringList& buttons) override {
+        return m_outer.askChoice(text, title, icon, buttons);
     }
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override {
         m_outer.showFileDialog(kind, state);
@@ -427,16 +461,35 @@ public:
     QStringList chooseVehicles() override { return QStringList(); }
     void setStatusText(const QString&) override {}
     void setPointer(Pointer) override {}
+    Log& log() override { return m_outer.log(); }
 
     QStringList messages; // "Title: text", on one line
     QStringList texts;    // the texts as the rules gave them
 
 private:
+    friend class Recording;
     UserInterface& m_outer;
+    bool m_recording = false;
+};
+
+// The messages of the rules are collected, from the start of the scope to its end.
+class Recording {
+public:
+    explicit Recording(Recorder& recorder) : m_recorder(recorder) {
+        m_recorder.messages.clear();
+        m_recorder.texts.clear();
+        m_recorder.m_recording = true;
+    }
+    ~Recording() { m_recorder.m_recording = false; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+private:
+    Recorder& m_recorder;
 };
 
 // What is wrong with one filled design; empty when it passes.
-QStringList faultsOf(DesignSheet& sheet, const DesignFile::Entry& entry) {
+QStringList faultsOf(DesignSheet& sheet, Recorder& recorder, const DesignFile::Entry& entry) {
     QStringList faults;
     for (const QString& name : DesignFile::droppedItems(sheet, entry))
         faults.append(QStringLiteral("the stored item \"%1\" is not in the weapon data").arg(name));
@@ -444,31 +497,32 @@ QStringList faultsOf(DesignSheet& sheet, const DesignFile::Entry& entry) {
     if (items > sheet.wMaxItems())
         faults.append(QStringLiteral("too many items: %1, at most %2").arg(items).arg(sheet.wMaxItems()));
 
-    Recorder recorder;
+    const Recording recording(recorder);
     if (!sheet.zValidateVhl()) faults.append(recorder.messages);
     return faults;
 }
 
-int checkDesigns(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file, line.quiet);
-    const QList<const DesignFile::Entry*> entries = chosen(file, line.names);
+int checkDesigns(const CommandLine& line, Output& out, const Catalogue& catalogue) {
+    const DesignFile file = DesignFile::read(line.file, rolledBackNote(out));
+    const QList<const DesignFile::Entry*> entries = chosen(out, file, line.names);
     int failed = 0;
     for (const DesignFile::Entry* entry : entries) {
         QStringList faults;
-        DesignSheet sheet(catalogue);
+        Recorder recorder(out.console());
+        DesignSheet sheet(catalogue, recorder);
         try {
             DesignFile::fill(sheet, *entry);
-            faults = faultsOf(sheet, *entry);
+            faults = faultsOf(sheet, recorder, *entry);
         } catch (const KError& error) {
             faults.append(QStringLiteral("cannot be read: ") + error.text());
         }
         if (faults.isEmpty()) continue;
         ++failed;
-        write(out, labelOf(*entry) + QStringLiteral(":\n"));
+        out.write(labelOf(*entry) + QStringLiteral(":\n"));
         for (const QString& fault : faults)
-            write(out, QStringLiteral("  ") + escaped(fault) + u'\n');
+            out.write(QStringLiteral("  ") + escaped(fault) + u'\n');
     }
-    write(out, QStringLiteral("%1 of %2 designs passed.\n").arg(entries.size() - failed).arg(entries.size()));
+    out.write(QStringLiteral("%1 of %2 designs passed.\n").arg(entries.size() - failed).arg(entries.size()));
     return failed > 0 ? ExitCode::CheckFailed : ExitCode::Success;
 }
 
@@ -486,22 +540,26 @@ bool changesTheSheet(const QString& text) {
 }
 
 // The pages of one design's sheet; empty, after saying why, when it has none.
-QList<PrintPage> sheetPages(DesignSheet& sheet, const DesignFile::Entry& entry, CommandLine::Sheet kind) {
+QList<PrintPage> sheetPages(Output& out, DesignSheet& sheet, Recorder& recorder,
+                            const DesignFile::Entry& entry, CommandLine::Sheet kind) {
     // A sheet without some of the stored items would pass for the design: it gets none.
     const QStringList dropped = DesignFile::droppedItems(sheet, entry);
     for (const QString& name : dropped)
-        problem(
+        out.problem(
             QStringLiteral("%1: the stored item \"%2\" is not in the weapon data").arg(entry.label(), name));
     if (!dropped.isEmpty()) return {};
     if (kind == CommandLine::Sheet::Record) {
         // The rules' notes on a valid design (the tonnage gift) would bury the real problems of
         // a long run: they are shown only when the design gets no sheet. Notes on what the
         // sheet leaves out are shown always.
-        Recorder recorder;
-        const std::optional<RecordSheet> record = zBuildRecordSheet(sheet);
+        std::optional<RecordSheet> record;
+        {
+            const Recording recording(recorder);
+            record = zBuildRecordSheet(sheet);
+        }
         for (qsizetype i = 0; i < recorder.messages.size(); ++i)
             if (!record || changesTheSheet(recorder.texts.at(i)))
-                problem(QStringLiteral("%1: %2").arg(entry.label(), recorder.messages.at(i)));
+                out.problem(QStringLiteral("%1: %2").arg(entry.label(), recorder.messages.at(i)));
         if (!record) return {};
         return RecordSheetPages::pages(*record);
     }
@@ -542,9 +600,10 @@ std::optional<FileIdentity> identityOf(const QString& path) {
 // and is never written through a symbolic link, which would replace the file it points to.
 class OutputGuard {
 public:
-    OutputGuard(const QString& input, CommandLine::Format format) : m_format(format) {
+    OutputGuard(const QString& input, CommandLine::Format format, const QString& programFolder)
+        : m_format(format) {
         if (const std::optional<FileIdentity> id = identityOf(input)) m_input = *id;
-        const QDir folder(Program::folder());
+        const QDir folder(programFolder);
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
             if (name.compare(QLatin1String("WeapData.Bin"), Qt::CaseInsensitive) == 0)
                 if (const std::optional<FileIdentity> id = identityOf(folder.filePath(name)))
@@ -620,7 +679,7 @@ private:
 
 // The chosen designs as one design file; a design whose row failed its checks is left out and
 // named. The file is complete before it takes its place.
-int exportDesignFile(const CommandLine& line, const QList<const DesignFile::Entry*>& entries,
+int exportDesignFile(const CommandLine& line, Output& out, const QList<const DesignFile::Entry*>& entries,
                      const OutputGuard& guard) {
     std::unique_ptr<QIODevice> device;
     if (line.toStandardOutput()) {
@@ -636,8 +695,8 @@ int exportDesignFile(const CommandLine& line, const QList<const DesignFile::Entr
     for (const DesignFile::Entry* entry : entries) {
         if (Interrupt::requested()) return Interrupt::exitStatus(); // the file goes unwritten
         if (!entry->fault.isEmpty()) {
-            problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), entry->fault));
-            problem(QStringLiteral("%1: skipped").arg(entry->label()));
+            out.problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), entry->fault));
+            out.problem(QStringLiteral("%1: skipped").arg(entry->label()));
             ++failed;
             continue;
         }
@@ -649,21 +708,22 @@ int exportDesignFile(const CommandLine& line, const QList<const DesignFile::Entr
             refuse(line.out, QStringLiteral("cannot be written (%1)").arg(file->errorString()));
     } else {
         const QByteArray& bytes = static_cast<QBuffer*>(device.get())->data();
-        write(stdout, QString::fromUtf8(bytes));
+        out.writeTo(stdout, QString::fromUtf8(bytes));
     }
     return failed > 0 ? ExitCode::CheckFailed : ExitCode::Success;
 }
 
-int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
-    const DesignFile file = DesignFile::read(line.file, line.quiet);
-    const QList<const DesignFile::Entry*> entries = chosen(file, line.all ? QStringList() : line.names);
+int exportSheets(const CommandLine& line, Output& out, const Catalogue& catalogue,
+                 const QString& programFolder) {
+    const DesignFile file = DesignFile::read(line.file, rolledBackNote(out));
+    const QList<const DesignFile::Entry*> entries = chosen(out, file, line.all ? QStringList() : line.names);
     // Nothing to export is not success: a script must not take an empty run for a done one.
     if (entries.isEmpty()) {
-        problem(QStringLiteral("%1: holds no designs; nothing to export").arg(file.path()));
+        out.problem(QStringLiteral("%1: holds no designs; nothing to export").arg(file.path()));
         return ExitCode::CheckFailed;
     }
-    const OutputGuard guard(line.file, line.format);
-    if (line.format == CommandLine::Format::Json) return exportDesignFile(line, entries, guard);
+    const OutputGuard guard(line.file, line.format, programFolder);
+    if (line.format == CommandLine::Format::Json) return exportDesignFile(line, out, entries, guard);
     const QPageSize paper = SheetFiles::paper(line.paper);
     if (line.toStandardOutput())
         ; // nothing on disk to guard
@@ -690,16 +750,17 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
         if (Interrupt::requested()) break;
         QList<PrintPage> pages;
         {
-            DesignSheet sheet(catalogue);
+            Recorder recorder(out.console());
+            DesignSheet sheet(catalogue, recorder);
             try {
                 DesignFile::fill(sheet, *entry);
-                pages = sheetPages(sheet, *entry, line.sheet);
+                pages = sheetPages(out, sheet, recorder, *entry, line.sheet);
             } catch (const KError& error) {
-                problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
+                out.problem(QStringLiteral("%1: cannot be read: %2").arg(entry->label(), error.text()));
             }
         }
         if (pages.isEmpty()) {
-            problem(QStringLiteral("%1: skipped").arg(entry->label()));
+            out.problem(QStringLiteral("%1: skipped").arg(entry->label()));
             ++failed;
             progress.step();
             continue;
@@ -725,10 +786,10 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
     if (Interrupt::requested()) {
         progress.finish();
         document.reset();
-        problem(QStringLiteral("Stopped: %1 of %2 designs were exported%3.")
-                    .arg(exported)
-                    .arg(entries.size())
-                    .arg(line.oneFile ? QStringLiteral(", and no file was written") : QString()));
+        out.problem(QStringLiteral("Stopped: %1 of %2 designs were exported%3.")
+                        .arg(exported)
+                        .arg(entries.size())
+                        .arg(line.oneFile ? QStringLiteral(", and no file was written") : QString()));
         return Interrupt::exitStatus();
     }
     if (document) document->commit();
@@ -738,11 +799,11 @@ int exportSheets(const CommandLine& line, const Catalogue& catalogue) {
 
 // ---- import --------------------------------------------------------------------------------
 
-int importDesigns(const CommandLine& line, const Catalogue& catalogue) {
+int importDesigns(const CommandLine& line, Output& out, const Catalogue& catalogue) {
     // The file is read and checked whole before the database is opened for writing.
     const QList<StoredDesign> designs = DesignFileJson::read(line.designFile, catalogue);
     if (designs.isEmpty()) {
-        note(QStringLiteral("%1: holds no designs; nothing was imported").arg(line.designFile));
+        out.note(QStringLiteral("%1: holds no designs; nothing was imported").arg(line.designFile));
         return ExitCode::Success;
     }
     Database db;
@@ -756,66 +817,58 @@ int importDesigns(const CommandLine& line, const Catalogue& catalogue) {
         db, designs, [&line](const StoredDesign&) { return line.replace ? Clash::Replace : Clash::Refuse; });
     db.close();
     const int imported = counts.added + counts.replaced;
-    note(QStringLiteral("%1: %2 imported, %3 of them replacing stored ones")
-             .arg(line.file,
-                  imported == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(imported))
-             .arg(counts.replaced));
+    out.note(QStringLiteral("%1: %2 imported, %3 of them replacing stored ones")
+                 .arg(line.file,
+                      imported == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(imported))
+                 .arg(counts.replaced));
     return ExitCode::Success;
 }
 
 } // namespace
 
-int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Catalogue& catalogue) {
+int CommandLineCommands::run(const CommandLine& line, std::FILE* out, const Catalogue& catalogue,
+                             UserInterface& console, const QString& programFolder) {
     int status = ExitCode::Usage;
-    g_quiet = line.quiet;
+    Output output(out, line.quiet, console);
     try {
         switch (line.command) {
         case CommandLine::Command::List:
-            status = listDesigns(line, out);
+            status = listDesigns(line, output);
             break;
         case CommandLine::Command::Show:
-            status = showDesign(line, out, catalogue);
+            status = showDesign(line, output, catalogue);
             break;
         case CommandLine::Command::Check:
-            status = checkDesigns(line, out, catalogue);
+            status = checkDesigns(line, output, catalogue);
             break;
         case CommandLine::Command::Compare:
-            status = compareDesigns(line, out, catalogue);
+            status = compareDesigns(line, output, catalogue);
             break;
         case CommandLine::Command::Export:
-            status = exportSheets(line, catalogue);
+            status = exportSheets(line, output, catalogue, programFolder);
             break;
         case CommandLine::Command::Import:
-            status = importDesigns(line, catalogue);
+            status = importDesigns(line, output, catalogue);
             break;
         default:
             status = ExitCode::Success;
             break;
         }
     } catch (const FileProblem& p) {
-        problem(p.text);
+        output.problem(p.text);
         status = ExitCode::Usage;
     } catch (const KError& error) {
-        problem(error.text());
+        output.problem(error.text());
         status = ExitCode::Usage;
     } catch (const std::bad_alloc&) {
-        problem(QStringLiteral("%1: there is not enough memory for it").arg(line.file));
+        output.problem(QStringLiteral("%1: there is not enough memory for it").arg(line.file));
         status = ExitCode::Usage;
     } catch (const std::exception& error) {
-        problem(QStringLiteral("%1: %2").arg(line.file, QString::fromLocal8Bit(error.what())));
+        output.problem(QStringLiteral("%1: %2").arg(line.file, QString::fromLocal8Bit(error.what())));
         status = ExitCode::Usage;
     } catch (...) {
-        problem(QStringLiteral("%1: the command failed for a reason it cannot name").arg(line.file));
+        output.problem(QStringLiteral("%1: the command failed for a reason it cannot name").arg(line.file));
         status = ExitCode::Usage;
     }
-    // Output that did not reach its place is a failure, however the command itself ended.
-    if (std::fflush(out) != 0 && g_writeError == 0) g_writeError = errno;
-    if (std::ferror(out)) {
-        problem(QStringLiteral("the results cannot be written to standard output (%1)")
-                    .arg(QString::fromLocal8Bit(std::strerror(g_writeError != 0 ? g_writeError : EIO))));
-        std::clearerr(out);
-        g_writeError = 0;
-        status = ExitCode::Usage;
-    }
-    return status;
+    return output.finish(status);
 }

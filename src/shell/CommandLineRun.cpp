@@ -1,8 +1,6 @@
 #include "shell/CommandLineRun.h"
 
 #include "catalogue/WeaponData.h"
-#include "platform/Log.h"
-#include "platform/Program.h"
 #include "shell/CommandLine.h"
 #include "shell/CommandLineCommands.h"
 #include "shell/ConsoleUserInterface.h"
@@ -60,27 +58,19 @@ int zCommandLineMain(int argc, char* argv[]) {
     int status = ExitCode::Usage;
     try {
         QGuiApplication app(qtArgc, qtArgv);
-        Program::setFolder(StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath()));
+        const QString folder = StartUpFolders::weaponDataFolder(QCoreApplication::applicationDirPath());
         ConsoleUserInterface ui;
-        Program::setUserInterface(&ui);
-        zLogToStandardError(true);
         Interrupt::install();
 
         Catalogue catalogue;
-        WeaponData::zLoadWeaponData(catalogue, WeaponData::LoadMode::ReadOnly);
-        if (!catalogue.wWeapDataFailed) status = CommandLineCommands::run(line, stdout, catalogue);
+        WeaponData::zLoadWeaponData(catalogue, ui, folder, WeaponData::LoadMode::ReadOnly);
+        if (!catalogue.wWeapDataFailed)
+            status = CommandLineCommands::run(line, stdout, catalogue, ui, folder);
         if (Interrupt::requested()) status = Interrupt::exitStatus();
-
-        Program::setUserInterface(nullptr);
-        zLogToStandardError(false);
     } catch (const std::bad_alloc&) {
-        Program::setUserInterface(nullptr);
-        zLogToStandardError(false);
         print(stderr, QStringLiteral("kestrum: there is not enough memory to start\n"));
         status = ExitCode::Usage;
     } catch (...) {
-        Program::setUserInterface(nullptr);
-        zLogToStandardError(false);
         print(stderr, QStringLiteral("kestrum: the program could not start\n"));
         status = ExitCode::Usage;
     }

@@ -1,12 +1,11 @@
 #include "shell/ConsoleUserInterface.h"
 
-#include "platform/Log.h"
-
 MsgAnswer ConsoleUserInterface::messageBox(const QString& text, const QString& title, MsgIcon,
                                            MsgButtons buttons) {
     ++m_messages;
     // Named as every other message of a command is, so that it stands out among other output.
-    zConsoleMessage(title.isEmpty() ? QStringLiteral("kestrum") : QStringLiteral("kestrum: ") + title, text);
+    log().zConsoleMessage(title.isEmpty() ? QStringLiteral("kestrum") : QStringLiteral("kestrum: ") + title,
+                          text);
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
 

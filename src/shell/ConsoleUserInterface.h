@@ -3,10 +3,13 @@
 #include "platform/UserInterface.h"
 
 // The user interface of a run without windows: every message goes to standard error as one
-// paragraph "kestrum: Title: text" (zConsoleMessage), every question takes its safe answer (No, Cancel,
-// no location, no amount) and nothing ever waits for the user.
+// paragraph "kestrum: Title: text" (Log::zConsoleMessage), every question takes its safe answer (No,
+// Cancel, no location, no amount) and nothing ever waits for the user. Its log writes to standard
+// error too, leaving the windowed program's log file as it is.
 class ConsoleUserInterface final : public UserInterface {
 public:
+    ConsoleUserInterface() : UserInterface(Log::Target::StandardError) {}
+
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
     void showFileDialog(FileDialogKind kind, FileDialogState& state) override;

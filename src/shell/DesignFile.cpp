@@ -4,7 +4,6 @@
 #include "library/KError.h"
 #include "library/NumValue.h"
 #include "platform/Database.h"
-#include "platform/Log.h"
 #include "platform/RecordSet.h"
 #include "platform/TextFold.h"
 #include "vehicledb/StoredDesignCodec.h"
@@ -57,7 +56,7 @@ QString DesignFile::Entry::label() const {
     return QStringLiteral("%1 (%2 t, %3)").arg(design.name.trimmed(), design.tons, baseText());
 }
 
-DesignFile DesignFile::read(const QString& path, bool quiet) {
+DesignFile DesignFile::read(const QString& path, const std::function<void(const QString&)>& note) {
     const QFileInfo info(path);
     if (!info.exists()) throw FileProblem{QStringLiteral("%1: no such file").arg(shownPath(path))};
     if (!info.isFile()) throw FileProblem{QStringLiteral("%1: not a file").arg(shownPath(path))};
@@ -68,11 +67,10 @@ DesignFile DesignFile::read(const QString& path, bool quiet) {
         // Read as the window reads it: the same file is refused or believed by both.
         bool rolledBack = false;
         Database db = Database::openReadOnly(path, &rolledBack);
-        if (rolledBack && !quiet)
-            zConsoleMessage(QStringLiteral("kestrum"),
-                            QStringLiteral("%1: a save that did not finish was rolled back; the file "
-                                           "holds its last complete save")
-                                .arg(shownPath(path)));
+        if (rolledBack && note)
+            note(QStringLiteral("%1: a save that did not finish was rolled back; the file "
+                                "holds its last complete save")
+                     .arg(shownPath(path)));
         VehicleFile::certify(db);
         RecordSet rs = db.openRecordSet(StoredDesignCodec::table());
         db.close();

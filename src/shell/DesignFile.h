@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DesignSheet;
 
 // A vehicle database read for a command: opened for reading only and certified whole as the
@@ -26,8 +28,8 @@ public:
 
     // Reads the whole file. Throws FileProblem when it is missing, not a database, damaged, not
     // exactly a vehicle database of this program or holding a value longer than a design stores.
-    // A note of the file (a rolled-back save) goes to standard error unless quiet.
-    static DesignFile read(const QString& path, bool quiet = false);
+    // A note on the file (a rolled-back save) goes to note, when one is given.
+    static DesignFile read(const QString& path, const std::function<void(const QString&)>& note = {});
 
     const QString& path() const { return m_path; }
     const QList<Entry>& entries() const { return m_entries; }

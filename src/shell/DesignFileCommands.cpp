@@ -25,8 +25,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("Design Files (*.json)|*.json|All Files (*.*)|*.*");
 
-void tell(const QString& text, const QString& title, MsgIcon icon) {
-    Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
+void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
+    ui.messageBox(text, title, icon, MsgButtons::Ok);
 }
 
 // The stored design of a line chosen in the vehicle list, the nth of the lines chosen together.
@@ -51,11 +51,11 @@ QList<StoredDesign> chosenDesigns(VehicleDb& vehicles) {
     // The list, as Open and Delete ask: after a save the record set is the one the new row went
     // through, which does not hold every row.
     if (vehicles.list().count() == 0) {
-        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
-             MsgIcon::Stop);
+        tell(vehicles.ui(), QStringLiteral("There are no vehicles in this database."),
+             QStringLiteral("Empty Database"), MsgIcon::Stop);
         return {};
     }
-    const QStringList lines = Program::ui().chooseVehicles();
+    const QStringList lines = vehicles.ui().chooseVehicles();
     QList<StoredDesign> designs;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty()) continue;
@@ -100,20 +100,20 @@ void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openD
     // A design without a name could never be told from another where it is imported.
     if (std::any_of(designs.cbegin(), designs.cend(),
                     [](const StoredDesign& d) { return d.name.isEmpty(); })) {
-        tell(QStringLiteral("Give the design a name before exporting it."), QStringLiteral("Export Designs"),
-             MsgIcon::Stop);
+        tell(vehicles.ui(), QStringLiteral("Give the design a name before exporting it."),
+             QStringLiteral("Export Designs"), MsgIcon::Stop);
         return;
     }
     QString path = zGetSaveFile(vehicles.CMDlg1(), QStringLiteral("Export Designs"), kFilter, 1);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
     if (QFileInfo::exists(path) &&
-        Program::ui().messageBox(path + QStringLiteral(" already exists, would you like to overwrite it?"),
+        vehicles.ui().messageBox(path + QStringLiteral(" already exists, would you like to overwrite it?"),
                                  QStringLiteral("Overwrite?"), MsgIcon::Question,
                                  MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
         return;
     {
-        const BusyScope busy(QStringLiteral("Exporting designs..."));
+        const BusyScope busy(vehicles.ui(), QStringLiteral("Exporting designs..."));
         QSaveFile file(path);
         try {
             if (!file.open(QIODevice::WriteOnly)) throw FileProblem{file.errorString()};
@@ -127,7 +127,8 @@ void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openD
                          QStringLiteral("%1 cannot be written: %2").arg(path, problem.text));
         }
     }
-    zSetStatus(QStringLiteral("Exported %1 into %2")
+    zSetStatus(vehicles.ui(),
+               QStringLiteral("Exported %1 into %2")
                    .arg(designCount(static_cast<int>(designs.size())), QFileInfo(path).fileName()));
 }
 
@@ -138,19 +139,19 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
     if (path.isEmpty()) return;
     QList<StoredDesign> designs;
     {
-        BusyScope busy(QStringLiteral("Reading designs..."));
+        BusyScope busy(vehicles.ui(), QStringLiteral("Reading designs..."));
         try {
             designs = DesignFileJson::read(path, catalogue);
         } catch (const FileProblem& problem) {
             busy.pause();
-            tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            tell(vehicles.ui(), problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
             return;
         }
     }
     // The questions come before the write, so the file is not held while one is open.
     QHash<int, DesignFileImport::Clash> answers;
     for (const int i : DesignFileImport::clashes(db, designs))
-        answers.insert(i, Program::ui().messageBox(overwriteText(designs.at(i)), QStringLiteral("Overwrite?"),
+        answers.insert(i, vehicles.ui().messageBox(overwriteText(designs.at(i)), QStringLiteral("Overwrite?"),
                                                    MsgIcon::Question,
                                                    MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes
                               ? DesignFileImport::Clash::Replace
@@ -160,7 +161,7 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
         decided.insert(&designs.at(it.key()), it.value());
     DesignFileImport::Counts counts;
     {
-        BusyScope busy(QStringLiteral("Importing designs..."));
+        BusyScope busy(vehicles.ui(), QStringLiteral("Importing designs..."));
         try {
             // A clash that appeared since the questions were asked was not the user's to decide.
             counts = DesignFileImport::store(db, designs, [&decided](const StoredDesign& d) {
@@ -168,12 +169,12 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
             });
         } catch (const FileProblem& problem) {
             busy.pause();
-            tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            tell(vehicles.ui(), problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
             return;
         }
     }
     vehicles.zRefreshOpenDialog(true);
-    zSetStatus(importedText(counts, path));
+    zSetStatus(vehicles.ui(), importedText(counts, path));
 }
 
 } // namespace DesignFileCommands

@@ -3,6 +3,7 @@
 #include "design/DesignSheet.h"
 #include "library/KError.h"
 #include "library/NumValue.h"
+#include "platform/UserInterface.h"
 #include "shell/DesignFile.h"
 #include "vehicledb/StoredDesignCodec.h"
 
@@ -175,6 +176,23 @@ QJsonObject designObject(Scanner& in) {
     }
 }
 
+// A design filled only to be checked asks and tells nobody: what the filling finds out is the
+// check's own result (the items the catalogue lacks), so every question takes its safe answer,
+// as a run without windows gives it.
+class CheckOnly final : public UserInterface {
+public:
+    MsgAnswer messageBox(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    }
+    void showFileDialog(FileDialogKind, FileDialogState&) override {}
+    QString askLocation(const QString&, const QStringList&) override { return QStringLiteral("NONE"); }
+    QString askAmount(const QString&, const QString&, const std::optional<QString>&) override { return {}; }
+    QString chooseVehicle() override { return {}; }
+    QStringList chooseVehicles() override { return {}; }
+    void setStatusText(const QString&) override {}
+    void setPointer(Pointer) override {}
+};
+
 // The design as a design window would hold it: the checks of a stored row, then the filling,
 // which finds what the catalogue lacks.
 StoredDesign checkedDesign(Scanner& in, const QJsonObject& object, const Catalogue& catalogue) {
@@ -182,7 +200,8 @@ StoredDesign checkedDesign(Scanner& in, const QJsonObject& object, const Catalog
     try {
         design = StoredDesignCodec::fromJson(object);
         DesignFile::Entry entry{design, {}};
-        DesignSheet sheet(catalogue);
+        CheckOnly checking;
+        DesignSheet sheet(catalogue, checking);
         DesignFile::fill(sheet, entry);
         const QStringList dropped = DesignFile::droppedItems(sheet, entry);
         if (!dropped.isEmpty())

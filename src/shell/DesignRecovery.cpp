@@ -2,7 +2,7 @@
 
 #include "catalogue/TechBase.h"
 #include "library/KError.h"
-#include "platform/Program.h"
+#include "platform/ProgramFolders.h"
 #include "shell/DesignFile.h"
 #include "shell/DesignFileJson.h"
 #include "vehicledb/StoredDesignCodec.h"
@@ -141,15 +141,16 @@ DesignRecovery::LeftBehind::~LeftBehind() = default;
 DesignRecovery::LeftBehind::LeftBehind(LeftBehind&&) noexcept = default;
 DesignRecovery::LeftBehind& DesignRecovery::LeftBehind::operator=(LeftBehind&&) noexcept = default;
 
-DesignRecovery::DesignRecovery()
-    : m_session(QStringLiteral("%1-%2")
+DesignRecovery::DesignRecovery(const ProgramFolders& folders)
+    : m_folders(folders),
+      m_session(QStringLiteral("%1-%2")
                     .arg(QCoreApplication::applicationPid())
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))) {}
 
 DesignRecovery::~DesignRecovery() = default;
 
-QString DesignRecovery::folder() {
-    return Program::pathInDataFolder(QStringLiteral("recovery"));
+QString DesignRecovery::folder() const {
+    return m_folders.pathInDataFolder(QStringLiteral("recovery"));
 }
 
 QString DesignRecovery::pathOf(int window) const {
@@ -215,7 +216,7 @@ DesignRecovery::Kept DesignRecovery::read(const QString& path, const Catalogue& 
     return kept;
 }
 
-DesignRecovery::LeftBehind DesignRecovery::leftBehind(const Catalogue& catalogue) {
+DesignRecovery::LeftBehind DesignRecovery::leftBehind(const Catalogue& catalogue) const {
     LeftBehind found;
     const QDir dir(folder());
     if (!dir.exists()) return found;

@@ -11,6 +11,7 @@
 
 class QLockFile;
 struct Catalogue;
+class ProgramFolders;
 
 // Copies of unsaved designs, kept in the "recovery" folder of the user's data folder so that a
 // crash, a kill or a power cut loses none of them: one file per design window, replaced whole
@@ -60,15 +61,15 @@ public:
         std::vector<std::unique_ptr<QLockFile>> m_claims;
     };
 
-    // A session of its own in the recovery folder of the data folder (Program::dataFolder, read
-    // each time a design is kept, as tests change it).
-    DesignRecovery();
+    // A session of its own in the recovery folder of the data folder of folders (read each time
+    // a design is kept, as tests change it).
+    explicit DesignRecovery(const ProgramFolders& folders);
     ~DesignRecovery();
     DesignRecovery(const DesignRecovery&) = delete;
     DesignRecovery& operator=(const DesignRecovery&) = delete;
 
     // The folder of the recovery files in the data folder as it is now.
-    static QString folder();
+    QString folder() const;
 
     // Keeps the design of a window (any number that tells the windows of this run apart),
     // replacing what was kept for it. FileProblem when it cannot be written; what was kept
@@ -88,13 +89,14 @@ public:
     // The designs left behind in the recovery folder by runs that have ended. A file that cannot
     // be read is renamed to "NAME.unreadable" (never removed) and listed. Lock files of ended
     // runs that left nothing, and their half-written temporary files, are removed.
-    static LeftBehind leftBehind(const Catalogue& catalogue);
+    LeftBehind leftBehind(const Catalogue& catalogue) const;
     // Removes a recovered design's file once it was restored or discarded; false when it stays.
     static bool discard(const Kept& kept);
 
 private:
     bool holdLock(const QString& folder);
 
+    const ProgramFolders& m_folders;
     QString m_session;
     QString m_lockFolder;
     std::unique_ptr<QLockFile> m_lock;

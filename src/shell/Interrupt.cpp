@@ -4,6 +4,9 @@
 
 namespace {
 
+// The one namespace-level variable the program keeps, and it must be one: a POSIX signal handler
+// can reach nothing but a volatile sig_atomic_t with static storage, so the signal it caught
+// cannot live in an object that the run owns.
 volatile std::sig_atomic_t g_signal = 0;
 
 extern "C" void onSignal(int signal) {

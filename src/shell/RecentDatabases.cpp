@@ -23,12 +23,12 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == fb.canonicalFilePath();
 }
 
-void store(const QStringList& paths) {
+void store(const SettingsStore& settings, const QStringList& paths) {
     for (int i = 0; i < RecentDatabases::kMost; ++i) {
         if (i < paths.size())
-            SettingsStore::write(kSection, key(i), paths.at(i));
+            settings.write(kSection, key(i), paths.at(i));
         else
-            SettingsStore::remove(kSection, key(i));
+            settings.remove(kSection, key(i));
     }
 }
 
@@ -41,10 +41,10 @@ QStringList without(QStringList paths, const QString& path) {
 
 namespace RecentDatabases {
 
-QStringList list() {
+QStringList list(const SettingsStore& settings) {
     QStringList paths;
     for (int i = 0; i < kMost; ++i) {
-        const QString path = SettingsStore::read(kSection, key(i));
+        const QString path = settings.read(kSection, key(i));
         if (path.trimmed().isEmpty()) continue;
         if (std::none_of(paths.cbegin(), paths.cend(),
                          [&path](const QString& p) { return sameFile(p, path); }))
@@ -53,15 +53,15 @@ QStringList list() {
     return paths;
 }
 
-void add(const QString& path) {
+void add(const SettingsStore& settings, const QString& path) {
     if (path.isEmpty()) return;
-    QStringList paths = without(list(), path);
+    QStringList paths = without(list(settings), path);
     paths.prepend(QFileInfo(path).absoluteFilePath());
-    store(paths.mid(0, kMost));
+    store(settings, paths.mid(0, kMost));
 }
 
-void remove(const QString& path) {
-    store(without(list(), path));
+void remove(const SettingsStore& settings, const QString& path) {
+    store(settings, without(list(settings), path));
 }
 
 } // namespace RecentDatabases

@@ -38,8 +38,8 @@ QString positionText(const Settings::Position& p) {
     return QString::number(p.top) + QLatin1Char(',') + QString::number(p.left);
 }
 
-int flag(const QString& key, int missing) {
-    return wholeNumber(SettingsStore::read(kSettings, key)).value_or(missing);
+int flag(const SettingsStore& store, const QString& key, int missing) {
+    return wholeNumber(store.read(kSettings, key)).value_or(missing);
 }
 
 // A sort key word as a list position; none outside "0" to "2".
@@ -56,42 +56,41 @@ QString trueFalse(bool value) {
 } // namespace
 
 Settings::Position Settings::zReadINI() {
-    const QString tool = SettingsStore::read(kWindows, QStringLiteral("Tool"));
-    m_vehicles.setStrLastDB(SettingsStore::read(kBoot, kLastDb));
+    const QString tool = m_store.read(kWindows, QStringLiteral("Tool"));
+    m_vehicles.setStrLastDB(m_store.read(kBoot, kLastDb));
     Position p = position(tool).value_or(Position{kToolDefault, kToolDefault});
     if (p.top > kFarOff) p.top = kToolDefault;
     if (p.left > kFarOff) p.left = kToolDefault;
-    m_savePositions = flag(QStringLiteral("SavePositions"), 1);
-    m_openLast = flag(QStringLiteral("OpenLast"), 0);
+    m_savePositions = flag(m_store, QStringLiteral("SavePositions"), 1);
+    m_openLast = flag(m_store, QStringLiteral("OpenLast"), 0);
     zUpdateSort();
     return p;
 }
 
 void Settings::zUpdateSort() {
     m_vehicles.setStrSortOrder(
-        VehicleSort::sortOrderFromEntry(SettingsStore::read(kSettings, QStringLiteral("Sort"))));
+        VehicleSort::sortOrderFromEntry(m_store.read(kSettings, QStringLiteral("Sort"))));
 }
 
 void Settings::zStoreOnShutdown(const Position& mainWindow) const {
-    if (m_savePositions == 1)
-        SettingsStore::write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
+    if (m_savePositions == 1) m_store.write(kWindows, QStringLiteral("Tool"), positionText(mainWindow));
     // Start-up opens whatever database the entry names, so with the option off the entry goes:
     // a path kept from an earlier run would otherwise go on opening after the box was cleared.
     if (m_openLast == 1)
-        SettingsStore::write(kBoot, kLastDb, m_vehicles.strLastDB());
+        m_store.write(kBoot, kLastDb, m_vehicles.strLastDB());
     else
-        SettingsStore::remove(kBoot, kLastDb);
+        m_store.remove(kBoot, kLastDb);
 }
 
-Settings::Position Settings::zOptionsPosition(const Position& mainWindow) {
-    return position(SettingsStore::read(kWindows, kSettings))
+Settings::Position Settings::zOptionsPosition(const Position& mainWindow) const {
+    return position(m_store.read(kWindows, kSettings))
         .value_or(Position{mainWindow.top + 100, mainWindow.left + 100});
 }
 
 Settings::Options Settings::zReadOptions(Options current) const {
     current.savePositions = m_savePositions == 1;
     current.openLast = m_openLast == 1;
-    const QString sort = SettingsStore::read(kSettings, QStringLiteral("Sort"));
+    const QString sort = m_store.read(kSettings, QStringLiteral("Sort"));
     if (sort.isEmpty()) return current;
     const QString sep = QStringLiteral(",");
     const std::optional<int> first = sortKey(zGetWord(0, sort, sep));
@@ -106,25 +105,24 @@ Settings::Options Settings::zReadOptions(Options current) const {
 }
 
 void Settings::zApplyOptions(const Options& options) {
-    zSetStatus(QStringLiteral("Updating settings..."));
-    SettingsStore::write(kSettings, QStringLiteral("Sort"),
-                         QString::number(options.firstKey) + QLatin1Char(',') +
-                             QString::number(options.secondKey) + QLatin1Char(',') +
-                             trueFalse(options.firstAscending) + QLatin1Char(',') +
-                             trueFalse(options.secondAscending));
+    zSetStatus(m_vehicles.ui(), QStringLiteral("Updating settings..."));
+    m_store.write(kSettings, QStringLiteral("Sort"),
+                  QString::number(options.firstKey) + QLatin1Char(',') + QString::number(options.secondKey) +
+                      QLatin1Char(',') + trueFalse(options.firstAscending) + QLatin1Char(',') +
+                      trueFalse(options.secondAscending));
     // The design window reads this entry for its own size, so it is written on every OK.
-    SettingsStore::write(kSettings, QStringLiteral("SavePositions"),
-                         options.savePositions ? QStringLiteral("1") : QStringLiteral("0"));
-    SettingsStore::write(kSettings, QStringLiteral("OpenLast"),
-                         options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.write(kSettings, QStringLiteral("SavePositions"),
+                  options.savePositions ? QStringLiteral("1") : QStringLiteral("0"));
+    m_store.write(kSettings, QStringLiteral("OpenLast"),
+                  options.openLast ? QStringLiteral("1") : QStringLiteral("0"));
     // Both options hold from this moment: this run's shutdown already follows them.
     m_savePositions = options.savePositions ? 1 : 0;
     m_openLast = options.openLast ? 1 : 0;
     zUpdateSort();
     m_vehicles.zRefreshOpenDialog();
-    zSetStatus(QString());
+    zSetStatus(m_vehicles.ui(), QString());
 }
 
 void Settings::zStoreOptionsPosition(const Position& window) const {
-    if (m_savePositions == 1) SettingsStore::write(kWindows, kSettings, positionText(window));
+    if (m_savePositions == 1) m_store.write(kWindows, kSettings, positionText(window));
 }

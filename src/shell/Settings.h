@@ -3,16 +3,19 @@
 #include <QPoint>
 #include <QString>
 
+class SettingsStore;
 class VehicleDb;
 
 // The choices and positions remembered between runs, in the settings store under "Windows",
 // "Boot" and "Settings". The store is a file anyone can edit: an entry that is not a number
 // where one is read, or a sort key outside "0" to "2", counts as missing and its default is used.
 // The application object owns one; the last database and the list's sort order it reads and
-// writes are those of the vehicle database it was made with.
+// writes are those of the vehicle database it was made with, in the store it was made with.
 class Settings {
 public:
-    explicit Settings(VehicleDb& vehicles) : m_vehicles(vehicles) {}
+    Settings(VehicleDb& vehicles, const SettingsStore& store) : m_vehicles(vehicles), m_store(store) {}
+
+    const SettingsStore& store() const { return m_store; }
 
     // "1" keep window positions; set at start-up and by the options window's OK.
     int wSavePositions() const { return m_savePositions; }
@@ -46,7 +49,7 @@ public:
     };
     // zReadINI of the options window: its position (100 twips right and below the main window
     // without an entry) and the controls loaded from the store over their current state.
-    static Position zOptionsPosition(const Position& mainWindow);
+    Position zOptionsPosition(const Position& mainWindow) const;
     Options zReadOptions(Options current) const;
     // OK: writes the Sort, SavePositions and OpenLast entries, takes both options at once,
     // rebuilds the sort order and the vehicle list.
@@ -56,6 +59,7 @@ public:
 
 private:
     VehicleDb& m_vehicles;
+    const SettingsStore& m_store;
     int m_savePositions = 1;
     int m_openLast = 0;
 };

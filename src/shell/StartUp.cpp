@@ -4,8 +4,8 @@
 #include "library/KError.h"
 #include "platform/FileDialog.h"
 #include "platform/FileDialogs.h"
-#include "platform/Log.h"
 #include "platform/Program.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Status.h"
 #include "platform/UserInterface.h"
 #include "shell/Settings.h"
@@ -20,8 +20,8 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Open Vehicle Database");
 
-void tell(const QString& text, const QString& title, MsgIcon icon) {
-    Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
+void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
+    ui.messageBox(text, title, icon, MsgButtons::Ok);
 }
 
 // Why path cannot be opened as a vehicle database; empty when it can.
@@ -43,18 +43,19 @@ QString refusal(const QString& path) {
 bool zOpenElsewhere(VehicleDb& vehicles, const StartUpFolders::FolderCheck& folder) {
     const QString text =
         QStringLiteral("Vehicle Kestrum keeps your designs in the folder") + QStringLiteral("\n\n") +
-        Program::dataFolder() + QStringLiteral("\n\n") + QStringLiteral("but that folder cannot be used (") +
-        folder.reason + QStringLiteral(").") + QStringLiteral("\n\n") +
+        vehicles.folders().dataFolder() + QStringLiteral("\n\n") +
+        QStringLiteral("but that folder cannot be used (") + folder.reason + QStringLiteral(").") +
+        QStringLiteral("\n\n") +
         QStringLiteral(
             "Open a vehicle database kept elsewhere, or make a new one in a folder you can write to.");
     const QStringList buttons{QStringLiteral("Open Database..."), QStringLiteral("New Database..."),
                               QStringLiteral("Quit")};
     for (;;) {
-        const int choice = Program::ui().askChoice(text, QStringLiteral("Designs cannot be kept"),
+        const int choice = vehicles.ui().askChoice(text, QStringLiteral("Designs cannot be kept"),
                                                    MsgIcon::Exclamation, buttons);
         if (choice == 0) {
             // A dialog of its own, so that a cancel never brings back an earlier choice.
-            FileDialog dialog;
+            FileDialog dialog(vehicles.ui());
             const QString path = zGetOpenFile(
                 dialog, kOpenTitle, QStringLiteral("All Files (*.*)|*.*|Vehicle Databases (*.vhl)|*.vhl"), 2,
                 QString(), QDir::homePath());
@@ -74,14 +75,15 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, 
                    const QString& givenFile) {
     // The data folder comes first: the log lives in it. Nothing is shown yet; what the user
     // must know is told once the main window is up.
-    const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(Program::dataFolder());
+    UserInterface& ui = vehicles.ui();
+    const ProgramFolders& folders = vehicles.folders();
+    const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(folders.dataFolder());
     StartUpFolders::OldDatabaseMove move;
     // Earlier versions kept it beside the program, which is the weapon data's folder in a build.
-    if (folder.usable)
-        move = StartUpFolders::moveOldDefaultDatabase(Program::folder(), Program::dataFolder());
+    if (folder.usable) move = StartUpFolders::moveOldDefaultDatabase(folders.folder(), folders.dataFolder());
 
     // The log comes first so that every later failure can be written to it.
-    zStartLog();
+    ui.log().zStartLog(folders.dataFolder());
     host.setCaption(Program::applicationTitle());
     host.setStartingUp(true);
     // The main window's settings are read before it is shown at its stored place.
@@ -89,12 +91,12 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, 
     host.placeMainWindow(place.left, place.top);
     host.showMainWindow();
     // From here on the user sees the status line; each text also lets the windows repaint.
-    zSetStatus(QStringLiteral("Loading cost sheet..."));
+    zSetStatus(ui, QStringLiteral("Loading cost sheet..."));
     host.loadCostWindow();
-    zSetStatus(QStringLiteral("Loading stats sheet..."));
+    zSetStatus(ui, QStringLiteral("Loading stats sheet..."));
     host.loadStatsWindow();
 
-    WeaponData::zLoadWeaponData(catalogue);
+    WeaponData::zLoadWeaponData(catalogue, ui, folders.folder());
     if (catalogue.wWeapDataFailed) {
         // The loader has told the user and written the log; the program cannot design
         // anything without its catalogue. The toolbar stays inert while the window closes.
@@ -103,8 +105,8 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, 
     }
     if (move.outcome != StartUpFolders::OldDatabaseMove::Outcome::NothingToMove) {
         const bool failed = move.outcome == StartUpFolders::OldDatabaseMove::Outcome::Failed;
-        tell(move.text(), move.title(), failed ? MsgIcon::Exclamation : MsgIcon::Information);
-        if (failed) zWriteLog(move.text());
+        tell(ui, move.text(), move.title(), failed ? MsgIcon::Exclamation : MsgIcon::Information);
+        if (failed) ui.log().zWriteLog(move.text());
     }
 
     if (givenFile.isEmpty() || !zOpenNamedDatabase(vehicles, givenFile)) {
@@ -136,7 +138,8 @@ QString StartUp::windowedFile(const QStringList& arguments) {
 
 bool StartUp::zOpenNamedDatabase(VehicleDb& vehicles, const QString& path) {
     if (const QString why = refusal(path); !why.isEmpty()) {
-        tell(path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why + QLatin1Char('.'),
+        tell(vehicles.ui(),
+             path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why + QLatin1Char('.'),
              kOpenTitle, MsgIcon::Stop);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FileDialogs.h"
 #include "platform/Program.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Status.h"
 #include "platform/TextFold.h"
 #include "platform/UserInterface.h"
@@ -47,17 +48,17 @@ bool samePath(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == fb.canonicalFilePath();
 }
 
-MsgAnswer ask(const QString& text, const QString& title, MsgIcon icon) {
-    return Program::ui().messageBox(text, title, icon, MsgButtons::YesNo);
+MsgAnswer ask(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
+    return ui.messageBox(text, title, icon, MsgButtons::YesNo);
 }
 
 // A question whose Yes deletes or replaces something: Enter answers No.
-MsgAnswer askBeforeLoss(const QString& text, const QString& title, MsgIcon icon) {
-    return Program::ui().messageBox(text, title, icon, MsgButtons::YesNoDefaultNo);
+MsgAnswer askBeforeLoss(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
+    return ui.messageBox(text, title, icon, MsgButtons::YesNoDefaultNo);
 }
 
-void tell(const QString& text, const QString& title, MsgIcon icon) {
-    Program::ui().messageBox(text, title, icon, MsgButtons::Ok);
+void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
+    ui.messageBox(text, title, icon, MsgButtons::Ok);
 }
 
 // A locked file says little by SQLite's word alone; the user needs to know who holds it.
@@ -69,15 +70,15 @@ KError explained(const KError& error) {
                       .arg(error.text()));
 }
 
-void reportFailure(const QString& label, const KError& error) {
-    zShowArrowPointer();
-    zReportError(label, true, true, explained(error));
+void reportFailure(UserInterface& ui, const QString& label, const KError& error) {
+    zShowArrowPointer(ui);
+    zReportError(ui, label, true, true, explained(error));
 }
 
 // Runs an operation that reports its own failures under its label; false after a failure.
-template <typename Body> bool runReported(const QString& label, Body&& body) {
-    return zCatchFailure<CatchReach::Program>(std::forward<Body>(body),
-                                              [&label](const KError& error) { reportFailure(label, error); });
+template <typename Body> bool runReported(UserInterface& ui, const QString& label, Body&& body) {
+    return zCatchFailure<CatchReach::Program>(
+        std::forward<Body>(body), [&ui, &label](const KError& error) { reportFailure(ui, label, error); });
 }
 
 // The file at path, its name matched without regard to case as the folder lists it; none when
@@ -164,7 +165,7 @@ VehicleList::Row listRow(const RecordSet& rs, const QStringList& keyFields) {
 template <typename State>
 void listFollowsRow(VehicleDb& vehicles, State& s, const std::function<bool(VehicleList&)>& change) {
     bool followed = false;
-    runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
+    runReported(vehicles.ui(), QStringLiteral("zRefreshOpenDialog"), [&] {
         if (!s.list.holdsRows() || s.list.sortText() != s.sortOrder || !s.db.isOpen() ||
             s.db.dataVersion() != s.rsVersion)
             return;
@@ -257,13 +258,13 @@ std::optional<VehicleList::Choice> choiceOf(const VehicleList& list, const QStri
     return choice;
 }
 
-std::optional<VehicleList::Choice> chooseLine(const VehicleList& list) {
+std::optional<VehicleList::Choice> chooseLine(UserInterface& ui, const VehicleList& list) {
     if (list.count() == 0) {
-        tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
+        tell(ui, QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
              MsgIcon::Stop);
         return std::nullopt;
     }
-    return choiceOf(list, Program::ui().chooseVehicle());
+    return choiceOf(list, ui.chooseVehicle());
 }
 
 // A new file is built beside its place under a name of its own and moved there only when it
@@ -349,7 +350,8 @@ void fillSheet(DesignSheet& sheet, const StoredDesign& d) {
 } // namespace
 
 struct VehicleDb::State {
-    explicit State(DesignWindows& w) : windows(w) {}
+    State(DesignWindows& w, UserInterface& u, const ProgramFolders& f)
+        : dialog(u), windows(w), ui(u), folders(f) {}
     Database db;
     QString dbPath; // the file db was opened from
     RecordSet rs;
@@ -360,14 +362,25 @@ struct VehicleDb::State {
     VehicleList list;
     FileDialog dialog;
     DesignWindows& windows;
+    UserInterface& ui;
+    const ProgramFolders& folders;
 };
 
-VehicleDb::VehicleDb(DesignWindows& windows) : m_state(std::make_unique<State>(windows)) {}
+VehicleDb::VehicleDb(DesignWindows& windows, UserInterface& ui, const ProgramFolders& folders)
+    : m_state(std::make_unique<State>(windows, ui, folders)) {}
 
 VehicleDb::~VehicleDb() = default;
 
-QString VehicleDb::defaultPath() {
-    return Program::pathInDataFolder(QStringLiteral("Kestrum.Vhl"));
+QString VehicleDb::defaultPath() const {
+    return m_state->folders.pathInDataFolder(QStringLiteral("Kestrum.Vhl"));
+}
+
+UserInterface& VehicleDb::ui() const {
+    return m_state->ui;
+}
+
+const ProgramFolders& VehicleDb::folders() const {
+    return m_state->folders;
 }
 
 QString VehicleDb::certificationText() {
@@ -411,25 +424,26 @@ bool VehicleDb::isOpenDatabase(const QString& path) const {
 }
 
 void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
-    runReported(QStringLiteral("zOpenDB"), [&] {
+    runReported(ui(), QStringLiteral("zOpenDB"), [&] {
         State& s = *m_state;
         QString path;
         if (!dbType)
             path = zGetOpenFile(s.dialog, QStringLiteral("Open Vehicle Database"), kFilter, 2, QString(),
-                                Program::dataFolder());
+                                s.folders.dataFolder());
         else if (*dbType == QLatin1String("Default DB"))
             path = s.lastDb.isEmpty() ? defaultPath() : s.lastDb;
         if (path.isEmpty()) return;
         // A chosen or recorded file that has gone gives way to the default database.
         if (path != defaultPath()) path = existingFile(path).value_or(defaultPath());
         if (path == defaultPath() && !existingFile(path)) {
-            tell(QStringLiteral("The default Vehicle Kestrum database could not be found in the application "
+            tell(ui(),
+                 QStringLiteral("The default Vehicle Kestrum database could not be found in the application "
                                 "path. Creating a new one..."),
                  QStringLiteral("No default DB"), MsgIcon::Information);
             zMakeNewVhlDB(path);
         }
         path = existingFile(path).value_or(path);
-        const BusyScope busy(QStringLiteral("Opening database ") + path + QStringLiteral(" ..."));
+        const BusyScope busy(ui(), QStringLiteral("Opening database ") + path + QStringLiteral(" ..."));
         // The file is checked whole before it replaces the open one: a bad file leaves the
         // database that was open in use.
         Database db = VehicleFile::open(path);
@@ -448,11 +462,11 @@ void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
 }
 
 void VehicleDb::zMakeNewVhlDB(const std::optional<QString>& given) {
-    runReported(QStringLiteral("zMakeNewDB"), [&] {
+    runReported(ui(), QStringLiteral("zMakeNewDB"), [&] {
         State& s = *m_state;
         QString path = given ? *given
                              : zGetOpenFile(s.dialog, QStringLiteral("New Database"), kFilter, 2, QString(),
-                                            Program::dataFolder());
+                                            s.folders.dataFolder());
         if (path.isEmpty()) return;
         // The extension comes first, so that the one question asked is about the file that will
         // be replaced. The file's own name decides: a folder such as ".local" gives it none.
@@ -461,12 +475,13 @@ void VehicleDb::zMakeNewVhlDB(const std::optional<QString>& given) {
         if (extended) path += QStringLiteral(".Vhl");
         const std::optional<QString> found = existingFile(path);
         if (found && !extended &&
-            askBeforeLoss(path + QStringLiteral(" already exists, would you like to overwrite it?"),
+            askBeforeLoss(ui(), path + QStringLiteral(" already exists, would you like to overwrite it?"),
                           QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
             return;
-        const BusyScope busy(QStringLiteral("Making new database ") + path + QStringLiteral("..."));
+        const BusyScope busy(ui(), QStringLiteral("Making new database ") + path + QStringLiteral("..."));
         if (found && extended &&
-            askBeforeLoss(QStringLiteral("That database already exists, would you like to overwrite it?"),
+            askBeforeLoss(ui(),
+                          QStringLiteral("That database already exists, would you like to overwrite it?"),
                           QStringLiteral("Database already exists"), MsgIcon::Information) != MsgAnswer::Yes)
             return;
         if (found) path = *found;
@@ -475,16 +490,16 @@ void VehicleDb::zMakeNewVhlDB(const std::optional<QString>& given) {
         moveIntoPlace(buildNewFile(path), path);
         s.lastDb = path;
         zOpenDB(QStringLiteral("Default DB"));
-        tell(QStringLiteral("New database '") + path + QStringLiteral("' created."),
+        tell(ui(), QStringLiteral("New database '") + path + QStringLiteral("' created."),
              QStringLiteral("New database created"), MsgIcon::Information);
     });
 }
 
 void VehicleDb::zRefreshOpenDialog(bool reopen) {
-    runReported(QStringLiteral("zRefreshOpenDialog"), [&] {
+    runReported(ui(), QStringLiteral("zRefreshOpenDialog"), [&] {
         State& s = *m_state;
         s.list.clear();
-        const BusyScope busy(QStringLiteral("Retrieving vehicle data..."));
+        const BusyScope busy(ui(), QStringLiteral("Retrieving vehicle data..."));
         // After a change of one row only the list followed it: the rows are read again.
         if (reopen || (!s.rs.isOpen() && s.db.isOpen())) {
             s.rs = listing(s.db, s.sortOrder, &s.rsVersion);
@@ -530,8 +545,8 @@ DbQuery VehicleDb::zOpenSelection(const QString& name, const QString& tons, cons
 }
 
 void VehicleDb::zOpenVhl() {
-    runReported(QStringLiteral("zOpenVhl"), [this] {
-        const std::optional<VehicleList::Choice> c = chooseLine(m_state->list);
+    runReported(ui(), QStringLiteral("zOpenVhl"), [this] {
+        const std::optional<VehicleList::Choice> c = chooseLine(ui(), m_state->list);
         if (!c) return;
         zRetrieveVhlData(zOpenSelection(c->name, c->tons, c->baseCode), c->name, c->tons, c->baseText);
     });
@@ -541,13 +556,13 @@ void VehicleDb::zRetrieveVhlData(const DbQuery& selection, const QString& name, 
                                  const QString& base) {
     State& s = *m_state;
     DesignSheet* sheet = nullptr;
-    const bool ok = runReported(QStringLiteral("zRetrieveVhlData"), [&] {
+    const bool ok = runReported(ui(), QStringLiteral("zRetrieveVhlData"), [&] {
         try {
-            BusyScope busy;
+            BusyScope busy(ui());
             RecordSet rs = s.db.openRecordSet(selection, RecordSet::Snapshot);
             if (rs.recordCount() == 0) {
                 busy.pause();
-                tell(noMatchText(name, tons, base), QStringLiteral("No match"), MsgIcon::Information);
+                tell(ui(), noMatchText(name, tons, base), QStringLiteral("No match"), MsgIcon::Information);
                 return;
             }
             busy.setStatus(QStringLiteral("Opening up record..."));
@@ -578,7 +593,8 @@ namespace {
 
 // Delete Vehicle once a line is chosen: the question, then the one row the line stands for.
 template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const VehicleList::Choice& c) {
-    if (askBeforeLoss(QStringLiteral("Are you sure you want to delete the ") + c.tons +
+    if (askBeforeLoss(vehicles.ui(),
+                      QStringLiteral("Are you sure you want to delete the ") + c.tons +
                           QStringLiteral(" ton ") + c.baseText + QStringLiteral(" vehicle named ") + c.name +
                           QStringLiteral("?"),
                       QStringLiteral("Delete?"), MsgIcon::Question) != MsgAnswer::Yes)
@@ -588,7 +604,7 @@ template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const
     bool deleted = false;
     qint64 rowid = 0;
     {
-        const BusyScope busy(QStringLiteral("Delete record..."));
+        const BusyScope busy(vehicles.ui(), QStringLiteral("Delete record..."));
         Database db = s.db;
         db.transaction(
             [&] {
@@ -602,7 +618,8 @@ template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const
             Database::TransactionStart::Immediate);
     }
     if (!deleted) {
-        tell(noMatchText(c.name, c.tons, c.baseText), QStringLiteral("No match"), MsgIcon::Information);
+        tell(vehicles.ui(), noMatchText(c.name, c.tons, c.baseText), QStringLiteral("No match"),
+             MsgIcon::Information);
         vehicles.zRefreshOpenDialog(true);
         return;
     }
@@ -612,14 +629,14 @@ template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const
 } // namespace
 
 void VehicleDb::zDeleteVhl() {
-    runReported(QStringLiteral("zDeleteVhl"), [this] {
-        if (const std::optional<VehicleList::Choice> c = chooseLine(m_state->list))
+    runReported(ui(), QStringLiteral("zDeleteVhl"), [this] {
+        if (const std::optional<VehicleList::Choice> c = chooseLine(ui(), m_state->list))
             deleteChosen(*this, *m_state, *c);
     });
 }
 
 void VehicleDb::zDeleteLine(const QString& line) {
-    runReported(QStringLiteral("zDeleteVhl"), [this, &line] {
+    runReported(ui(), QStringLiteral("zDeleteVhl"), [this, &line] {
         if (const std::optional<VehicleList::Choice> c = choiceOf(m_state->list, line))
             deleteChosen(*this, *m_state, *c);
     });
@@ -627,9 +644,9 @@ void VehicleDb::zDeleteLine(const QString& line) {
 
 bool VehicleDb::zDoSave(DesignSheet& sheet) {
     bool saved = false;
-    runReported(QStringLiteral("zDoSave"), [&] {
+    runReported(ui(), QStringLiteral("zDoSave"), [&] {
         State& s = *m_state;
-        BusyScope busy;
+        BusyScope busy(ui());
         // The name is stored without surrounding blanks, so " Hunter" is the design Hunter.
         const StoredDesign design = StoredDesignCodec::fromSheet(sheet);
         // A design from another file is written into the open one only when the user says so:
@@ -640,7 +657,8 @@ bool VehicleDb::zDoSave(DesignSheet& sheet) {
             const QString text =
                 QStringLiteral("%1 was opened from %2. Save it into %3?")
                     .arg(design.name, QFileInfo(from).fileName(), QFileInfo(s.dbPath).fileName());
-            if (ask(text, QStringLiteral("Other database"), MsgIcon::Question) != MsgAnswer::Yes) return;
+            if (ask(ui(), text, QStringLiteral("Other database"), MsgIcon::Question) != MsgAnswer::Yes)
+                return;
             busy.resume();
         }
         // Names that contain this one, narrowed to the row it stands for: a stored row that
@@ -673,7 +691,7 @@ bool VehicleDb::zDoSave(DesignSheet& sheet) {
                                                                       : QStringLiteral("a Clan ")) +
                 QStringLiteral("vehicle named ") + design.name +
                 QStringLiteral(" in the database, would you like to overwrite it?");
-            if (askBeforeLoss(text, QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
+            if (askBeforeLoss(ui(), text, QStringLiteral("Overwrite?"), MsgIcon::Question) != MsgAnswer::Yes)
                 return;
             // The file is not held while the question is open; the row is looked up again.
             db.transaction(

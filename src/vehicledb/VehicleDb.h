@@ -12,6 +12,8 @@
 class DesignSheet;
 struct StoredDesign;
 class DesignWindows;
+class ProgramFolders;
+class UserInterface;
 class VehicleList;
 
 // The open vehicle database and the operations on it: creating and opening files, the vehicle
@@ -24,14 +26,17 @@ class VehicleList;
 class VehicleDb {
 public:
     // Retrieval opens its designs through windows, which also show the caption of the database
-    // opened and retitle themselves when it changes.
-    explicit VehicleDb(DesignWindows& windows);
+    // opened and retitle themselves when it changes. Questions, messages and failure reports go
+    // through ui; the default database lies in the data folder of folders.
+    VehicleDb(DesignWindows& windows, UserInterface& ui, const ProgramFolders& folders);
     ~VehicleDb();
     VehicleDb(const VehicleDb&) = delete;
     VehicleDb& operator=(const VehicleDb&) = delete;
 
     // "Kestrum.Vhl" in the user's data folder.
-    static QString defaultPath();
+    QString defaultPath() const;
+    UserInterface& ui() const;
+    const ProgramFolders& folders() const;
     // The phrase in tblCertification that marks a file as a vehicle database of this program.
     static QString certificationText();
 

@@ -30,8 +30,8 @@ QList<int> colours(const CombatStats& stats) {
 }
 
 // The 50-ton tracked ICE design with 100 points of Normal armour and no heat sinks.
-std::unique_ptr<DesignSheet> armoured50(const Catalogue& catalogue) {
-    auto s = reports::design(catalogue, DesignSheet::Tracked, 50, DesignSheet::IceTurbine);
+std::unique_ptr<DesignSheet> armoured50(const Catalogue& catalogue, UserInterface& ui) {
+    auto s = reports::design(catalogue, ui, DesignSheet::Tracked, 50, DesignSheet::IceTurbine);
     for (int i = 0; i < 100; ++i)
         s->scrlFArm(DesignSheet::Spin::Up);
     return s;
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void emptyDesign() {
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         QCOMPARE(s->LHS().toInt(), 0);
         QCOMPARE(s->LArm().toInt(), 100);
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void rangeSteps() {
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         reports::addItems(ui, *s, {"Medium Laser"});
         CombatStats stats = CombatStats::zGenVhlStats(*s);
         QVERIFY(!stats.graphCleared);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(int, total);
         QFETCH(int, points);
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         reports::addItems(ui, *s, {name});
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
         QCOMPARE(stats.maxDamage, total);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void perTonAndCosts() {
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         // Damage 12 (5 + 5 + 2) on 50 tons: 0.24 a ton of vehicle, shown as 0.5; 3 tons carried:
         // 4. The equipment adds its cost and 2 x 50 to the combat value.
         reports::addItems(ui, *s, {"Medium Laser", "Medium Laser", "Machine Gun", "Sensor Pod"});
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     void combatValueByTonnage() {
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         // "Tonnage0.5" on a weapon: 0.5 x 50.
         reports::addItems(ui, *s, {"Heavy Gun"});
         QCOMPARE(CombatStats::zGenVhlStats(*s).combatValue, 1080);
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void noTonnageCarriedShowsZeroPerTon() {
         ScriptedUi ui;
-        auto s = armoured50(m_catalogue);
+        auto s = armoured50(m_catalogue, ui);
         reports::addItems(ui, *s, {"Zero Gun"});
         QCOMPARE(s->dblItemTons(), 0.0);
         const CombatStats stats = CombatStats::zGenVhlStats(*s);
@@ -170,12 +170,12 @@ private Q_SLOTS:
 
     void ammunitionAndCargoChangeNothing() {
         ScriptedUi ui;
-        auto bare = armoured50(m_catalogue);
+        auto bare = armoured50(m_catalogue, ui);
         ui.chooseLocation(QStringLiteral("Front Side"));
         ui.typeAmount(QString()); // no ammunition
         add(*bare, QStringLiteral("LRM 20"));
         QCOMPARE(bare->lvSelected().size(), 1);
-        auto loaded = armoured50(m_catalogue);
+        auto loaded = armoured50(m_catalogue, ui);
         reports::addItems(ui, *loaded, {"LRM 20"});
         ui.typeAmount(QStringLiteral("2"));
         loaded->setLvAvailIndex(availRow(*loaded, QStringLiteral("Cargo Space")));

@@ -44,10 +44,10 @@ class tst_CommandLineRun : public QObject {
     };
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     Catalogue m_catalogue;
-    StoringServices m_services{m_catalogue};
-    PlainVehicleDb m_vehicles;
+    StoringServices m_services{m_catalogue, *m_ui};
+    PlainVehicleDb m_vehicles{*m_ui, ProgramFolders(m_dir.path())};
     QString m_program;
     QString m_db;
     // What the design sheet shows of the stored 50-ton "Striker", for comparing with show.
@@ -111,12 +111,11 @@ class tst_CommandLineRun : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue));
+        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue, *m_ui));
         m_program = m_dir.filePath("kestrum");
         QVERIFY(QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/kestrum"), m_program));
         QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
 
-        m_ui = std::make_unique<ScriptedUi>();
         m_db = m_dir.filePath("Force.Vhl");
         m_services.setVehicles(m_vehicles.db);
         m_vehicles.db.zMakeNewVhlDB(m_db);
@@ -153,7 +152,7 @@ private Q_SLOTS:
         insert(odd);
     }
 
-    void cleanupTestCase() { m_ui.reset(); }
+    void cleanupTestCase() {}
 
     void helpAndVersion() {
         const Result help = run({"--help"});

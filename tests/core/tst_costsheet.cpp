@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(int, heatSinks);
         QFETCH(QString, heatSinkCost);
         ScriptedUi ui;
-        auto s = reports::design(m_catalogue, type, tons, engine, armour);
+        auto s = reports::design(m_catalogue, ui, type, tons, engine, armour);
         for (int i = 0; i < 7; ++i)
             s->scrlFArm(DesignSheet::Spin::Up);
         reports::addItems(ui, *s, items);
@@ -78,7 +78,7 @@ private Q_SLOTS:
     // A 50-ton tracked design at cruise 4 with an ICE engine: the engine cost worked by hand.
     void engineCostByHand() {
         ScriptedUi ui;
-        auto s = reports::design(m_catalogue, DesignSheet::Tracked, 50, DesignSheet::IceTurbine);
+        auto s = reports::design(m_catalogue, ui, DesignSheet::Tracked, 50, DesignSheet::IceTurbine);
         stepToCruise(*s, 4);
         const CostSheet bill = CostSheet::zGenVhlCost(*s);
         const int rating = 200 - s->wRatingOffset();
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void vtolThenGroundInOneWindowBill() {
         ScriptedUi ui;
-        auto s = reports::design(m_catalogue, DesignSheet::VTOL, 25, DesignSheet::Fusion);
+        auto s = reports::design(m_catalogue, ui, DesignSheet::VTOL, 25, DesignSheet::Fusion);
         QCOMPARE(CostSheet::zGenVhlCost(*s).LCostStdDesc[7], QStringLiteral("Rotors"));
         s->CmboType_Click(DesignSheet::Tracked);
         QCOMPARE(CostSheet::zGenVhlCost(*s).LCostStdDesc[7], QStringLiteral("Lift Equipment"));
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void itemLines() {
         ScriptedUi ui;
-        auto s = reports::design(m_catalogue, DesignSheet::Tracked, 60, DesignSheet::Fusion);
+        auto s = reports::design(m_catalogue, ui, DesignSheet::Tracked, 60, DesignSheet::Fusion);
         // Out of group order on purpose; ammunition and cargo come with them.
         reports::addItems(ui, *s, {"Searchlight", "Machine Gun", "Medium Laser", "LRM 20", "Medium Laser"});
         ui.typeAmount(QStringLiteral("2"));
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
     void emptyListAndMoreThanTwentyLines() {
         ScriptedUi ui;
-        auto s = reports::design(m_catalogue, DesignSheet::Tracked, 100, DesignSheet::Fusion);
+        auto s = reports::design(m_catalogue, ui, DesignSheet::Tracked, 100, DesignSheet::Fusion);
         CostSheet bill = CostSheet::zGenVhlCost(*s);
         QVERIFY(bill.lines.isEmpty());
         QCOMPARE(bill.LCostWeapSubtotal.text(), QStringLiteral("0"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         ScriptedUi ui;
-        auto s = newDesign(m_catalogue);
+        auto s = newDesign(m_catalogue, ui);
         s->TName_Change(name);
         QCOMPARE(CostSheet::zGenVhlCost(*s).caption, caption);
     }

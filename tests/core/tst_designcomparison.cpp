@@ -10,10 +10,10 @@ namespace {
 using Section = DesignComparison::Section;
 
 // A 30-ton tracked design with a little armour, carrying the named items.
-std::unique_ptr<DesignSheet> armed(const Catalogue& catalogue, const QString& name, const QStringList& items,
+std::unique_ptr<DesignSheet> armed(const Catalogue& catalogue, ScriptedUi& ui, const QString& name,
+                                   const QStringList& items,
                                    DesignSheet::VehicleType type = DesignSheet::Tracked) {
-    ScriptedUi ui;
-    auto s = reports::design(catalogue, type, 30, DesignSheet::IceTurbine);
+    auto s = reports::design(catalogue, ui, type, 30, DesignSheet::IceTurbine);
     s->TName_Change(name);
     for (int i = 0; i < 10; ++i)
         s->scrlFArm(DesignSheet::Spin::Up);
@@ -38,14 +38,15 @@ QStringList shown(const DesignComparison::Row& row) {
 
 class TestDesignComparison : public QObject {
     Q_OBJECT
+    ScriptedUi m_ui;
     Catalogue m_catalogue;
 private Q_SLOTS:
     void init() { reports::loadCatalogue(m_catalogue); }
 
     void oneMoreWeaponMarksItsRowAndWhatFollows() {
-        const auto one = armed(m_catalogue, "Hunter", {"Medium Laser", "LRM 20", "Searchlight"});
+        const auto one = armed(m_catalogue, m_ui, "Hunter", {"Medium Laser", "LRM 20", "Searchlight"});
         const auto two =
-            armed(m_catalogue, "Hunter B", {"Medium Laser", "LRM 20", "Searchlight", "Medium Laser"});
+            armed(m_catalogue, m_ui, "Hunter B", {"Medium Laser", "LRM 20", "Searchlight", "Medium Laser"});
         const DesignComparison comparison({one.get(), two.get()});
         QCOMPARE(comparison.designCount(), 2);
         // The weapon's own row and what follows from it: its tons, and for an energy weapon
@@ -72,14 +73,14 @@ private Q_SLOTS:
         QCOMPARE(rowOf(comparison, "costTotal")->section, Section::Reports);
 
         // The same design twice differs nowhere; the order of the items does not count.
-        const auto again = armed(m_catalogue, "Hunter C", {"Searchlight", "LRM 20", "Medium Laser"});
+        const auto again = armed(m_catalogue, m_ui, "Hunter C", {"Searchlight", "LRM 20", "Medium Laser"});
         QCOMPARE(DesignComparison({one.get(), again.get()}).differingKeys(), QStringList());
     }
 
     void aFigureOnlySomeDesignsHaveShowsNoneForTheOthers() {
-        const auto tank = armed(m_catalogue, "Tank", {"Machine Gun"});
-        const auto vtol = armed(m_catalogue, "Copter", {"Machine Gun"}, DesignSheet::VTOL);
-        const auto wheels = armed(m_catalogue, "Car", {}, DesignSheet::Wheeled);
+        const auto tank = armed(m_catalogue, m_ui, "Tank", {"Machine Gun"});
+        const auto vtol = armed(m_catalogue, m_ui, "Copter", {"Machine Gun"}, DesignSheet::VTOL);
+        const auto wheels = armed(m_catalogue, m_ui, "Car", {}, DesignSheet::Wheeled);
         const DesignComparison comparison({tank.get(), vtol.get(), wheels.get()});
         const DesignComparison::Row* rotor = rowOf(comparison, "armorRotor");
         QVERIFY(rotor);

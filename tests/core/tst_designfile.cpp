@@ -74,8 +74,10 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-DesignFile readOrFail(const QString& path) {
+// The file at path; the notes on it, when asked for, go to notes.
+DesignFile readOrFail(const QString& path, QStringList* notes = nullptr) {
     try {
+        if (notes) return DesignFile::read(path, [notes](const QString& text) { notes->append(text); });
         return DesignFile::read(path);
     } catch (const FileProblem& problem) {
         qWarning("%s", qPrintable(problem.text));
@@ -89,34 +91,6 @@ QStringList namesOf(const DesignFile& file) {
         names << entry.design.name;
     return names;
 }
-
-// What the code under test writes to standard error.
-class StandardError {
-public:
-    StandardError() {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        ::dup2(m_file.handle(), 2);
-    }
-    ~StandardError() { restore(); }
-    QString text() {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore() {
-        if (m_saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(m_saved, 2);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 } // namespace
 
@@ -322,17 +296,17 @@ void tst_DesignFile::unfinishedSaveIsRolledBack() {
     }
     QVERIFY(contents(copy) != contents(file));
 
-    StandardError err;
-    const DesignFile read = readOrFail(copy);
-    const QString said = err.text();
+    QStringList notes;
+    const DesignFile read = readOrFail(copy, &notes);
+    const QString said = notes.join(u'\n');
     QCOMPARE(namesOf(read), QStringList({"Design 1", "Design 2", "Design 3"}));
     QVERIFY2(said.contains(copy) && said.contains(QStringLiteral("rolled back")), qPrintable(said));
     QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
 
     // Once rolled back, it is a file like any other.
-    StandardError again;
-    QCOMPARE(readOrFail(copy).entries().size(), 3);
-    QCOMPARE(again.text(), QString());
+    notes.clear();
+    QCOMPARE(readOrFail(copy, &notes).entries().size(), 3);
+    QVERIFY(notes.isEmpty());
 }
 
 // The command line promises to change nothing: a file in write-ahead-log mode gets no log or
@@ -359,7 +333,7 @@ void tst_DesignFile::readingLeavesNoFileBehind() {
 void tst_DesignFile::droppedItemsAreReadAsOpeningReadsThem() {
     ScriptedUi ui;
     Catalogue catalogue;
-    QVERIFY(vdb::loadCatalogue(m_dir->path(), catalogue));
+    QVERIFY(vdb::loadCatalogue(m_dir->path(), catalogue, ui));
     const QString file = path(QStringLiteral("Force.Vhl"));
     makeFile(file, 1);
     QVERIFY(OtherTool(file).exec(QStringLiteral(
@@ -368,7 +342,7 @@ void tst_DesignFile::droppedItemsAreReadAsOpeningReadsThem() {
     const DesignFile read = readOrFail(file);
     QCOMPARE(read.entries().size(), 1);
     const DesignFile::Entry& entry = read.entries().first();
-    DesignSheet sheet(catalogue);
+    DesignSheet sheet(catalogue, ui);
     DesignFile::fill(sheet, entry);
     QCOMPARE(sheet.lvSelected().size(), 4);
     QCOMPARE(DesignFile::droppedItems(sheet, entry), QStringList({"Plasma Whip"}));

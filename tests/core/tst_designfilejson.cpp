@@ -21,9 +21,9 @@ class tst_DesignFileJson : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     Catalogue m_catalogue;
-    StoringServices m_services{m_catalogue};
+    StoringServices m_services{m_catalogue, *m_ui};
     QList<StoredDesign> m_designs; // one of each vehicle type, with ammunition and cargo
 
     // A design as the user builds it: armor, a weapon (in the turret where there is one), a
@@ -86,8 +86,7 @@ class tst_DesignFileJson : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue));
-        m_ui = std::make_unique<ScriptedUi>();
+        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue, *m_ui));
         m_designs = {build("Bulldog", DesignSheet::Tracked, true, 60),
                      build("Roadrunner", DesignSheet::Wheeled, true, 30),
                      build("Skimmer", DesignSheet::Hovercraft, false, 20),
@@ -99,7 +98,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() { m_ui.reset(); }
+    void cleanupTestCase() {}
 
     // Every design of a database, written to a design file and imported into a new database,
     // gives rows equal field by field.

@@ -52,7 +52,7 @@ int carried(const DesignSheet& s, const QString& name) {
 
 // A 40-ton turret carrier with a launcher and its ammunition, a laser and cargo, named.
 std::unique_ptr<DesignSheet> carrier(const Catalogue& catalogue, ScriptedUi& ui) {
-    auto s = newDesign(catalogue);
+    auto s = newDesign(catalogue, ui);
     stepToTons(*s, 40);
     stepToCruise(*s, 3);
     s->CBoxTurret_Click(true);
@@ -229,7 +229,7 @@ void TestDesignHistory::everyActionUndoesAndRedoes() {
 
 void TestDesignHistory::savedStateFollowsUndo() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     history.markSaved(*s);
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
@@ -266,7 +266,7 @@ void TestDesignHistory::savedStateFollowsUndo() {
 
 void TestDesignHistory::nameTypingIsOneStep() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     for (const char* text : {"H", "Hu", "Hun"})
         act(
@@ -284,7 +284,7 @@ void TestDesignHistory::nameTypingIsOneStep() {
 
 void TestDesignHistory::newActionForgetsRedo() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Up); });
     QVERIFY(history.undo(*s));
@@ -296,7 +296,7 @@ void TestDesignHistory::newActionForgetsRedo() {
 
 void TestDesignHistory::keepsTheLastTwoHundredSteps() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     for (int i = 0; i < 205; ++i)
         act(*s, history, [&] { s->TName_Change(QString::number(i)); });
@@ -309,7 +309,7 @@ void TestDesignHistory::keepsTheLastTwoHundredSteps() {
 
 void TestDesignHistory::unchangedDesignIsNoStep() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     // At 5 tons the down arrow changes nothing; sorting the available list is no design change.
     act(*s, history, [&] { s->scrlTons(DesignSheet::Spin::Down); });
@@ -323,7 +323,7 @@ void TestDesignHistory::unchangedDesignIsNoStep() {
 // takes back the last item added.
 void TestDesignHistory::refusedAdditionsAreNoSteps() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     DesignHistory history;
     ui.chooseLocation("Front Side");
@@ -359,7 +359,7 @@ void TestDesignHistory::refusedAdditionsAreNoSteps() {
 // the name keeps the name of its first.
 void TestDesignHistory::stepsKeepTheirNames() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     QCOMPARE(history.undoName(), QString());
     act(
@@ -396,7 +396,7 @@ void TestDesignHistory::stepsKeepTheirNames() {
 // Thirty armour points typed are thirty steps of the rule and one step to undo.
 void TestDesignHistory::typedValueIsOneStep() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     DesignHistory history;
     const DesignFigure& front = *DesignFigures::byControl(QStringLiteral("LFArm"));
     act(*s, history, [&] { QCOMPARE(TypedValue::stepTo(*s, front, "30").steps, 30); });

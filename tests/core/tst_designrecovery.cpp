@@ -37,9 +37,10 @@ class tst_DesignRecovery : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
+    ProgramFolders m_folders;
     Catalogue m_catalogue;
-    StoringServices m_services{m_catalogue};
+    StoringServices m_services{m_catalogue, *m_ui};
 
     // A design as the user builds it, unsaved: a weapon in the turret where there is one,
     // ammunition and cargo.
@@ -67,22 +68,24 @@ class tst_DesignRecovery : public QObject {
         return {database, storedName, storedBase, time};
     }
 
-    QString folder() const { return DesignRecovery::folder(); }
+    QString folder() const { return DesignRecovery(m_folders).folder(); }
+    // What the next run finds.
+    DesignRecovery::LeftBehind leftBehind() const {
+        return DesignRecovery(m_folders).leftBehind(m_catalogue);
+    }
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue));
+        QVERIFY(vdb::loadCatalogue(m_dir.path(), m_catalogue, *m_ui));
     }
     void init() {
-        m_ui = std::make_unique<ScriptedUi>();
-        Program::setDataFolder(m_dir.filePath(QStringLiteral("data-%1").arg(QTest::currentTestFunction())));
+        m_ui->startOver();
+        m_folders = ProgramFolders(
+            m_dir.path(), m_dir.filePath(QStringLiteral("data-%1").arg(QTest::currentTestFunction())));
         QDir(folder()).removeRecursively();
     }
-    void cleanup() {
-        QCOMPARE(m_ui->unscripted, 0);
-        m_ui.reset();
-    }
+    void cleanup() { QCOMPARE(m_ui->unscripted, 0); }
 
     void keptDesignReadsBackWhole_data();
     void keptDesignReadsBackWhole();
@@ -108,7 +111,7 @@ void tst_DesignRecovery::keptDesignReadsBackWhole() {
     QFETCH(QString, storedBase);
     const StoredDesign design = build(QStringLiteral("Hunter \"II\""), DesignSheet::VehicleType(type));
     QVERIFY(!design.weapons.isEmpty() && !design.ammo.isEmpty());
-    DesignRecovery recovery;
+    DesignRecovery recovery(m_folders);
     const DesignRecovery::Note kept =
         note(QStringLiteral("/home/ünïcode/My Designs.vhl"), storedName, storedBase);
     recovery.keep(7, design, kept);
@@ -149,7 +152,7 @@ void tst_DesignRecovery::unreadableFileIsSetAsideNeverRemoved() {
     std::optional<DesignRecovery::LeftBehind> found;
     QString path;
     {
-        DesignRecovery crashed;
+        DesignRecovery crashed(m_folders);
         crashed.keep(1, design, note(QStringLiteral("a.vhl")));
         path = crashed.pathOf(1);
         const QByteArray whole = contents(path);
@@ -178,7 +181,7 @@ void tst_DesignRecovery::unreadableFileIsSetAsideNeverRemoved() {
         QVERIFY2(problem.text.contains(reason), qPrintable(problem.text));
     }
 
-    found = DesignRecovery::leftBehind(m_catalogue);
+    found = leftBehind();
     QVERIFY(found->designs.isEmpty());
     QCOMPARE(found->unreadable.size(), 1);
     QCOMPARE(found->unreadable.first().path, path);
@@ -187,7 +190,7 @@ void tst_DesignRecovery::unreadableFileIsSetAsideNeverRemoved() {
     QCOMPARE(contents(found->unreadable.first().movedTo), bytes);
     found.reset();
     // Set aside once: the next start has nothing to offer or to name.
-    const DesignRecovery::LeftBehind again = DesignRecovery::leftBehind(m_catalogue);
+    const DesignRecovery::LeftBehind again = leftBehind();
     QVERIFY(again.designs.isEmpty() && again.unreadable.isEmpty());
     QCOMPARE(filesIn(folder()), QStringList{QFileInfo(path).fileName() + QStringLiteral(".unreadable")});
 }
@@ -195,7 +198,7 @@ void tst_DesignRecovery::unreadableFileIsSetAsideNeverRemoved() {
 void tst_DesignRecovery::eachWindowKeepsItsOwnFile() {
     const StoredDesign first = build(QStringLiteral("First"), DesignSheet::Tracked);
     const StoredDesign second = build(QStringLiteral("Second"), DesignSheet::VTOL);
-    DesignRecovery recovery;
+    DesignRecovery recovery(m_folders);
     recovery.keep(1, first, note(QStringLiteral("a.vhl")));
     recovery.keep(2, second, note(QStringLiteral("b.vhl")));
     QVERIFY(recovery.pathOf(1) != recovery.pathOf(2));
@@ -217,10 +220,10 @@ void tst_DesignRecovery::eachWindowKeepsItsOwnFile() {
 
 void tst_DesignRecovery::runStillGoingIsNeverOffered() {
     const StoredDesign design = build(QStringLiteral("Running"), DesignSheet::Tracked);
-    auto running = std::make_unique<DesignRecovery>();
+    auto running = std::make_unique<DesignRecovery>(m_folders);
     running->keep(1, design, note(QStringLiteral("a.vhl")));
     running->keep(2, design, note(QStringLiteral("a.vhl")));
-    QVERIFY(DesignRecovery::leftBehind(m_catalogue).designs.isEmpty());
+    QVERIFY(leftBehind().designs.isEmpty());
     const QString kept = running->pathOf(1);
     QVERIFY(QFileInfo::exists(kept));
 
@@ -228,26 +231,26 @@ void tst_DesignRecovery::runStillGoingIsNeverOffered() {
     // while one copy offers them no other does.
     running.reset();
     {
-        DesignRecovery::LeftBehind first = DesignRecovery::leftBehind(m_catalogue);
+        DesignRecovery::LeftBehind first = leftBehind();
         QCOMPARE(first.designs.size(), 2);
         QCOMPARE(first.designs.first().design, design);
-        QVERIFY(DesignRecovery::leftBehind(m_catalogue).designs.isEmpty());
+        QVERIFY(leftBehind().designs.isEmpty());
         QVERIFY(DesignRecovery::discard(first.designs.first()));
     }
     // What was neither restored nor discarded is offered again.
-    DesignRecovery::LeftBehind second = DesignRecovery::leftBehind(m_catalogue);
+    DesignRecovery::LeftBehind second = leftBehind();
     QCOMPARE(second.designs.size(), 1);
     QVERIFY(DesignRecovery::discard(second.designs.first()));
 
     // A lock file a power cut left empty names no running copy.
-    DesignRecovery cut;
+    DesignRecovery cut(m_folders);
     cut.keep(3, design, note(QStringLiteral("a.vhl")));
     const QString lock = cut.pathOf(3).section(u'-', 0, -2) + QStringLiteral(".lock");
     QVERIFY(QFileInfo::exists(lock));
     const QString copy = QDir(folder()).filePath(QStringLiteral("99-0000abcd-1.json"));
     QVERIFY(QFile::copy(cut.pathOf(3), copy));
     QVERIFY(put(QDir(folder()).filePath(QStringLiteral("99-0000abcd.lock")), QByteArray()));
-    const DesignRecovery::LeftBehind afterCut = DesignRecovery::leftBehind(m_catalogue);
+    const DesignRecovery::LeftBehind afterCut = leftBehind();
     QCOMPARE(afterCut.designs.size(), 1);
     QCOMPARE(afterCut.designs.first().path, copy);
 }

@@ -102,12 +102,13 @@ QStringList keptFiles(const QString& folder) {
 class tst_DesignRecoveryKill : public QObject {
     Q_OBJECT
 
+    ScriptedUi m_ui;
     Catalogue m_catalogue;
     QTemporaryDir m_weapons;
 
     // The design as the edits leave it, made on a plain sheet.
     StoredDesign edited() {
-        StoringServices services(m_catalogue);
+        StoringServices services(m_catalogue, m_ui);
         DesignSheet s(services);
         s.loadNewDesign();
         for (int i = 0; i < 3; ++i)
@@ -119,7 +120,7 @@ class tst_DesignRecoveryKill : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(vdb::loadCatalogue(m_weapons.path(), m_catalogue)); }
+    void initTestCase() { QVERIFY(vdb::loadCatalogue(m_weapons.path(), m_catalogue, m_ui)); }
     void killedAfterEditsLeavesNoneOrAWholeDesign_data();
     void killedAfterEditsLeavesNoneOrAWholeDesign();
 };
@@ -145,12 +146,9 @@ void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign() {
     const QString data = QDir(home.path()).filePath(QStringLiteral("data/kestrum"));
     const QString recovery = QDir(data).filePath(QStringLiteral("recovery"));
     QVERIFY(QDir().mkpath(data));
-    {
-        // A database to open, so that the first start asks nothing.
-        ScriptedUi quiet;
-        Program::setDataFolder(data);
-        makeVehicleFile(VehicleDb::defaultPath());
-    }
+    // A database to open, so that the first start asks nothing.
+    const QString database = QDir(data).filePath(QStringLiteral("Kestrum.Vhl"));
+    makeVehicleFile(database);
 
     const int delay = static_cast<int>(QRandomGenerator::global()->bounded(latest + 1));
     bool keptBeforeKill = false;
@@ -177,7 +175,7 @@ void tst_DesignRecoveryKill::killedAfterEditsLeavesNoneOrAWholeDesign() {
     Run restart(home.path(), kRestore);
     QVERIFY2(restart.waitFor("saved"), qPrintable(restart.errors()));
     restart.kill();
-    const DesignFile stored = DesignFile::read(VehicleDb::defaultPath(), true);
+    const DesignFile stored = DesignFile::read(database);
     QCOMPARE(stored.entries().size(), 1);
     QCOMPARE(stored.entries().first().design, design);
     // Restored and saved: no copy is left to offer.

@@ -49,7 +49,7 @@ private Q_SLOTS:
 
 void TestDesignSheet::newDesign_defaults() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     QCOMPARE(s->LTons().text(), QStringLiteral("5"));
     QCOMPARE(s->CmboType().text(), QStringLiteral("Tracked"));
     QCOMPARE(s->CmboBase().entries(), QStringList{QStringLiteral("Inner Sphere")});
@@ -95,7 +95,7 @@ void TestDesignSheet::newDesignFailingPartWay() {
         if (text.startsWith(QLatin1String("Getting IS level 1")))
             throw KError(KError::FileAccess, QStringLiteral("Path/File access error"));
     };
-    DesignSheet s(m_catalogue);
+    DesignSheet s(m_catalogue, ui);
     QVERIFY_THROWS_EXCEPTION(KError, s.loadNewDesign());
     QVERIFY(!s.loading());
     QVERIFY(!s.wSaved());
@@ -126,7 +126,7 @@ void TestDesignSheet::typeSettings() {
     QFETCH(QString, free);
     QFETCH(bool, vtol);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     if (type == DesignSheet::Tracked) s->CmboType_Click(DesignSheet::Wheeled);
     s->CmboType_Click(type);
     QCOMPARE(s->CmboType().current(), int(type));
@@ -146,7 +146,7 @@ void TestDesignSheet::typeSettings() {
 
 void TestDesignSheet::heavyTrackedBecomesVtol() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(DesignSheet::Fusion);
     s->CmboArm_Click(DesignSheet::FerroFiberous);
@@ -210,7 +210,7 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore() {
     QFETCH(QString, flank);
     QFETCH(int, offset);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboType_Click(fromType);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
@@ -226,7 +226,7 @@ void TestDesignSheet::typeChangeIgnoresEngineBefore() {
 
 void TestDesignSheet::levelChangesRebuildLists() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     QCOMPARE(s->CmboEng().entries(),
              (QStringList{"ICE/Turbine Engine", "Fusion Engine", "XL Fusion Engine"}));
@@ -254,7 +254,7 @@ void TestDesignSheet::levelChangesRebuildLists() {
 
 void TestDesignSheet::sameEntryChangesNothing() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboType_Click(0);
     s->CmboBase_Click(0);
     s->CmboLevel_Click(0);
@@ -269,7 +269,7 @@ void TestDesignSheet::sameEntryChangesNothing() {
 void TestDesignSheet::loadingFlagHoldsHandlersOff() {
     m_catalogue.astrISWpns = {catalogueItem("1", "Turret Gun", "Ballistic", "-", "20", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     // A turret that weighs 2 tons, as weapons in it leave it; the design counts as untouched.
     s->CBoxTurret_Click(true);
     ui.chooseLocation(QStringLiteral("Turret"));
@@ -302,7 +302,7 @@ void TestDesignSheet::loadingFlagHoldsHandlersOff() {
 
 void TestDesignSheet::listPositionOutsideEntriesFails() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     {
         LoadingScope loading(*s);
         try {
@@ -333,7 +333,7 @@ void TestDesignSheet::resetReturnsToTheDefaults() {
     QFETCH(ResetFrom, from);
     QFETCH(int, cruise);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     switch (from) {
     case ResetFrom::FastHeavyTracked:
         stepToTons(*s, 50);
@@ -356,7 +356,7 @@ void TestDesignSheet::resetReturnsToTheDefaults() {
     }
     s->PButReset_Click();
 
-    auto defaults = newDesign(m_catalogue);
+    auto defaults = newDesign(m_catalogue, ui);
     stepToCruise(*defaults, cruise);
     QVERIFY(s->sameDesign(*defaults));
     QCOMPARE(s->caption(), QStringLiteral("Untitled"));
@@ -368,13 +368,13 @@ void TestDesignSheet::servicesOfADesign() {
     ScriptedUi ui;
     // A design without a window has nowhere to be saved: asking is a programming error that
     // shows at once, never a save that silently wrote nothing.
-    auto headless = newDesign(m_catalogue);
+    auto headless = newDesign(m_catalogue, ui);
     headless->TName_Change(QStringLiteral("Hunter"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, headless->zDoSave());
 
     // A window's design tells its services when the selected list is emptied (the statistics
     // graph), also after an undo put an older state back.
-    StoringServices services(m_catalogue);
+    StoringServices services(m_catalogue, ui);
     DesignSheet s(services);
     s.loadNewDesign();
     const DesignSnapshot before(s);
@@ -388,7 +388,7 @@ void TestDesignSheet::servicesOfADesign() {
 
 void TestDesignSheet::nameEditAndClosing() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->TName_Change(QStringLiteral("Hunter"));
     QCOMPARE(s->caption(), QStringLiteral("Hunter"));
     QVERIFY(!s->wSaved());
@@ -404,7 +404,7 @@ void TestDesignSheet::nameEditAndClosing() {
 
 void TestDesignSheet::closeYesWithEmptyNameStays() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->TName_Change(QStringLiteral("   "));
     ui.answer(MsgAnswer::Yes);
     QVERIFY(!s->Form_Unload());
@@ -424,7 +424,7 @@ void TestDesignSheet::closeYesWithEmptyNameStays() {
 
 void TestDesignSheet::tabs() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     QVERIFY(s->belowTabButtonsVisible());
     s->tabVhl_Click(DesignSheet::TabDesign);
     QVERIFY(s->belowTabButtonsVisible());
@@ -468,7 +468,7 @@ void TestDesignSheet::validation() {
     QFETCH(QString, title);
     m_catalogue.astrISWpns = {catalogueItem("1", "Load", "Equipment", "-", load, "-", "0")};
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->TName_Change(name);
     if (!load.isEmpty()) add(*s, QStringLiteral("Load"));
     QCOMPARE(s->LFreeTons().text(), free);
@@ -492,7 +492,7 @@ void TestDesignSheet::validation() {
 
 void TestDesignSheet::overweightThroughArmour() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->TName_Change(QStringLiteral("Brick"));
     for (int i = 0; i < 4; ++i)
         s->PButAddATon_Click();

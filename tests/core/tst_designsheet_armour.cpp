@@ -44,7 +44,7 @@ void TestArmour::armourTonnage() {
     QFETCH(int, points);
     QFETCH(QString, tons);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     s->CmboArm_Click(armour);
     // Front and rear take what the sides cannot share.
@@ -71,7 +71,7 @@ void TestArmour::addATon() {
     QFETCH(bool, turret);
     QFETCH(QStringList, points);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CBoxTurret_Click(turret);
     s->PButAddATon_Click();
     QCOMPARE((QStringList{s->LFArm().text(), s->LRArm().text(), s->LLArm().text(), s->LTArm().text(),
@@ -84,7 +84,7 @@ void TestArmour::addATon() {
 
 void TestArmour::sideArrowStepsBothSides() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     for (int i = 0; i < 5; ++i)
         s->scrlLArm(Spin::Up);
     QCOMPARE(s->LArm().text(), QStringLiteral("10"));
@@ -102,7 +102,7 @@ void TestArmour::sideArrowStepsBothSides() {
 
 void TestArmour::arrowLimits() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->setWSaved(true);
     s->scrlRearArm(Spin::Down);
     QCOMPARE(s->LRearArm().text(), QStringLiteral("0"));
@@ -123,7 +123,7 @@ void TestArmour::arrowLimits() {
 
 void TestArmour::turretArrowWithoutTurret() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->scrlTArm(Spin::Up);
     QCOMPARE(s->LTArm().text(), QStringLiteral("0"));
     QVERIFY(s->wSaved()); // nothing ran at all
@@ -136,7 +136,7 @@ void TestArmour::turretArrowWithoutTurret() {
 void TestArmour::untickTurret() {
     m_catalogue.astrISWpns = {catalogueItem("1", "Turret Gun", "Ballistic", "-", "10", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     s->CBoxTurret_Click(true);
     QCOMPARE(s->locationList(),
@@ -181,7 +181,7 @@ void TestArmour::heatSinks() {
     QFETCH(QString, sinkTons);
     m_catalogue.astrISWpns = {catalogueItem("1", "Hot Laser", "Energy", heat, "0", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
     ui.chooseLocation(QStringLiteral("Front Side"));
@@ -193,7 +193,7 @@ void TestArmour::heatSinks() {
 
 void TestArmour::vtolLocations() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CBoxTurret_Click(true);
     s->CmboType_Click(DesignSheet::VTOL);
     QVERIFY(!s->CBoxTurret());

@@ -99,7 +99,7 @@ void TestChassis::chassis() {
     QFETCH(QString, points);
     QFETCH(QString, lift);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     if (type != DesignSheet::Tracked) s->CmboType_Click(type);
     s->CmboLevel_Click(1);
     s->CmboEng_Click(engine);
@@ -123,7 +123,7 @@ void TestChassis::chassis() {
 
 void TestChassis::speedUpBeyond400DoesNothing() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 100);
     stepToCruise(*s, 4);
     s->setWSaved(true);
@@ -135,7 +135,7 @@ void TestChassis::speedUpBeyond400DoesNothing() {
 
 void TestChassis::heavierLowersCruise() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 80);
     stepToCruise(*s, 5); // rating 400
     s->scrlTons(Spin::Up);
@@ -147,7 +147,7 @@ void TestChassis::heavierLowersCruise() {
 
 void TestChassis::speedDownLimits() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboType_Click(DesignSheet::Wheeled);
     // 5 tons need cruise 5 for rating 5: a step down is undone.
     s->scrlSpeed(Spin::Down);
@@ -164,7 +164,7 @@ void TestChassis::speedDownLimits() {
 
 void TestChassis::tonnageSteps() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 10);
     QCOMPARE(s->wMaxItems(), 7);
     QCOMPARE(s->LFInt().text(), QStringLiteral("1"));
@@ -185,7 +185,7 @@ void TestChassis::tonnageSteps() {
 
 void TestChassis::tonnageLimits() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->setWSaved(true);
     s->scrlTons(Spin::Down);
     QCOMPARE(s->LTons().text(), QStringLiteral("5"));
@@ -201,7 +201,7 @@ void TestChassis::powerAmplifiers() {
     m_catalogue.astrISWpns = {catalogueItem("1", "Big Laser", "Energy", "-", "7", "-", "5"),
                               catalogueItem("1", "Small Laser", "Energy", "-", "0.25", "-", "5")};
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     ui.chooseLocation(QStringLiteral("Front Side"));
     add(*s, QStringLiteral("Big Laser"));
     QCOMPARE(s->dblEnergyTons(), 7.0);
@@ -242,7 +242,7 @@ void TestChassis::freeTonnage() {
     for (const QString& tons : loads)
         m_catalogue.astrISWpns.append(catalogueItem("1", "Load " + tons, "Equipment", "-", tons, "-", "0"));
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     for (const QString& tons : loads)
         add(*s, "Load " + tons);
     QCOMPARE(s->LActualTons().text(), actual);
@@ -252,7 +252,7 @@ void TestChassis::freeTonnage() {
 
 void TestChassis::storedOddTonnage() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     // As retrieval sets a stored design's values.
     s->setLTons(NumValue(52));
     s->setWTonnage(52);
@@ -264,7 +264,7 @@ void TestChassis::storedOddTonnage() {
 
 void TestChassis::storedZeroTonnageFails() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->setLTons(NumValue(0));
     s->setWTonnage(0);
     try {

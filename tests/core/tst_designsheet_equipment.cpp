@@ -113,7 +113,7 @@ void TestEquipment::init() {
 
 void TestEquipment::availableList() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     QCOMPARE(availRow(*s, "PPC"), -1);
     QCOMPARE(availRow(*s, "Odd Gun"), -1);
     QCOMPARE(s->lvAvail().size(), 10);
@@ -133,7 +133,7 @@ void TestEquipment::availableList() {
 
 void TestEquipment::equipmentGoesToBody() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     add(*s, "Searchlight");
     QVERIFY(ui.locationRequests.isEmpty());
     QCOMPARE(s->lvSelected().size(), 1);
@@ -148,7 +148,7 @@ void TestEquipment::equipmentGoesToBody() {
 
 void TestEquipment::locationsOffered() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CBoxTurret_Click(true);
     ui.chooseLocation("Turret");
     add(*s, "Medium Laser");
@@ -183,7 +183,7 @@ void TestEquipment::combatValue() {
     QFETCH(QString, name);
     QFETCH(QString, cv);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(2);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
@@ -194,7 +194,7 @@ void TestEquipment::combatValue() {
 
 void TestEquipment::combatValueFollowsTheTonnage() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(2);
     stepToTons(*s, 20);
     for (int i = 0; i < 4; ++i)
@@ -222,7 +222,7 @@ void TestEquipment::combatValueFollowsTheTonnage() {
 
 void TestEquipment::cancelledLocationAddsNothing() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->setWSaved(true);
     ui.chooseLocation("NONE");
     add(*s, "Medium Laser");
@@ -236,7 +236,7 @@ void TestEquipment::cancelledLocationAddsNothing() {
 
 void TestEquipment::ammunitionGrowsOneRow() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 30); // 11 items at most
     ui.chooseLocation("Front Side");
     ui.typeAmount("2");
@@ -291,7 +291,7 @@ void TestEquipment::ammunitionRounding() {
     QFETCH(QString, tons);
     QFETCH(QString, shots);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount(typed);
@@ -304,7 +304,7 @@ void TestEquipment::ammunitionRounding() {
 
 void TestEquipment::cancelledAmmunitionKeepsWeapon() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("");
@@ -321,7 +321,7 @@ void TestEquipment::cancelledAmmunitionKeepsWeapon() {
 
 void TestEquipment::ammunitionAmountsBelowOne() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     // A new row needs an amount above 0; the weapon stays and the totals follow it.
     ui.chooseLocation("Front Side");
@@ -382,7 +382,7 @@ void TestEquipment::ammunitionTakenOff() {
     QFETCH(QString, typed);
     QFETCH(QString, tons);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount(before);
@@ -399,7 +399,7 @@ void TestEquipment::ammunitionTakenOff() {
 
 void TestEquipment::ammunitionNotANumber() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("two");
@@ -415,7 +415,7 @@ void TestEquipment::ammunitionNotANumber() {
 
 void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue); // 6 items at most
+    auto s = newDesign(m_catalogue, ui); // 6 items at most
     for (int i = 0; i < 5; ++i)
         add(*s, "Searchlight");
     ui.chooseLocation("Front Side");
@@ -433,7 +433,7 @@ void TestEquipment::ammunitionRefusedByLimitAfterWeapon() {
 
 void TestEquipment::addAmmoButton() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     for (int i = 0; i < 4; ++i)
         add(*s, "Searchlight");
     ui.chooseLocation("Front Side");
@@ -460,7 +460,7 @@ void TestEquipment::addAmmoButton() {
 
 void TestEquipment::itemLimit() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     for (int i = 0; i < 5; ++i)
         add(*s, "Searchlight");
@@ -484,7 +484,7 @@ void TestEquipment::itemLimit() {
 
 void TestEquipment::itemLimitAfterLoweredTonnage() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(1);
     stepToTons(*s, 25); // 10 items at most
     s->CmboEng_Click(DesignSheet::XLFusion);
@@ -534,7 +534,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
     QFETCH(QString, change);
     QFETCH(QString, cruise);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboLevel_Click(level);
     stepToTons(*s, 35);
     s->CmboEng_Click(engine);
@@ -559,7 +559,7 @@ void TestEquipment::levelChangeKeepsRebuiltEntries() {
 
 void TestEquipment::cargo() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     ui.typeAmount("3");
     add(*s, "Cargo Space");
     QCOMPARE(ui.amountRequests.size(), 1);
@@ -600,7 +600,7 @@ void TestEquipment::cargo() {
 
 void TestEquipment::cargoLimit() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     for (int i = 0; i < 6; ++i)
         add(*s, "Searchlight");
     add(*s, "Cargo Space");
@@ -627,10 +627,9 @@ void TestEquipment::cargoLimit() {
 
 void TestEquipment::deleteRows() {
     QTemporaryDir folder;
-    Program::setFolder(folder.path());
-    QVERIFY(zStartLog());
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    QVERIFY(ui.log().zStartLog(folder.path()));
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     ui.typeAmount("1");
@@ -651,10 +650,9 @@ void TestEquipment::deleteRows() {
     QCOMPARE(s->lvSelected().size(), 1);
     s->lvSelected_DblClick();
     QVERIFY(ui.messages.isEmpty());
-    QFile log(strLogPath());
+    QFile log(ui.log().strLogPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"));
-    Program::setFolder(QString());
     QCOMPARE(
         lines.mid(1),
         (QStringList{"Bad call in 'PButDelete'. Error (91) : Object variable or With block variable not set",
@@ -665,7 +663,7 @@ void TestEquipment::deleteRows() {
 
 void TestEquipment::relocate() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     s->CBoxTurret_Click(true);
     ui.chooseLocation("Front Side");
@@ -688,7 +686,7 @@ void TestEquipment::relocate() {
 
 void TestEquipment::sortByColumn() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 40);
     ui.chooseLocation("Front Side");
     ui.typeAmount("");
@@ -723,7 +721,7 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
         item("1", "LASER B", "Energy", "3", "1", "-", "8"),
     };
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     auto availNames = [&s] {
         QStringList list;
         for (const ListRow& row : s->lvAvail())
@@ -745,7 +743,7 @@ void TestEquipment::sortIgnoresCaseAndKeepsTies() {
 
 void TestEquipment::totals() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 50);
     s->CBoxTurret_Click(true);
     for (const QString name : {"LRM 10", "LRM 10", "Medium Laser", "Machine Gun", "Machine Gun"}) {
@@ -785,7 +783,7 @@ void TestEquipment::totals() {
 
 void TestEquipment::turretBoxEmptiesListAndTotals() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     stepToTons(*s, 20);
     ui.chooseLocation("Front Side");
     add(*s, "Medium Laser");
@@ -817,7 +815,7 @@ void TestEquipment::turretBoxEmptiesListAndTotals() {
 
 void TestEquipment::typeAndLevelEmptyList() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     add(*s, "Searchlight");
     s->CmboLevel_Click(1);
     QVERIFY(s->lvSelected().isEmpty());
@@ -838,8 +836,9 @@ void TestEquipment::typeAndLevelEmptyList() {
 void TestEquipment::designsReadTheirOwnCatalogue() {
     Catalogue other;
     other.astrISWpns = {item("1", "Other Gun", "Ballistic", "0", "1", "-", "5")};
-    auto mine = newDesign(m_catalogue);
-    auto theirs = newDesign(other);
+    ScriptedUi ui;
+    auto mine = newDesign(m_catalogue, ui);
+    auto theirs = newDesign(other, ui);
     QVERIFY(availRow(*mine, "Medium Laser") >= 0);
     QCOMPARE(availRow(*mine, "Other Gun"), -1);
     QCOMPARE(theirs->lvAvail().size(), 1);

@@ -13,8 +13,9 @@ Q_DECLARE_METATYPE(DesignSheet::VehicleType)
 Q_DECLARE_METATYPE(DesignSheet::EngineType)
 Q_DECLARE_METATYPE(DesignSheet::ArmourType)
 
-inline std::unique_ptr<DesignSheet> newDesign(const Catalogue& catalogue) {
-    auto sheet = std::make_unique<DesignSheet>(catalogue);
+// A new design over catalogue that asks and tells through ui.
+inline std::unique_ptr<DesignSheet> newDesign(const Catalogue& catalogue, UserInterface& ui) {
+    auto sheet = std::make_unique<DesignSheet>(catalogue, ui);
     sheet->loadNewDesign();
     return sheet;
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <memory>
 
 namespace {
@@ -65,43 +67,45 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_catalogueDir;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
+    ProgramFolders m_folders;
     Catalogue m_catalogue;
-    vdb::SheetWindows m_windows{m_catalogue};
+    std::optional<vdb::SheetWindows> m_windows;
     std::unique_ptr<VehicleDb> m_db;
 };
 
 void tst_DesignSheetStored::initTestCase() {
     m_catalogueDir = std::make_unique<QTemporaryDir>();
     ScriptedUi ui;
-    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue));
+    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue, ui));
 }
 
 void tst_DesignSheetStored::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    Program::setFolder(m_dir->path());
-    m_ui = std::make_unique<ScriptedUi>();
-    m_db = std::make_unique<VehicleDb>(m_windows);
-    m_windows.services.setVehicles(*m_db);
+    m_folders = ProgramFolders(m_dir->path());
+    m_ui->startOver();
+    m_windows.emplace(m_catalogue, *m_ui);
+    m_db = std::make_unique<VehicleDb>(*m_windows, *m_ui, m_folders);
+    m_windows->services.setVehicles(*m_db);
     m_db->zMakeNewVhlDB(QDir(m_dir->path()).filePath(QStringLiteral("Kestrum.Vhl")));
     m_ui->messages.clear();
 }
 
 void tst_DesignSheetStored::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
-    QVERIFY(!m_windows.anyLoading());
-    m_windows.shown.clear();
+    QVERIFY(!m_windows->anyLoading());
+    m_windows->shown.clear();
     m_db.reset();
-    m_ui.reset();
+    m_windows.reset();
 }
 
 DesignSheet* tst_DesignSheetStored::open(const QString& name) {
-    const size_t before = m_windows.shown.size();
+    const size_t before = m_windows->shown.size();
     m_db->zRetrieveVhlData(DbQuery(kTable)
                                .equals(QStringLiteral("Name"), name)
                                .equals(QStringLiteral("Base"), QStringLiteral("0")),
                            name, QString(), QStringLiteral("IS"));
-    return m_windows.shown.size() > before ? m_windows.shown.back().get() : nullptr;
+    return m_windows->shown.size() > before ? m_windows->shown.back().get() : nullptr;
 }
 
 void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QStringList& expected) {
@@ -113,7 +117,7 @@ void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QSt
         QVERIFY(saving->zDoSave());
         // Its window is closed first: opening a design that a window shows brings that window
         // to the front instead of reading the design again.
-        std::erase_if(m_windows.shown, [saving](const auto& shown) { return shown.get() == saving; });
+        std::erase_if(m_windows->shown, [saving](const auto& shown) { return shown.get() == saving; });
         DesignSheet* back = open(name);
         QVERIFY2(back,
                  qPrintable(QStringLiteral("round %1: %2")
@@ -127,7 +131,7 @@ void tst_DesignSheetStored::saveAndOpenThreeTimes(DesignSheet& design, const QSt
 // Items of every type and location, ammunition grown twice and by half tons, and cargo: saved
 // and opened three times, every cell of every row is as the user made it.
 void tst_DesignSheetStored::everyKindOfRowReadsBackTheSame() {
-    auto s = std::make_unique<DesignSheet>(m_windows.services);
+    auto s = std::make_unique<DesignSheet>(m_windows->services);
     s->loadNewDesign();
     s->CmboLevel_Click(1);
     while (s->wTonnage() < 60)
@@ -173,7 +177,7 @@ void tst_DesignSheetStored::cargoInTheShortFormReadsBackAsTheCargoRow() {
     QCOMPARE(StoredDesignCodec::weaponsText(back->zGetWeaponNames()),
              QStringLiteral("Medium Laser;Front Side,Cargo Space;Body;0.5"));
 
-    auto made = std::make_unique<DesignSheet>(m_windows.services);
+    auto made = std::make_unique<DesignSheet>(m_windows->services);
     made->loadNewDesign();
     m_ui->typeAmount(QStringLiteral("1"));
     QVERIFY(vdb::add(*made, QStringLiteral("Cargo Space")));
@@ -201,7 +205,7 @@ void tst_DesignSheetStored::cargoAmountsThatGiveNoTonsAreRefusedWhenTyped() {
     QFETCH(QString, second);
     QFETCH(QString, tons);
     QFETCH(int, refusals);
-    auto s = std::make_unique<DesignSheet>(m_windows.services);
+    auto s = std::make_unique<DesignSheet>(m_windows->services);
     s->loadNewDesign();
     s->TName_Change(QStringLiteral("Cargo"));
     m_ui->typeAmount(first);
@@ -244,7 +248,7 @@ void tst_DesignSheetStored::storedCargoOutsideTheBodyIsRefused() {
     const QString text = m_ui->messages.at(0).text;
     QVERIFY2(text.startsWith(QStringLiteral("Bad call in 'zRetrieveVhlData'")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Cargo Space;")), qPrintable(text));
-    QVERIFY(m_windows.hidden.empty());
+    QVERIFY(m_windows->hidden.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_DesignSheetStored)

@@ -1,6 +1,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
+#include "platform/UserInterface.h"
 
 #include "ScriptedUi.h"
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-QString readLog() {
-    QFile file(strLogPath());
+QString readLog(UserInterface& ui) {
+    QFile file(ui.log().strLogPath());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -18,7 +19,7 @@ class LogWatchingUi : public ScriptedUi {
 public:
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override {
-        logWhenShown = readLog();
+        logWhenShown = readLog(*this);
         return ScriptedUi::messageBox(text, title, icon, buttons);
     }
     QString logWhenShown;
@@ -44,18 +45,18 @@ private Q_SLOTS:
     void catchReportsExhaustedMemory();
 
 private:
+    // The log of ui started in the test's folder, on the day of every expected header.
+    void startLog(UserInterface& ui) { QVERIFY(ui.log().zStartLog(m_dir->path(), QDate(2003, 3, 4))); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestErrorReport::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    Program::setFolder(m_dir->path());
-    QVERIFY(zStartLog(QDate(2003, 3, 4)));
 }
 
 void TestErrorReport::cleanup() {
-    Program::setFolder(QString());
     m_dir.reset();
 }
 
@@ -96,9 +97,10 @@ void TestErrorReport::flags() {
     QFETCH(bool, showBox);
     QFETCH(bool, writeLog);
     ScriptedUi ui;
+    startLog(ui);
     const QString report = QStringLiteral("Bad call in 'zDeleteVhl'. Error (3021) : No current record.");
 
-    zReportError(QStringLiteral("zDeleteVhl"), showBox, writeLog,
+    zReportError(ui, QStringLiteral("zDeleteVhl"), showBox, writeLog,
                  KError(KError::NoCurrentRecord, QStringLiteral("No current record.")));
 
     QCOMPARE(ui.messages.size(), showBox ? 1 : 0);
@@ -108,49 +110,54 @@ void TestErrorReport::flags() {
         QCOMPARE(ui.messages[0].icon, MsgIcon::None);
         QCOMPARE(ui.messages[0].buttons, MsgButtons::Ok);
     }
-    QCOMPARE(readLog(), writeLog ? kHeader + report + "\r\n" : kHeader);
+    QCOMPARE(readLog(ui), writeLog ? kHeader + report + "\r\n" : kHeader);
 }
 
 void TestErrorReport::boxBeforeLogLine() {
     LogWatchingUi ui;
-    zReportError(QStringLiteral("zOpenVhl"), true, true,
+    startLog(ui);
+    zReportError(ui, QStringLiteral("zOpenVhl"), true, true,
                  KError(KError::FileNotFound, QStringLiteral("File not found")));
     QCOMPARE(ui.logWhenShown, kHeader);
-    QCOMPARE(readLog(), kHeader + "Bad call in 'zOpenVhl'. Error (53) : File not found\r\n");
+    QCOMPARE(readLog(ui), kHeader + "Bad call in 'zOpenVhl'. Error (53) : File not found\r\n");
 }
 
 void TestErrorReport::catchReportsAndGivesEmpty() {
     ScriptedUi ui;
-    const QString result = zCatchReported(QStringLiteral("zRetrieveVhlData"), true, true, []() -> QString {
-        throw KError(KError::UnknownField, QStringLiteral("Item not found in this collection."));
-    });
+    startLog(ui);
+    const QString result =
+        zCatchReported(ui, QStringLiteral("zRetrieveVhlData"), true, true, []() -> QString {
+            throw KError(KError::UnknownField, QStringLiteral("Item not found in this collection."));
+        });
     QVERIFY(result.isNull());
     const QString report =
         QStringLiteral("Bad call in 'zRetrieveVhlData'. Error (3265) : Item not found in this collection.");
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages[0].text, report);
-    QCOMPARE(readLog(), kHeader + report + "\r\n");
+    QCOMPARE(readLog(ui), kHeader + report + "\r\n");
 
     // A void body: reported with the flags given, and the caller goes on.
-    zCatchReported(QStringLiteral("PButDelete"), false, true,
+    zCatchReported(ui, QStringLiteral("PButDelete"), false, true,
                    [] { throw KError(KError::NoCurrentRecord, QStringLiteral("No current record.")); });
     QCOMPARE(ui.messages.size(), 1);
-    QVERIFY(readLog().endsWith("Bad call in 'PButDelete'. Error (3021) : No current record.\r\n"));
+    QVERIFY(readLog(ui).endsWith("Bad call in 'PButDelete'. Error (3021) : No current record.\r\n"));
 }
 
 void TestErrorReport::catchPassesResultThrough() {
     ScriptedUi ui;
-    QCOMPARE(zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true, [] { return 4; }), 4);
+    startLog(ui);
+    QCOMPARE(zCatchReported(ui, QStringLiteral("lvSelected_DblClick"), false, true, [] { return 4; }), 4);
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(readLog(), kHeader);
+    QCOMPARE(readLog(ui), kHeader);
 }
 
 void TestErrorReport::catchReportsExhaustedMemory() {
     ScriptedUi ui;
-    const int result = zCatchReported(QStringLiteral("lvSelected_DblClick"), false, true,
+    startLog(ui);
+    const int result = zCatchReported(ui, QStringLiteral("lvSelected_DblClick"), false, true,
                                       []() -> int { throw std::bad_alloc(); });
     QCOMPARE(result, 0);
-    QCOMPARE(readLog(), kHeader + "Bad call in 'lvSelected_DblClick'. Error (7) : Out of memory\r\n");
+    QCOMPARE(readLog(ui), kHeader + "Bad call in 'lvSelected_DblClick'. Error (7) : Out of memory\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestErrorReport)

@@ -90,7 +90,7 @@ void TestFileDialogs::filterSettings() {
     QFETCH(int, shownIndex);
 
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     dialog.state().filter = QStringLiteral("Text (*.txt)|*.txt|Vehicle Databases (*.vhl)|*.vhl");
     dialog.state().filterIndex = 2; // left by an earlier showing
     ui.chooseFile(QString());
@@ -108,7 +108,7 @@ void TestFileDialogs::filterSettings() {
 
 void TestFileDialogs::openShowsSettingsAndGivesChoice() {
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     ui.chooseFile(QStringLiteral("/data/Tanks.Vhl"));
 
     const QString path = zGetOpenFile(dialog, QStringLiteral("Open Vehicle Database"), kVehicleFilter, 2,
@@ -129,7 +129,7 @@ void TestFileDialogs::openShowsSettingsAndGivesChoice() {
 // choice.
 void TestFileDialogs::openCancelledWithEmptyPresetGivesEmpty() {
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     ui.chooseFile(QStringLiteral("/data/Old.Vhl"));
     ui.chooseFile(QString());
 
@@ -144,7 +144,7 @@ void TestFileDialogs::openCancelledWithEmptyPresetGivesEmpty() {
 
 void TestFileDialogs::openKeepsFolderAndNameNotGiven() {
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     ui.chooseFile(QString());
     ui.chooseFile(QString());
 
@@ -158,7 +158,7 @@ void TestFileDialogs::openKeepsFolderAndNameNotGiven() {
 
 void TestFileDialogs::saveCancelledGivesEarlierChoice() {
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     ui.chooseFile(QStringLiteral("/out/Sheet.txt"));
     ui.chooseFile(QString());
 
@@ -170,7 +170,7 @@ void TestFileDialogs::saveCancelledGivesEarlierChoice() {
 
 void TestFileDialogs::databaseFile() {
     ScriptedUi ui;
-    FileDialog dialog;
+    FileDialog dialog(ui);
     ui.chooseFile(QStringLiteral("/db/Parts.mdb"));
 
     QCOMPARE(zGetDatabaseFile(dialog, QStringLiteral("Choose Database")), QStringLiteral("/db/Parts.mdb"));
@@ -182,15 +182,14 @@ void TestFileDialogs::databaseFile() {
 
 void TestFileDialogs::tableNames() {
     QTemporaryDir dir;
-    Program::setFolder(dir.path());
-    zStartLog(QDate(2003, 3, 4));
     ScriptedUi ui;
+    ui.log().zStartLog(dir.path(), QDate(2003, 3, 4));
     Database db = Database::create(dir.filePath(QStringLiteral("parts.vhl")));
     db.defineTable(QStringLiteral("tblVehicles"), {{QStringLiteral("Name")}});
     db.defineTable(QStringLiteral("tblCertification"), {{QStringLiteral("Certification")}});
 
     FakeTableList choosing(FakeTableList::How::Choose, QStringLiteral("tblCertification"));
-    QCOMPARE(zDisplayTableNames(db, choosing, QStringLiteral("Pick a table")),
+    QCOMPARE(zDisplayTableNames(ui, db, choosing, QStringLiteral("Pick a table")),
              QStringLiteral("tblCertification"));
     QCOMPARE(choosing.caption, QStringLiteral("Pick a table"));
     QCOMPARE(choosing.listed,
@@ -200,27 +199,26 @@ void TestFileDialogs::tableNames() {
 
     // No choice this time: the earlier one is not handed back.
     FakeTableList choosingNothing(FakeTableList::How::ChooseNothing);
-    QCOMPARE(zDisplayTableNames(db, choosingNothing, QStringLiteral("Again")), QString());
+    QCOMPARE(zDisplayTableNames(ui, db, choosingNothing, QStringLiteral("Again")), QString());
 
     // A window that closed itself gives the empty text and no report.
     FakeTableList gone(FakeTableList::How::CloseItself, QStringLiteral("tblVehicles"));
-    QCOMPARE(zDisplayTableNames(db, gone, QStringLiteral("Gone")), QString());
+    QCOMPARE(zDisplayTableNames(ui, db, gone, QStringLiteral("Gone")), QString());
     QCOMPARE(gone.closed, 0);
     QVERIFY(ui.messages.isEmpty());
 
     FakeTableList failing(FakeTableList::How::Fail);
-    QCOMPARE(zDisplayTableNames(db, failing, QStringLiteral("Broken")), QString());
+    QCOMPARE(zDisplayTableNames(ui, db, failing, QStringLiteral("Broken")), QString());
     const QString report = QStringLiteral(
         "Bad call in 'zDisplayTableNames( Function Library )'. Error (3420) : The window is gone.");
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages[0].text, report);
     QCOMPARE(ui.messages[0].title, Program::applicationTitle());
-    QFile log(strLogPath());
+    QFile log(ui.log().strLogPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().endsWith((report + QStringLiteral("\r\n")).toUtf8()));
 
     db.close();
-    Program::setFolder(QString());
 }
 
 QTEST_GUILESS_MAIN(TestFileDialogs)

@@ -105,7 +105,7 @@ void loadCatalogue(Catalogue& catalogue) {
 // A named design that validates: tonnage, type and turret as given, nothing else.
 std::unique_ptr<DesignSheet> design(const Catalogue& catalogue, ScriptedUi& ui, int tons,
                                     DesignSheet::VehicleType type, bool turret) {
-    auto s = newDesign(catalogue);
+    auto s = newDesign(catalogue, ui);
     s->CmboType_Click(type);
     stepToTons(*s, tons);
     if (turret) s->CBoxTurret_Click(true);

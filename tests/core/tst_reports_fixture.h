@@ -42,10 +42,11 @@ inline void loadCatalogue(Catalogue& catalogue) {
 }
 
 // A new design chosen and stepped as the user does it.
-inline std::unique_ptr<DesignSheet> design(const Catalogue& catalogue, DesignSheet::VehicleType type,
-                                           int tons, DesignSheet::EngineType engine,
+inline std::unique_ptr<DesignSheet> design(const Catalogue& catalogue, UserInterface& ui,
+                                           DesignSheet::VehicleType type, int tons,
+                                           DesignSheet::EngineType engine,
                                            DesignSheet::ArmourType armour = DesignSheet::NormalArmour) {
-    auto s = newDesign(catalogue);
+    auto s = newDesign(catalogue, ui);
     s->CmboType_Click(type);
     stepToTons(*s, tons);
     // XL engines and Ferro-Fiberous armour come with level 2.

@@ -60,39 +60,39 @@ private:
     }
 
     void write(const char* section, const char* key, const QString& value) {
-        SettingsStore::write(QLatin1String(section), QLatin1String(key), value);
+        m_store->write(QLatin1String(section), QLatin1String(key), value);
     }
     QString read(const char* section, const char* key) {
-        return SettingsStore::read(QLatin1String(section), QLatin1String(key));
+        return m_store->read(QLatin1String(section), QLatin1String(key));
     }
 
     // A new run of the program: nothing is remembered but what the store holds.
     void restart() {
         m_settings.reset();
-        m_plain = std::make_unique<PlainVehicleDb>();
-        m_settings = std::make_unique<Settings>(m_plain->db);
+        m_plain = std::make_unique<PlainVehicleDb>(*m_ui, ProgramFolders(m_dir->path()));
+        m_settings = std::make_unique<Settings>(m_plain->db, *m_store);
     }
     VehicleDb& vehicles() { return m_plain->db; }
     Settings& settings() { return *m_settings; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<PlainVehicleDb> m_plain;
     std::unique_ptr<Settings> m_settings;
 };
 
 void tst_Settings::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
-    Program::setFolder(m_dir->path());
+    m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("settings.ini")));
     m_ui = std::make_unique<ScriptedUi>();
     restart();
 }
 
 void tst_Settings::cleanup() {
-    SettingsStore::setFilePath(QString());
     m_settings.reset();
     m_plain.reset();
+    m_store.reset();
     m_ui.reset();
 }
 
@@ -104,7 +104,7 @@ void tst_Settings::firstRunDefaults() {
     QCOMPARE(settings().wOpenLast(), 0);
     QCOMPARE(vehicles().strSortOrder(), QStringLiteral("Type,Ton"));
     QCOMPARE(vehicles().strLastDB(), QString());
-    const Settings::Position options = Settings::zOptionsPosition({10, 10});
+    const Settings::Position options = settings().zOptionsPosition({10, 10});
     QCOMPARE(options.top, 110);
     QCOMPARE(options.left, 110);
     const Settings::Options o = settings().zReadOptions({});
@@ -240,7 +240,7 @@ void tst_Settings::handWrittenFileReadAndWrittenBack() {
     QCOMPARE(settings().wOpenLast(), 1);
     QCOMPARE(vehicles().strSortOrder(), QStringLiteral("Type Asc,Ton Desc"));
     QCOMPARE(vehicles().strLastDB(), QStringLiteral("/home/a user/Tanks.Vhl"));
-    const Settings::Position options = Settings::zOptionsPosition({10, 10});
+    const Settings::Position options = settings().zOptionsPosition({10, 10});
     QCOMPARE(options.top, 450);
     QCOMPARE(options.left, 350);
     Settings::Options o = settings().zReadOptions({});

@@ -9,21 +9,18 @@ class tst_SettingsStore : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    SettingsStore store{dir.filePath("store.ini")};
 
 private Q_SLOTS:
-    void init() {
-        QFile::remove(dir.filePath("store.ini"));
-        SettingsStore::setFilePath(dir.filePath("store.ini"));
-    }
-    void cleanupTestCase() { SettingsStore::setFilePath({}); }
+    void init() { QFile::remove(dir.filePath("store.ini")); }
 
-    void missingEntryReadsEmpty() { QCOMPARE(SettingsStore::read("Boot", "LastDB"), QString()); }
+    void missingEntryReadsEmpty() { QCOMPARE(store.read("Boot", "LastDB"), QString()); }
 
     void keysMatchWithoutRegardToCase() {
-        SettingsStore::write("Settings", "Openlast", "1");
-        QCOMPARE(SettingsStore::read("settings", "OpenLast"), QString("1"));
-        SettingsStore::write("SETTINGS", "OPENLAST", "0");
-        QCOMPARE(SettingsStore::read("Settings", "OpenLast"), QString("0"));
+        store.write("Settings", "Openlast", "1");
+        QCOMPARE(store.read("settings", "OpenLast"), QString("1"));
+        store.write("SETTINGS", "OPENLAST", "0");
+        QCOMPARE(store.read("Settings", "OpenLast"), QString("0"));
     }
 
     void textsComeBackAsWritten_data() {
@@ -35,8 +32,8 @@ private Q_SLOTS:
     }
     void textsComeBackAsWritten() {
         QFETCH(QString, value);
-        SettingsStore::write("Boot", "LastDB", value);
-        QCOMPARE(SettingsStore::read("Boot", "LastDB"), value);
+        store.write("Boot", "LastDB", value);
+        QCOMPARE(store.read("Boot", "LastDB"), value);
     }
 
     void handEditedListReadsAsItsText() {
@@ -44,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[settings]\nsort=0,2,False,True\n");
         file.close();
-        QCOMPARE(SettingsStore::read("Settings", "Sort"), QString("0,2,False,True"));
+        QCOMPARE(store.read("Settings", "Sort"), QString("0,2,False,True"));
     }
 
     // A file the user wrote, with duplicates an older copy of the program left beside it in
@@ -57,23 +54,33 @@ private Q_SLOTS:
                    "[settings]\nopenlast=0\nsavepositions=0\n\n"
                    "[windows]\ntool=10,10\n");
         file.close();
-        QCOMPARE(SettingsStore::read("Settings", "OpenLast"), QString("1"));
-        QCOMPARE(SettingsStore::read("SETTINGS", "SavePositions"), QString("0"));
-        QCOMPARE(SettingsStore::read("Windows", "Tool"), QString("10,10"));
-        SettingsStore::write("Settings", "OpenLast", "1");
-        SettingsStore::write("Windows", "Tool", "20,30");
+        QCOMPARE(store.read("Settings", "OpenLast"), QString("1"));
+        QCOMPARE(store.read("SETTINGS", "SavePositions"), QString("0"));
+        QCOMPARE(store.read("Windows", "Tool"), QString("10,10"));
+        store.write("Settings", "OpenLast", "1");
+        store.write("Windows", "Tool", "20,30");
         QSettings written(dir.filePath("store.ini"), QSettings::IniFormat);
         QCOMPARE(written.childGroups(), (QStringList{"Settings", "Windows"}));
         QCOMPARE(written.allKeys(), (QStringList{"Settings/OpenLast", "Settings/Sort",
                                                  "Settings/savepositions", "Windows/Tool"}));
-        QCOMPARE(SettingsStore::read("settings", "savepositions"), QString("0"));
-        QCOMPARE(SettingsStore::read("windows", "TOOL"), QString("20,30"));
+        QCOMPARE(store.read("settings", "savepositions"), QString("0"));
+        QCOMPARE(store.read("windows", "TOOL"), QString("20,30"));
+    }
+
+    // Each store keeps to the file it was made with, whatever another store in the program uses.
+    void storesKeepToTheirOwnFiles() {
+        const SettingsStore other(dir.filePath("other.ini"));
+        store.write("Boot", "LastDB", "mine");
+        other.write("Boot", "LastDB", "theirs");
+        QCOMPARE(store.read("Boot", "LastDB"), QString("mine"));
+        QCOMPARE(other.read("Boot", "LastDB"), QString("theirs"));
+        QCOMPARE(store.filePath(), dir.filePath("store.ini"));
     }
 
     void removeForgetsTheEntry() {
-        SettingsStore::write("Windows", "Tool", "10,10");
-        SettingsStore::remove("windows", "tool");
-        QCOMPARE(SettingsStore::read("Windows", "Tool"), QString());
+        store.write("Windows", "Tool", "10,10");
+        store.remove("windows", "tool");
+        QCOMPARE(store.read("Windows", "Tool"), QString());
     }
 };
 

@@ -33,15 +33,13 @@ private:
 
 void tst_StartUp::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    Program::setFolder(m_dir->path());
-    m_plain = std::make_unique<PlainVehicleDb>();
     m_ui = std::make_unique<ScriptedUi>();
+    m_plain = std::make_unique<PlainVehicleDb>(*m_ui, ProgramFolders(m_dir->path()));
 }
 
 void tst_StartUp::cleanup() {
-    m_ui.reset();
     m_plain.reset();
-    Program::setFolder(QString());
+    m_ui.reset();
 }
 
 void tst_StartUp::windowedFile_data() {
@@ -115,8 +113,8 @@ void tst_StartUp::namedDatabaseOpenedOrRefusedWithOneBox() {
     QVERIFY(m_ui->messages.at(0).text.startsWith(path));
     QVERIFY2(m_ui->messages.at(0).text.contains(why), qPrintable(m_ui->messages.at(0).text));
     QVERIFY(!m_ui->messages.at(0).text.contains(QStringLiteral("Bad call")));
-    QVERIFY(m_plain->db.isOpenDatabase(VehicleDb::defaultPath()));
-    QCOMPARE(m_plain->db.strLastDB(), VehicleDb::defaultPath());
+    QVERIFY(m_plain->db.isOpenDatabase(m_plain->db.defaultPath()));
+    QCOMPARE(m_plain->db.strLastDB(), m_plain->db.defaultPath());
 }
 
 QTEST_GUILESS_MAIN(tst_StartUp)

@@ -31,7 +31,7 @@ void TestStatus::busyScopeLeavesNothingBehind() {
     QFETCH(bool, asks);
     ScriptedUi ui;
     try {
-        BusyScope busy(QStringLiteral("Opening database Tanks.Vhl ..."));
+        BusyScope busy(ui, QStringLiteral("Opening database Tanks.Vhl ..."));
         QCOMPARE(ui.pointers.last(), Pointer::Busy);
         if (asks) {
             busy.pause();
@@ -55,7 +55,7 @@ void TestStatus::pendingWorkRunsWhileStatusShows() {
     bool ran = false;
     QMetaObject::invokeMethod(
         this, [&ran] { ran = true; }, Qt::QueuedConnection);
-    zSetStatus(QStringLiteral("Setting up new vehicle sheet..."));
+    zSetStatus(ui, QStringLiteral("Setting up new vehicle sheet..."));
     QVERIFY(ran);
 }
 

@@ -68,7 +68,7 @@ void TestTypedValue::typedValues() {
     QFETCH(Outcome, outcome);
     QFETCH(QString, message);
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     if (type != DesignSheet::Tracked) s->CmboType_Click(type);
     if (turret) s->CBoxTurret_Click(true);
     const DesignFigure* figure = DesignFigures::byControl(control);
@@ -91,8 +91,8 @@ void TestTypedValue::typedValues() {
 // that follows the tonnage, the speed or the armour follows it the same way.
 void TestTypedValue::sameDesignAsClicking() {
     ScriptedUi ui;
-    auto typed = newDesign(m_catalogue);
-    auto clicked = newDesign(m_catalogue);
+    auto typed = newDesign(m_catalogue, ui);
+    auto clicked = newDesign(m_catalogue, ui);
     const auto type = [&](const char* control, const char* text) {
         return TypedValue::stepTo(*typed, *DesignFigures::byControl(QLatin1String(control)),
                                   QLatin1String(text));
@@ -116,7 +116,7 @@ void TestTypedValue::sameDesignAsClicking() {
 // recalculated (which would mark it unsaved), so the entry is no step to undo.
 void TestTypedValue::refusedStepChangesNothing() {
     ScriptedUi ui;
-    auto s = newDesign(m_catalogue);
+    auto s = newDesign(m_catalogue, ui);
     s->CmboType_Click(DesignSheet::VTOL);
     TypedValue::stepTo(*s, *DesignFigures::byControl(QStringLiteral("LTons")), QStringLiteral("30"));
     s->setWSaved(true);

@@ -2,6 +2,7 @@
 
 #include "library/KError.h"
 #include "platform/Database.h"
+#include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFold.h"
 #include "reports/CombatStats.h"
@@ -16,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 #include <sqlite3.h>
 
 #include <memory>
@@ -118,34 +121,35 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_catalogueDir;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
+    ProgramFolders m_folders;
     Catalogue m_catalogue;
-    vdb::SheetWindows m_windows{m_catalogue};
-    StoringServices m_services{m_catalogue};
+    std::optional<vdb::SheetWindows> m_windows;
+    StoringServices m_services{m_catalogue, *m_ui};
     std::unique_ptr<VehicleDb> m_db;
 };
 
 void tst_VehicleDb::initTestCase() {
     m_catalogueDir = std::make_unique<QTemporaryDir>();
     ScriptedUi ui;
-    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue));
+    QVERIFY(vdb::loadCatalogue(m_catalogueDir->path(), m_catalogue, ui));
 }
 
 void tst_VehicleDb::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    Program::setFolder(m_dir->path());
-    m_ui = std::make_unique<ScriptedUi>();
-    m_windows = vdb::SheetWindows(m_catalogue);
-    m_db = std::make_unique<VehicleDb>(m_windows);
-    m_windows.services.setVehicles(*m_db);
+    m_folders = ProgramFolders(m_dir->path());
+    m_ui->startOver();
+    m_windows.emplace(m_catalogue, *m_ui);
+    m_db = std::make_unique<VehicleDb>(*m_windows, *m_ui, m_folders);
+    m_windows->services.setVehicles(*m_db);
     m_services.setVehicles(*m_db);
 }
 
 void tst_VehicleDb::cleanup() {
     QCOMPARE(m_ui->unscripted, 0);
-    QVERIFY(!m_windows.anyLoading());
+    QVERIFY(!m_windows->anyLoading());
     m_db.reset();
-    m_ui.reset();
+    m_windows.reset();
 }
 
 void tst_VehicleDb::openNew(const QString& name) {
@@ -183,7 +187,7 @@ void tst_VehicleDb::newFileHasItsTablesAndCertification() {
     RecordSet cert = Database::open(path).openRecordSet(QStringLiteral("tblCertification"));
     QCOMPARE(cert.recordCount(), 1);
     QCOMPARE(cert.text(QStringLiteral("Certification")), VehicleDb::certificationText());
-    QCOMPARE(m_windows.captions, QStringList{Program::applicationTitle() + QStringLiteral(" - ") + path});
+    QCOMPARE(m_windows->captions, QStringList{Program::applicationTitle() + QStringLiteral(" - ") + path});
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("New database '%1' created.").arg(path));
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("New database created"));
@@ -195,7 +199,7 @@ void tst_VehicleDb::newFileHasItsTablesAndCertification() {
 
 void tst_VehicleDb::firstStartCreatesTheDefaultDatabase() {
     m_db->zOpenDB(QStringLiteral("Default DB"));
-    const QString path = VehicleDb::defaultPath();
+    const QString path = m_db->defaultPath();
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_db->strLastDB(), path);
     QCOMPARE(m_ui->messages.size(), 2);
@@ -209,7 +213,7 @@ void tst_VehicleDb::missingRecordedDatabaseGivesWayToTheDefault() {
     openNew(QStringLiteral("Kestrum.Vhl"));
     m_db->setStrLastDB(dbPath(QStringLiteral("Gone.Vhl")));
     m_db->zOpenDB(QStringLiteral("Default DB"));
-    QCOMPARE(m_db->strLastDB(), VehicleDb::defaultPath());
+    QCOMPARE(m_db->strLastDB(), m_db->defaultPath());
     QVERIFY(m_ui->messages.isEmpty());
     // A file of the chosen name in another letter case is the same file.
     openNew(QStringLiteral("Other.Vhl"));
@@ -448,7 +452,7 @@ void tst_VehicleDb::badFilesAreRefusedWhole() {
     QCOMPARE(m_db->list().lines(), lines);
     m_ui->chooseVehicleLine(lines.first());
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
+    QCOMPARE(m_windows->shown.size(), size_t(1));
 }
 
 // ---- Saving and opening -------------------------------------------------------------------------
@@ -502,8 +506,8 @@ void tst_VehicleDb::roundTrip() {
     QCOMPARE(m_db->list().count(), 1);
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Walker")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    const DesignSheet& back = *m_windows.shown.front();
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    const DesignSheet& back = *m_windows->shown.front();
     QCOMPARE(vdb::picture(back), vdb::picture(*s));
     QVERIFY(back.wSaved());
     QCOMPARE(m_ui->statusTexts.last(), QString());
@@ -530,8 +534,8 @@ void tst_VehicleDb::combatValueAtTheTonnageSaved() {
     QVERIFY(s->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Lancer")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    const DesignSheet& back = *m_windows.shown.front();
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    const DesignSheet& back = *m_windows->shown.front();
     QCOMPARE(vdb::picture(back), vdb::picture(*s));
     const auto stats = [](const DesignSheet& sheet) {
         const CombatStats c = CombatStats::zGenVhlStats(sheet);
@@ -570,9 +574,9 @@ void tst_VehicleDb::awkwardNamesSavedAndOpened() {
     QVERIFY(!line.isEmpty());
     m_ui->chooseVehicleLine(line);
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    QCOMPARE(m_windows.shown.front()->TName(), name);
-    QCOMPARE(m_windows.shown.front()->wTonnage(), 35);
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    QCOMPARE(m_windows->shown.front()->TName(), name);
+    QCOMPARE(m_windows->shown.front()->wTonnage(), 35);
 
     m_ui->chooseVehicleLine(line);
     m_ui->answer(MsgAnswer::Yes);
@@ -633,8 +637,8 @@ void tst_VehicleDb::otherBaseIsAnotherDesign() {
     QVERIFY(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")));
     QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("the stored field Base holds '1' (Clan)")),
              qPrintable(m_ui->messages.last().text));
-    QVERIFY(m_windows.shown.empty() && m_windows.hidden.empty());
-    QCOMPARE(m_windows.discarded, 1);
+    QVERIFY(m_windows->shown.empty() && m_windows->hidden.empty());
+    QCOMPARE(m_windows->discarded, 1);
 
     // A code that is no base at all is listed as stored, and opening it names the field.
     insertRow(m_db->strLastDB(),
@@ -659,8 +663,8 @@ void tst_VehicleDb::openPrefersTheExactNameDeleteTakesOnlyIt() {
 
     m_ui->chooseVehicleLine(hunter);
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    QCOMPARE(m_windows.shown.front()->TName(), QStringLiteral(" Hunter "));
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    QCOMPARE(m_windows->shown.front()->TName(), QStringLiteral(" Hunter "));
 
     m_ui->chooseVehicleLine(hunter);
     m_ui->answer(MsgAnswer::Yes);
@@ -717,7 +721,7 @@ void tst_VehicleDb::namesMatchByLetterCaseOnly() {
     for (const QString& name : {saved, stored}) {
         m_ui->chooseVehicleLine(lineOf(name));
         m_db->zOpenVhl();
-        QCOMPARE(m_windows.shown.back()->TName(), name);
+        QCOMPARE(m_windows->shown.back()->TName(), name);
     }
     m_ui->chooseVehicleLine(lineOf(saved));
     m_ui->answer(MsgAnswer::Yes);
@@ -748,7 +752,7 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
          {std::pair{padded, QStringLiteral("  Hunter")}, std::pair{plain, QStringLiteral("Hunter")}}) {
         m_ui->chooseVehicleLine(line);
         m_db->zOpenVhl();
-        QCOMPARE(m_windows.shown.back()->TName(), name);
+        QCOMPARE(m_windows->shown.back()->TName(), name);
     }
     m_ui->chooseVehicleLine(padded);
     m_ui->answer(MsgAnswer::Yes);
@@ -759,7 +763,7 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
 
     // Blanks at the end of a name do not show: the lines read the same, and the row chosen in the
     // selection window tells them apart.
-    m_windows.shown.clear(); // their windows were closed
+    m_windows->shown.clear(); // their windows were closed
     insertRow(path, plainRow(QStringLiteral("Hunter "), QStringLiteral("20")));
     m_db->zRefreshOpenDialog(true);
     QCOMPARE(m_db->list().lines(), (QStringList{plain, plain}));
@@ -768,9 +772,9 @@ void tst_VehicleDb::namesDifferingOnlyByBlanks() {
         m_ui->chooseVehicleLine(plain);
         m_db->list().setChosenRow(row);
         m_db->zOpenVhl();
-        opened << m_windows.shown.back()->TName();
+        opened << m_windows->shown.back()->TName();
     }
-    QCOMPARE(m_windows.shown.size(), size_t(2));
+    QCOMPARE(m_windows->shown.size(), size_t(2));
     m_ui->chooseVehicleLine(plain);
     m_db->list().setChosenRow(static_cast<int>(opened.indexOf(QStringLiteral("Hunter "))));
     m_ui->answer(MsgAnswer::Yes);
@@ -783,15 +787,15 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    DesignSheet* first = m_windows.shown.front().get();
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    DesignSheet* first = m_windows->shown.front().get();
 
     // Open again: the window that shows it comes to the front, and no second copy is made.
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(1));
-    QCOMPARE(m_windows.fronted, QList<DesignSheet*>{first});
-    QVERIFY(m_windows.hidden.empty());
+    QCOMPARE(m_windows->shown.size(), size_t(1));
+    QCOMPARE(m_windows->fronted, QList<DesignSheet*>{first});
+    QVERIFY(m_windows->hidden.empty());
     QCOMPARE(m_ui->statusTexts.last(), QString());
 
     // A design saved from a window is the one that window shows.
@@ -799,18 +803,18 @@ void tst_VehicleDb::openDesignIsNotOpenedTwice() {
     saved->loadNewDesign();
     saved->TName_Change(QStringLiteral("Raider"));
     QVERIFY(saved->zDoSave());
-    m_windows.shown.push_back(std::move(saved));
+    m_windows->shown.push_back(std::move(saved));
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Raider")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(2));
-    QCOMPARE(m_windows.fronted.last(), m_windows.shown.back().get());
+    QCOMPARE(m_windows->shown.size(), size_t(2));
+    QCOMPARE(m_windows->fronted.last(), m_windows->shown.back().get());
 
     // The same name in another database is another design.
     openNew(QStringLiteral("Other.Vhl"));
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
     m_db->zOpenVhl();
-    QCOMPARE(m_windows.shown.size(), size_t(3));
+    QCOMPARE(m_windows->shown.size(), size_t(3));
 }
 
 void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
@@ -819,12 +823,12 @@ void tst_VehicleDb::saveIntoAnotherDatabaseAsksFirst() {
     QVERIFY(design(QStringLiteral("Scout"), DesignSheet::Tracked, 20)->zDoSave());
     m_ui->chooseVehicleLine(lineOf(QStringLiteral("Scout")));
     m_db->zOpenVhl();
-    DesignSheet& scout = *m_windows.shown.front();
+    DesignSheet& scout = *m_windows->shown.front();
     QCOMPARE(scout.caption(), QStringLiteral("Scout"));
 
-    const int retitled = m_windows.retitled;
+    const int retitled = m_windows->retitled;
     openNew(QStringLiteral("Kestrum.Vhl"));
-    QCOMPARE(m_windows.retitled, retitled + 1);
+    QCOMPARE(m_windows->retitled, retitled + 1);
     QCOMPARE(scout.caption(), QStringLiteral("Scout - Second.Vhl"));
     scout.scrlTons(DesignSheet::Spin::Up);
 
@@ -865,7 +869,7 @@ void tst_VehicleDb::emptyDatabaseAndCancel() {
     m_db->zOpenVhl();
     m_db->zDeleteVhl();
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(m_windows.shown.empty());
+    QVERIFY(m_windows->shown.empty());
     QCOMPARE(names(m_db->strLastDB()).size(), 1);
 
     // A line that no row fits any more (another copy deleted it): the criteria are shown.
@@ -875,7 +879,7 @@ void tst_VehicleDb::emptyDatabaseAndCancel() {
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No match"));
     QCOMPARE(m_ui->messages.at(0).icon, MsgIcon::Information);
-    QVERIFY(m_windows.shown.empty());
+    QVERIFY(m_windows->shown.empty());
 }
 
 void tst_VehicleDb::listLinesAndSortOrders_data() {
@@ -1122,9 +1126,9 @@ void tst_VehicleDb::damagedRowsAreReportedWhole() {
     QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")), qPrintable(m_ui->messages.at(0).text));
     QVERIFY2(m_ui->messages.at(0).text.contains(QStringLiteral("Hunter")),
              qPrintable(m_ui->messages.at(0).text));
-    QVERIFY(m_windows.shown.empty());
-    QVERIFY(m_windows.hidden.empty());
-    QVERIFY(!m_windows.anyLoading());
+    QVERIFY(m_windows->shown.empty());
+    QVERIFY(m_windows->hidden.empty());
+    QVERIFY(!m_windows->anyLoading());
 }
 
 void tst_VehicleDb::randomDamageNeverCrashes() {
@@ -1185,14 +1189,14 @@ void tst_VehicleDb::randomDamageNeverCrashes() {
                 rs.setField(fields.at(f), values.at(f).left(255 * (f < 15 ? 1 : 1000)));
             rs.update();
             const qsizetype before = m_ui->messages.size();
-            const size_t shownBefore = m_windows.shown.size();
+            const size_t shownBefore = m_windows->shown.size();
             m_db->zRetrieveVhlData(DbQuery(kTable), QStringLiteral("Walker"), QStringLiteral("50"),
                                    QStringLiteral("IS"));
-            QVERIFY(!m_windows.anyLoading());
-            QVERIFY(m_windows.hidden.empty());
-            if (m_windows.shown.size() > shownBefore) {
+            QVERIFY(!m_windows->anyLoading());
+            QVERIFY(m_windows->hidden.empty());
+            if (m_windows->shown.size() > shownBefore) {
                 ++opened;
-                m_windows.shown.clear();
+                m_windows->shown.clear();
             } else {
                 QCOMPARE(m_ui->messages.size(), before + 1);
                 QVERIFY2(reportedUnder(*m_ui, QStringLiteral("zRetrieveVhlData")),

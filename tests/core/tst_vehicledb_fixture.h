@@ -9,7 +9,6 @@
 
 #include "catalogue/WeaponData.h"
 #include "design/DesignSheet.h"
-#include "platform/Program.h"
 #include "vehicledb/DesignWindows.h"
 
 #include <QDir>
@@ -22,22 +21,21 @@
 
 namespace vdb {
 
-// Makes folder the program's folder with a copy of the built weapon data file, and loads it
-// into catalogue.
-inline bool loadCatalogue(const QString& folder, Catalogue& catalogue) {
-    Program::setFolder(folder);
+// Puts a copy of the built weapon data file into folder, a program folder, and loads it into
+// catalogue, telling ui of any problem.
+inline bool loadCatalogue(const QString& folder, Catalogue& catalogue, UserInterface& ui) {
     if (!QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
                      QDir(folder).filePath(QStringLiteral("WeapData.Bin"))))
         return false;
     catalogue = Catalogue();
-    WeaponData::zLoadWeaponData(catalogue);
+    WeaponData::zLoadWeaponData(catalogue, ui, folder);
     return !catalogue.wWeapDataFailed;
 }
 
 // Design windows without windows: a retrieved design is a sheet kept here.
 class SheetWindows : public DesignWindows {
 public:
-    explicit SheetWindows(const Catalogue& catalogue) : services(catalogue) {}
+    SheetWindows(const Catalogue& catalogue, UserInterface& ui) : services(catalogue, ui) {}
 
     std::vector<std::unique_ptr<DesignSheet>> hidden;
     std::vector<std::unique_ptr<DesignSheet>> shown;

@@ -33,12 +33,11 @@ int tonsOf(int i) {
 // that returned.
 int saveDesigns(const QString& folder) {
     ScriptedUi ui;
-    Program::setFolder(folder);
     Catalogue catalogue;
-    WeaponData::zLoadWeaponData(catalogue);
+    WeaponData::zLoadWeaponData(catalogue, ui, folder);
     if (catalogue.wWeapDataFailed) return 2;
-    StoringServices services(catalogue);
-    PlainVehicleDb plain;
+    StoringServices services(catalogue, ui);
+    PlainVehicleDb plain(ui, ProgramFolders(folder));
     services.setVehicles(plain.db);
     plain.db.zOpenDB(QStringLiteral("Default DB"));
     for (int i = 1; i <= kDesigns; ++i) {
@@ -82,8 +81,8 @@ void tst_VehicleDbKill::killedWhileSaving() {
     {
         ScriptedUi ui;
         Catalogue catalogue;
-        QVERIFY(vdb::loadCatalogue(dir.path(), catalogue));
-        makeVehicleFile(VehicleDb::defaultPath());
+        QVERIFY(vdb::loadCatalogue(dir.path(), catalogue, ui));
+        makeVehicleFile(PlainVehicleDb(ui, ProgramFolders(dir.path())).db.defaultPath());
     }
 
     QProcess child;
@@ -109,7 +108,9 @@ void tst_VehicleDbKill::killedWhileSaving() {
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     // The saves went to the log beside the file, which the kill left there.
-    const QString file = VehicleDb::defaultPath();
+    ScriptedUi ui;
+    const ProgramFolders folders(dir.path());
+    const QString file = PlainVehicleDb(ui, folders).db.defaultPath();
     QVERIFY(QFile::exists(file + QStringLiteral("-wal")));
     int stored = 0;
     {
@@ -131,10 +132,8 @@ void tst_VehicleDbKill::killedWhileSaving() {
         }
     }
     // And the program opens it as it is, and leaves it one file again when it has done.
-    ScriptedUi ui;
-    Program::setFolder(dir.path());
     {
-        PlainVehicleDb plain;
+        PlainVehicleDb plain(ui, folders);
         plain.db.zOpenDB(QStringLiteral("Default DB"));
         QVERIFY(ui.messages.isEmpty());
         QCOMPARE(plain.db.list().count(), stored);

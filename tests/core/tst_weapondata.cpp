@@ -109,8 +109,8 @@ private:
 void TestWeaponData::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    Program::setFolder(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
+    QVERIFY(m_ui->log().zStartLog(m_dir->path()));
     m_catalogue = Catalogue();
     // Left over from an earlier load: every load starts by emptying the tables.
     const CatalogueTable stale{CatalogueRow(item("IS", "1", "Stale", "Energy").mid(1))};
@@ -192,7 +192,7 @@ void TestWeaponData::missingFile() {
              {item("IS", "1", "Laser", "Energy")});
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("WeapData.Bin")));
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(m_ui->messages.size(), 1);
@@ -213,7 +213,7 @@ void TestWeaponData::missingFile() {
 void TestWeaponData::nameInOtherLetterCase() {
     makeFile(QStringLiteral("weapdata.BIN"), WeaponData::certificationText(),
              {item("IS", "1", "Medium Laser", "Energy")});
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
     QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(m_catalogue.astrISWpns.size(), 1);
@@ -233,7 +233,7 @@ void TestWeaponData::certificationDiffersInCase() {
     older.close();
     makeFile(QStringLiteral("WeapData.Bin"), cert, {item("IS", "1", "Medium Laser", "Energy")});
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QVERIFY(!QFile::exists(path(QStringLiteral("WeapData.Bin"))));
@@ -258,7 +258,7 @@ void TestWeaponData::notADatabase() {
     f.write(QByteArray("this is not a database at all\n").repeated(100));
     f.close();
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
@@ -273,7 +273,7 @@ void TestWeaponData::notADatabase() {
 void TestWeaponData::noWeaponsTable() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(), {}, false);
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
@@ -298,7 +298,7 @@ void TestWeaponData::weaponsTableWithoutBase() {
         db.defineTable(QStringLiteral("tblWeapons"), {{QStringLiteral("Name")}, {QStringLiteral("Type")}});
     }
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles().last(), QStringLiteral("Database corrupt"));
@@ -325,7 +325,7 @@ void TestWeaponData::renameRefused() {
     older.close();
     makeFile(QStringLiteral("WeapData.Bin"), QStringLiteral("Someone else's data"), {});
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(titles(), QStringList({Program::applicationTitle(), QStringLiteral("Database corrupt")}));
@@ -343,7 +343,7 @@ void TestWeaponData::baseWithoutRows() {
              {item("IS", "1", "Medium Laser", "Energy"), item("Custom", "2", "Pet Laser", "Energy"),
               item("custom", "3", "Odd Case Base", "Energy")});
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
@@ -366,7 +366,7 @@ void TestWeaponData::rowOrderAndTexts() {
               item("Clan", "2", "active Probe", "Equipment"), noLevel, item("Clan", "2", "AC/2", "Ballistic"),
               item("Clan", "2", "AC/10", "Ballistic")});
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(!m_catalogue.wWeapDataFailed);
     QStringList names;
@@ -473,7 +473,7 @@ void TestWeaponData::rowForms() {
     makeFile(QStringLiteral("WeapData.Bin"), WeaponData::certificationText(),
              {item("Clan", "2", "ER PPC", "Energy"), odd, item("IS", "1", "Medium Laser", "Energy")});
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     if (!loads) {
         verifyCannotBeUsed();
@@ -502,7 +502,7 @@ void TestWeaponData::moreRowsThanA16BitIndex() {
         QVERIFY(bulk.exec("COMMIT"));
     }
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
@@ -549,7 +549,7 @@ void TestWeaponData::damagedFile() {
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
     file.close();
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     verifyCannotBeUsed();
 }
@@ -570,7 +570,7 @@ void TestWeaponData::walFileWithPagesInItsLog() {
             "= 1"));
     QVERIFY(writer.exec("COMMIT"));
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY2(!m_catalogue.wWeapDataFailed, qPrintable(m_ui->messages.value(0).text));
     QVERIFY(m_ui->messages.isEmpty());
@@ -611,7 +611,7 @@ void TestWeaponData::fileThatCannotBeRead() {
     const QByteArray before = contents(QStringLiteral("WeapData.Bin"));
     if (how == QLatin1String("permission")) QVERIFY(QFile::setPermissions(bin, QFileDevice::Permissions()));
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     const QString text = bin + QStringLiteral(" cannot be read: ") + reason;
@@ -640,8 +640,9 @@ void TestWeaponData::otherCopyPutTheFileAsideFirst() {
     auto ui = std::make_unique<OvertakenUi>(m_dir->path());
     OvertakenUi& overtaken = *ui;
     m_ui = std::move(ui);
+    QVERIFY(m_ui->log().zStartLog(m_dir->path()));
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(m_catalogue.wWeapDataFailed);
     QCOMPARE(overtaken.messages.last().title, QStringLiteral("Database corrupt"));
@@ -654,7 +655,7 @@ void TestWeaponData::shippedFile() {
     QVERIFY2(QFile::exists(shipped), "build the weapdata target first");
     QVERIFY(QFile::copy(shipped, path(QStringLiteral("WeapData.Bin"))));
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     QVERIFY(!m_catalogue.wWeapDataFailed);
     QVERIFY(m_ui->messages.isEmpty());
@@ -741,7 +742,7 @@ void TestWeaponData::filesTheCatalogueCannotTrust() {
         QVERIFY(other.exec(sql.toUtf8().constData()));
     }
 
-    WeaponData::zLoadWeaponData(m_catalogue);
+    WeaponData::zLoadWeaponData(m_catalogue, *m_ui, m_dir->path());
 
     if (!loads) {
         verifyCannotBeUsed();

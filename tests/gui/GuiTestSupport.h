@@ -7,9 +7,9 @@
 #include "ScriptedUi.h"
 
 #include "design/ui/frmVHL.h"
-#include "platform/Program.h"
-#include "platform/SettingsStore.h"
+#include "platform/ProgramFolders.h"
 #include "platform/ui/LoadedWindows.h"
+#include "shell/ui/Application.h"
 #include "vehicledb/VehicleDb.h"
 
 #include <functional>
@@ -27,21 +27,29 @@
 
 namespace gui {
 
-// Makes folder the program's folder, with a copy of the weapon data file the build made.
-// Each program folder comes with settings of its own, so no test sees what another stored
-// (window positions, the last database).
+// Puts a copy of the weapon data file the build made into folder, a program folder.
 inline bool useProgramFolder(const QString& folder) {
-    Program::setFolder(folder);
-    SettingsStore::setFilePath(QDir(folder).filePath(QStringLiteral("settings.ini")));
     return QFile::copy(QStringLiteral(KESTRUM_BIN_DIR "/WeapData.Bin"),
                        QDir(folder).filePath(QStringLiteral("WeapData.Bin")));
 }
 
-// Puts an empty default vehicle database into the program's folder, so that start-up opens it
+// Each program folder comes with settings of its own, so no test sees what another stored
+// (window positions, the last database).
+inline QString settingsFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("settings.ini"));
+}
+
+// A run of the program in folder: its weapon data, its data and its settings are all there.
+inline ProgramFolders folders(const QString& folder) {
+    return ProgramFolders(folder);
+}
+
+// Puts an empty default vehicle database into the data folder, so that start-up opens it
 // without the messages of a first start.
-inline void useDefaultVehicleDatabase() {
+inline void useDefaultVehicleDatabase(const QString& dataFolder) {
     ScriptedUi quiet;
-    makeVehicleFile(VehicleDb::defaultPath());
+    PlainVehicleDb plain(quiet, ProgramFolders(dataFolder));
+    plain.db.zMakeNewVhlDB(plain.db.defaultPath());
 }
 
 // Runs action on the visible top-level window of that object name once it shows: a modal
@@ -99,9 +107,9 @@ inline void choose(QWidget* window, const char* combo, int index) {
     }
 }
 
-inline QList<frmVHL*> designWindows() {
+inline QList<frmVHL*> designWindows(Application& app) {
     QList<frmVHL*> windows;
-    for (QWidget* w : LoadedWindows::newestFirst()) {
+    for (QWidget* w : app.loadedWindows().newestFirst()) {
         if (auto* v = qobject_cast<frmVHL*>(w)) windows.prepend(v);
     }
     return windows; // oldest first
@@ -112,9 +120,9 @@ inline void grab(QWidget* window, const QString& name) {
     if (!dir.isEmpty()) window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-// Deletes every window a test left open, without asking anything.
-inline void discardWindows() {
-    for (QWidget* w : LoadedWindows::newestFirst())
+// Deletes every window of the run that a test left open, without asking anything.
+inline void discardWindows(Application& app) {
+    for (QWidget* w : app.loadedWindows().newestFirst())
         delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

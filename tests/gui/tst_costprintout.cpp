@@ -42,7 +42,7 @@ QStringList allTexts(const QList<PrintPage>& pages) {
 
 CostSheet vtolBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(catalogue, DesignSheet::VTOL, 25, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, ui, DesignSheet::VTOL, 25, DesignSheet::Fusion);
     s->TName_Change(QStringLiteral("Hornet"));
     reports::addItems(ui, *s, {"Medium Laser", "Medium Laser", "Searchlight"});
     return CostSheet::zGenVhlCost(*s);
@@ -50,7 +50,7 @@ CostSheet vtolBill(const Catalogue& catalogue) {
 
 CostSheet bigBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(catalogue, DesignSheet::Tracked, 100, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, ui, DesignSheet::Tracked, 100, DesignSheet::Fusion);
     QStringList gadgets;
     for (int i = 1; i <= 25; ++i)
         gadgets << QStringLiteral("Gadget %1").arg(i, 2, 10, QLatin1Char('0'));
@@ -61,7 +61,7 @@ CostSheet bigBill(const Catalogue& catalogue) {
 // A bill whose caption is as long as a design's name can make it.
 CostSheet longNameBill(const Catalogue& catalogue) {
     ScriptedUi ui;
-    auto s = reports::design(catalogue, DesignSheet::Tracked, 60, DesignSheet::Fusion);
+    auto s = reports::design(catalogue, ui, DesignSheet::Tracked, 60, DesignSheet::Fusion);
     s->TName_Change(QStringLiteral("Wide Rolling Fortress of the Northern Marches MkII"));
     reports::addItems(ui, *s, {"Medium Laser", "Searchlight"});
     return CostSheet::zGenVhlCost(*s);
@@ -229,7 +229,7 @@ private Q_SLOTS:
             });
         }
         Printer& printer = throughDialog ? static_cast<Printer&>(dialogPrinter) : filePrinter;
-        const bool printed = PagePainter::print(printer, CostPrintout::pages(bill), bill.caption);
+        const bool printed = PagePainter::print(printer, ui, CostPrintout::pages(bill), bill.caption);
         QVERIFY2(printed, qPrintable(ui.messages.isEmpty() ? QString() : ui.messages.first().text));
         const QString grabDir = qEnvironmentVariable("KESTRUM_GRAB_DIR");
         if (!grabDir.isEmpty())

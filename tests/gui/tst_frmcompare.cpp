@@ -5,7 +5,6 @@
 #include "GuiTestSupport.h"
 #include "ScriptedUi.h"
 
-#include "platform/SettingsStore.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/frmCompare.h"
 #include "shell/ui/frmTool.h"
@@ -35,7 +34,8 @@ namespace {
 // by the mouse.
 class ChooserUi final : public ScriptedUi {
 public:
-    explicit ChooserUi(VehicleList& vehicles) : m_real(vehicles) {}
+    // The selection window shows the vehicles of app.
+    void attach(Application& app) { m_real.attach(app.vehicles(), app.loadedWindows()); }
     QStringList chooseVehicles() override { return m_real.chooseVehicles(); }
 
 private:
@@ -99,9 +99,10 @@ private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(gui::useProgramFolder(m_dir->path()));
-        gui::useDefaultVehicleDatabase();
-        m_app.emplace(m_printer);
-        m_ui = std::make_unique<ChooserUi>(m_app->vehicles().list());
+        gui::useDefaultVehicleDatabase(m_dir->path());
+        m_ui = std::make_unique<ChooserUi>();
+        m_app.emplace(m_printer, *m_ui, gui::folders(m_dir->path()), gui::settingsFile(m_dir->path()));
+        m_ui->attach(*m_app);
         m_tool = std::make_unique<frmTool>(*m_app);
         QVERIFY(m_tool->zStartUp());
         reports::loadCatalogue(m_app->weapons());
@@ -112,12 +113,11 @@ private Q_SLOTS:
         QVERIFY(m_ui->messages.isEmpty());
     }
     void cleanup() {
-        gui::discardWindows();
+        gui::discardWindows(*m_app);
         m_tool.reset();
         QCOMPARE(m_ui->unscripted, 0);
-        m_ui.reset();
         m_app.reset();
-        SettingsStore::setFilePath(QString());
+        m_ui.reset();
     }
 
     void designsChosenTogetherShowSideBySide() {
@@ -179,11 +179,11 @@ private Q_SLOTS:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualItemRect(table->item(laser, frmCompare::tableColumn(1))).center());
         QVERIFY(open->isEnabled());
-        QVERIFY(gui::designWindows().isEmpty());
+        QVERIFY(gui::designWindows(*m_app).isEmpty());
         QTest::mouseClick(open, Qt::LeftButton);
-        QCOMPARE(gui::designWindows().size(), 1);
-        QCOMPARE(gui::designWindows().first()->sheet().TName(), QStringLiteral("Hunter B"));
-        QVERIFY(gui::designWindows().first()->isVisible());
+        QCOMPARE(gui::designWindows(*m_app).size(), 1);
+        QCOMPARE(gui::designWindows(*m_app).first()->sheet().TName(), QStringLiteral("Hunter B"));
+        QVERIFY(gui::designWindows(*m_app).first()->isVisible());
         QVERIFY(m_ui->messages.size() == 1);
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
                 .center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
-        QCOMPARE(gui::designWindows().size(), 1);
+        QCOMPARE(gui::designWindows(*m_app).size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(draft));
         QVERIFY(!draft->sheet().wSaved());
         QVERIFY(m_ui->messages.isEmpty());

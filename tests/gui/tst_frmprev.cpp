@@ -214,36 +214,33 @@ private:
     bool preview(frmVHL* w, const std::function<void(QDialog*)>& whileShown);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    Application m_app{m_printer, *m_ui, gui::folders(m_dir.path()), gui::settingsFile(m_dir.path())};
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmPrev::initTestCase() {
     QVERIFY(gui::useProgramFolder(m_dir.path()));
-    m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
 }
 
 void tst_frmPrev::init() {
-    m_ui.reset();
-    m_ui = std::make_unique<ScriptedUi>();
+    m_ui->startOver();
     m_printer.current = nullptr;
 }
 
 void tst_frmPrev::cleanup() {
-    for (frmVHL* w : gui::designWindows())
+    for (frmVHL* w : gui::designWindows(m_app))
         delete w;
     m_printer.current = nullptr;
     QCOMPARE(m_ui->unscripted, 0);
 }
 
 void tst_frmPrev::cleanupTestCase() {
-    gui::discardWindows();
+    gui::discardWindows(m_app);
     m_tool.reset();
-    m_ui.reset();
 }
 
 frmVHL* tst_frmPrev::designWindow(const QString& name, int type) {
@@ -298,7 +295,7 @@ void tst_frmPrev::pdfOfGroundAndVtolSheets() {
           "Turn  Elev", "Weapons", "Medium Laser", "ooooooo"}},
     };
     for (const Case& c : cases) {
-        auto s = std::make_unique<DesignSheet>(m_app.catalogue());
+        auto s = std::make_unique<DesignSheet>(m_app.catalogue(), *m_ui);
         s->loadNewDesign();
         s->CmboType_Click(c.type);
         while (s->wTonnage() < c.tons)
@@ -531,7 +528,7 @@ void tst_frmPrev::everyTextStaysInsideItsBox() {
     const QString path = m_dir.filePath(sheet->formName() + QStringLiteral("-long.pdf"));
     PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
     m_printer.current = &printer;
-    QVERIFY(PagePainter::print(printer, pages, name));
+    QVERIFY(PagePainter::print(printer, *m_ui, pages, name));
     QString error;
     const QList<PdfText::Word> words = PdfText::words(path, &error);
     QVERIFY2(!words.isEmpty(), qPrintable(error));

@@ -56,6 +56,7 @@ private Q_SLOTS:
 
     void changeIsKeptOnceTheTimerRunsOutAndSavingRemovesIt();
     void closingWithoutSavingRemovesTheCopy();
+    void eachRunNumbersItsWindowsFromOne();
     void recoverDesignsRestoresADesignWhole();
     void recoverDesignsDiscardsAfterAsking();
     void designOfAnotherDatabaseSaysWhichOne();
@@ -67,7 +68,8 @@ private:
     void start() {
         m_tool.reset();
         m_previous = std::move(m_app);
-        m_app = std::make_unique<Application>(m_printer);
+        m_app = std::make_unique<Application>(m_printer, *m_ui, gui::folders(m_dir->path()),
+                                              gui::settingsFile(m_dir->path()));
         m_tool = std::make_unique<frmTool>(*m_app);
         QVERIFY(m_tool->zStartUp());
     }
@@ -96,7 +98,7 @@ private:
     // A copy that a run which has ended left behind: this run's copy under another run's name,
     // whose lock is gone.
     QString leaveBehind(const QString& path, const QString& session) {
-        const QString left = QDir(DesignRecovery::folder()).filePath(session + QStringLiteral("-1.json"));
+        const QString left = QDir(m_app->recovery().folder()).filePath(session + QStringLiteral("-1.json"));
         return QFile::copy(path, left) ? left : QString();
     }
 
@@ -111,7 +113,7 @@ private:
 void tst_frmRecover::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
-    gui::useDefaultVehicleDatabase();
+    gui::useDefaultVehicleDatabase(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
     start();
     QVERIFY(m_ui->messages.isEmpty());
@@ -119,13 +121,13 @@ void tst_frmRecover::init() {
 }
 
 void tst_frmRecover::cleanup() {
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
+    if (m_previous) gui::discardWindows(*m_previous);
     m_tool.reset();
     m_app.reset();
     m_previous.reset();
     QCOMPARE(m_ui->unscripted, 0);
     m_ui.reset();
-    SettingsStore::setFilePath(QString());
 }
 
 void tst_frmRecover::changeIsKeptOnceTheTimerRunsOutAndSavingRemovesIt() {
@@ -177,6 +179,16 @@ void tst_frmRecover::closingWithoutSavingRemovesTheCopy() {
     QVERIFY(QFileInfo::exists(copyOf(second)));
 }
 
+// The number names the window's copy within its run; a run beside an earlier one (a test's,
+// or a second application object) starts again at 1 instead of going on from the other's count.
+void tst_frmRecover::eachRunNumbersItsWindowsFromOne() {
+    QCOMPARE(m_tool->zNewVehicle()->unsavedCopy().window(), 1);
+    QCOMPARE(m_tool->zNewVehicle()->unsavedCopy().window(), 2);
+    gui::discardWindows(*m_app);
+    start();
+    QCOMPARE(m_tool->zNewVehicle()->unsavedCopy().window(), 1);
+}
+
 void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     frmVHL* w = designed(QStringLiteral("Falcon"));
     runOut(copyTimer(w));
@@ -184,9 +196,9 @@ void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     QVERIFY(design.weapons.contains(QStringLiteral("Medium Laser;Rear Side")));
     const QString left = leaveBehind(copyOf(w), QStringLiteral("99-0000abcd"));
     QVERIFY(!left.isEmpty());
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     // Another run left a file cut short: it is named beside the designs.
-    const QString cut = QDir(DesignRecovery::folder()).filePath(QStringLiteral("98-0000abcd-1.json"));
+    const QString cut = QDir(m_app->recovery().folder()).filePath(QStringLiteral("98-0000abcd-1.json"));
     QVERIFY(QFile::copy(left, cut));
     QVERIFY(QFile::resize(cut, 300));
 
@@ -198,7 +210,7 @@ void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     auto* list = recover->findChild<QTreeWidget*>(QStringLiteral("lvRecovered"));
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Falcon (20 t, IS)"));
-    QCOMPARE(list->topLevelItem(0)->text(1), QFileInfo(VehicleDb::defaultPath()).fileName());
+    QCOMPARE(list->topLevelItem(0)->text(1), QFileInfo(m_app->vehicles().defaultPath()).fileName());
     QVERIFY(!list->topLevelItem(0)->text(2).isEmpty());
     QVERIFY(list->topLevelItem(0)->isSelected());
     auto* unreadable = recover->findChild<QLabel*>(QStringLiteral("LUnreadable"));
@@ -210,7 +222,7 @@ void tst_frmRecover::recoverDesignsRestoresADesignWhole() {
     QTest::mouseClick(recover->findChild<QPushButton*>(QStringLiteral("PButRestore")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!recoverWindow());
-    const QList<frmVHL*> windows = gui::designWindows();
+    const QList<frmVHL*> windows = gui::designWindows(*m_app);
     QCOMPARE(windows.size(), 1);
     frmVHL* restored = windows.first();
     QVERIFY(restored->isVisible());
@@ -234,7 +246,7 @@ void tst_frmRecover::recoverDesignsDiscardsAfterAsking() {
     frmVHL* w = designed(QStringLiteral("Gone"));
     runOut(copyTimer(w));
     const QString left = leaveBehind(copyOf(w), QStringLiteral("99-0000abcd"));
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     start();
     frmRecover* recover = recoverWindow();
     QVERIFY(recover);
@@ -252,7 +264,7 @@ void tst_frmRecover::recoverDesignsDiscardsAfterAsking() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!QFileInfo::exists(left));
     QVERIFY(!recoverWindow());
-    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(gui::designWindows(*m_app).isEmpty());
 }
 
 void tst_frmRecover::designOfAnotherDatabaseSaysWhichOne() {
@@ -261,7 +273,7 @@ void tst_frmRecover::designOfAnotherDatabaseSaysWhichOne() {
     w->sheet().setStoredPlace({other, QStringLiteral("Stranger"), QStringLiteral("0")});
     w->unsavedCopy().keepNow();
     leaveBehind(copyOf(w), QStringLiteral("99-0000abcd"));
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     start();
     frmRecover* recover = recoverWindow();
     QVERIFY(recover);
@@ -270,7 +282,7 @@ void tst_frmRecover::designOfAnotherDatabaseSaysWhichOne() {
     QTest::mouseClick(recover->findChild<QPushButton*>(QStringLiteral("PButRestore")), Qt::LeftButton);
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages.first().text.contains(QDir::toNativeSeparators(other)));
-    frmVHL* restored = gui::designWindows().first();
+    frmVHL* restored = gui::designWindows(*m_app).first();
     QCOMPARE(restored->windowHandle()->title(), QStringLiteral("Stranger - Other.vhl*"));
     // Saving asks before the design is stored in the open database.
     restored->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(DesignSheet::TabDesign);
@@ -281,7 +293,7 @@ void tst_frmRecover::designOfAnotherDatabaseSaysWhichOne() {
 }
 
 void tst_frmRecover::unreadableCopyIsNamedAndSetAside() {
-    const QString folder = DesignRecovery::folder();
+    const QString folder = m_app->recovery().folder();
     QVERIFY(QDir().mkpath(folder));
     const QString cut = QDir(folder).filePath(QStringLiteral("99-0000abcd-1.json"));
     QFile file(cut);

@@ -114,8 +114,16 @@ private:
     // The menu bar's entries that show, each menu's indented below it ("-" a separator).
     QStringList menuEntries() const;
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("home/.local/share/kestrum")); }
+    // A new run of the program, with the folders the runs of this test use.
+    void newApp() { m_app.emplace(m_printer, *m_ui, m_folders, gui::settingsFile(m_dir->path())); }
+    // The user's data folder is dataFolder(), for this run and the runs after it.
+    void useDataFolder() {
+        m_folders.setDataFolder(dataFolder());
+        m_app->folders().setDataFolder(dataFolder());
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramFolders m_folders;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
     std::optional<Application> m_app; // a new one for every run of the program
@@ -125,27 +133,27 @@ private:
 void tst_frmTool::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
-    gui::useDefaultVehicleDatabase();
-    m_app.emplace(m_printer);
+    gui::useDefaultVehicleDatabase(m_dir->path());
+    m_folders = gui::folders(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
+    newApp();
     m_tool = std::make_unique<TestTool>(*m_app);
     m_tool->move(200, 40);
 }
 
 void tst_frmTool::cleanup() {
-    Program::setDataFolder(QString());
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     m_tool.reset();
     m_app.reset();
     m_ui.reset();
 }
 
 frmVHL* tst_frmTool::clickNewVehicle() {
-    const int before = static_cast<int>(gui::designWindows().size());
+    const int before = static_cast<int>(gui::designWindows(*m_app).size());
     auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
     if (!button) return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
-    const QList<frmVHL*> windows = gui::designWindows();
+    const QList<frmVHL*> windows = gui::designWindows(*m_app);
     return windows.size() > before ? windows.last() : nullptr;
 }
 
@@ -186,7 +194,7 @@ void tst_frmTool::startUpRewritesLogAndSetsCaption() {
             QStringLiteral("\r\n"));
     // The default vehicle database is open: its path follows the title.
     QCOMPARE(m_tool->windowTitle(),
-             Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
+             Program::applicationTitle() + QStringLiteral(" - ") + m_app->vehicles().defaultPath());
     QVERIFY(m_tool->isVisible());
     QVERIFY(!m_tool->wStartingUp());
     // The cost and statistics windows are loaded before the weapon data, each under its text.
@@ -271,7 +279,7 @@ void tst_frmTool::layoutOfTheStrip() {
     // clang-format off
     QCOMPARE(menuEntries(),
              (QStringList{"&File", "  New &Vehicle", "  Open V&ehicle", "  -", "  &New Database",
-                          "  &Open Database", "  -", "  &1 " + VehicleDb::defaultPath(), "  -",
+                          "  &Open Database", "  -", "  &1 " + m_app->vehicles().defaultPath(), "  -",
                           "  Ex&port Designs...", "  &Import Designs...", "  &Compare Designs...", "  -",
                           "  E&xit", "&Edit", "  &Undo", "  &Redo", "Op&tions", "&About",
                           "  &The Vehicle Kestrum"}));
@@ -301,7 +309,8 @@ void tst_frmTool::toolbarIgnoredWhileStartingUpButCascadeOriginSet() {
 void tst_frmTool::newVehicleCascadesBelowMainWindow() {
     QVERIFY(m_tool->zStartUp());
     // Narrower than the test's screen, so that no step is taken back to keep a window on it.
-    SettingsStore::write(QStringLiteral("DesignWindow"), QStringLiteral("Size"), QStringLiteral("740,480"));
+    m_app->settingsStore().write(QStringLiteral("DesignWindow"), QStringLiteral("Size"),
+                                 QStringLiteral("740,480"));
     const int left = m_tool->leftTwips();
     const int bottom = m_tool->topTwips() + m_tool->outerHeightTwips();
     for (int i = 1; i <= 3; ++i) {
@@ -314,11 +323,11 @@ void tst_frmTool::newVehicleCascadesBelowMainWindow() {
         QVERIFY(window->sheet().wSaved());
         QVERIFY(!window->sheet().loading());
     }
-    QCOMPARE(gui::designWindows().size(), 3);
+    QCOMPARE(gui::designWindows(*m_app).size(), 3);
     QCOMPARE(m_ui->statusTexts.count(QStringLiteral("Setting up new vehicle sheet...")), 3);
     QCOMPARE(m_ui->statusTexts.last(), QString());
     QCOMPARE(m_ui->pointers.last(), Pointer::Arrow);
-    SettingsStore::remove(QStringLiteral("DesignWindow"), QStringLiteral("Size"));
+    m_app->settingsStore().remove(QStringLiteral("DesignWindow"), QStringLiteral("Size"));
 }
 
 void tst_frmTool::cascadeStartsAgainFarOffTheScreen() {
@@ -338,7 +347,7 @@ void tst_frmTool::minimiseAndRestoreArePassedOn() {
     frmVHL* second = clickNewVehicle();
     QVERIFY(first && second);
     QWidget hiddenShared;
-    LoadedWindows::add(&hiddenShared);
+    m_app->loadedWindows().add(&hiddenShared);
 
     m_tool->setWindowState(Qt::WindowMinimized);
     QVERIFY(first->windowState().testFlag(Qt::WindowMinimized));
@@ -348,7 +357,7 @@ void tst_frmTool::minimiseAndRestoreArePassedOn() {
     m_tool->setWindowState(Qt::WindowNoState);
     QCOMPARE(first->windowState(), Qt::WindowNoState);
     QCOMPARE(second->windowState(), Qt::WindowNoState);
-    LoadedWindows::remove(&hiddenShared);
+    m_app->loadedWindows().remove(&hiddenShared);
 }
 
 void tst_frmTool::shutdownStopsAtWindowThatCannotSave() {
@@ -463,7 +472,7 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text,
              QStringLiteral("Bad call in 'tButNewVhl'. Error (75) : Path/File access error"));
-    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(gui::designWindows(*m_app).isEmpty());
 
     m_ui->onStatusText = nullptr;
     QVERIFY(clickNewVehicle());
@@ -475,9 +484,9 @@ void tst_frmTool::newVehicleFailingWhileFilledLeavesNoWindow() {
 // pointer is busy; afterwards the line is empty and the pointer is the arrow again.
 void tst_frmTool::statusLineAndPointerFollowNewVehicle() {
     QVERIFY(m_tool->zStartUp());
-    QtUserInterface shown(m_app->vehicles().list());
+    QtUserInterface shown(m_app->vehicles().list(), m_app->loadedWindows());
     shown.setStatusLine(m_tool->statusLine());
-    Program::setUserInterface(&shown);
+    m_ui->passTo(&shown);
     // The status line whenever the windows get to repaint, marked while the pointer is busy.
     QStringList seen;
     QTimer watch;
@@ -490,7 +499,7 @@ void tst_frmTool::statusLineAndPointerFollowNewVehicle() {
     watch.start(0);
     const bool made = clickNewVehicle() != nullptr;
     watch.stop();
-    Program::setUserInterface(m_ui.get());
+    m_ui->passTo(nullptr);
     QVERIFY(made);
     QCOMPARE(seen.value(0), QStringLiteral("Setting up new vehicle sheet..."));
     QVERIFY2(seen.contains(QStringLiteral("Getting IS level 1 equipment... (busy)")),
@@ -607,15 +616,15 @@ void tst_frmTool::newVehicleKeyWaitsForStartUp() {
     QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
     m_tool->setStartingUp(true);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(gui::designWindows(*m_app).isEmpty());
     m_tool->setStartingUp(false);
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* first = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* first = gui::designWindows(*m_app).first();
     first->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(first));
     QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(gui::designWindows().size(), 2);
+    QCOMPARE(gui::designWindows(*m_app).size(), 2);
 }
 
 void tst_frmTool::editMenuActsOnTheLastDesignWindow() {
@@ -654,13 +663,13 @@ void tst_frmTool::editMenuActsOnTheLastDesignWindow() {
 // A fresh machine: the database and the log are made in the data folder, nothing beside the
 // program.
 void tst_frmTool::firstStartKeepsDesignsInTheDataFolder() {
-    QVERIFY(QFile::remove(VehicleDb::defaultPath()));
-    Program::setDataFolder(dataFolder());
+    QVERIFY(QFile::remove(m_app->vehicles().defaultPath()));
+    useDataFolder();
 
     QVERIFY(m_tool->zStartUp());
 
     const QString database = QDir(dataFolder()).filePath(QStringLiteral("Kestrum.Vhl"));
-    QCOMPARE(VehicleDb::defaultPath(), database);
+    QCOMPARE(m_app->vehicles().defaultPath(), database);
     QVERIFY(m_app->vehicles().isOpenDatabase(database));
     QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("The Vehicle Kestrum.Log"))));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -675,9 +684,9 @@ void tst_frmTool::firstStartKeepsDesignsInTheDataFolder() {
 // Earlier versions made the default database beside the program: it moves into the data folder
 // with one message naming both places, and the program opens it there.
 void tst_frmTool::oldDatabaseBesideTheProgramMovesOnce() {
-    const QString old = VehicleDb::defaultPath(); // made beside the program by init()
-    Program::setDataFolder(dataFolder());
-    const QString moved = VehicleDb::defaultPath();
+    const QString old = m_app->vehicles().defaultPath(); // made beside the program by init()
+    useDataFolder();
+    const QString moved = m_app->vehicles().defaultPath();
 
     QVERIFY(m_tool->zStartUp());
 
@@ -690,7 +699,7 @@ void tst_frmTool::oldDatabaseBesideTheProgramMovesOnce() {
 
     // The next start has nothing to move and says nothing.
     m_tool.reset();
-    m_app.emplace(m_printer);
+    newApp();
     m_ui->messages.clear();
     m_tool = std::make_unique<TestTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
@@ -722,12 +731,12 @@ void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
     const QDir dir(m_dir->path());
     QVERIFY(dir.mkpath(QStringLiteral("elsewhere")));
     makeVehicleFile(dir.filePath(QStringLiteral("elsewhere/Force.vhl")));
-    QVERIFY(QFile::remove(VehicleDb::defaultPath()));
+    QVERIFY(QFile::remove(m_app->vehicles().defaultPath()));
     QVERIFY(dir.mkpath(QStringLiteral("home")));
     QFile blocker(dir.filePath(QStringLiteral("home/.local")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Program::setDataFolder(dataFolder());
+    useDataFolder();
     m_ui->messages.clear();
     for (int choice : choices)
         m_ui->choose(choice);
@@ -752,7 +761,7 @@ void tst_frmTool::unusableDataFolderOffersAnotherPlace() {
     if (opened.isEmpty()) {
         QVERIFY(!m_tool->isVisible());
         QVERIFY(!m_app->vehicles().dbVehicles().isOpen());
-        QVERIFY(gui::designWindows().isEmpty());
+        QVERIFY(gui::designWindows(*m_app).isEmpty());
         return;
     }
     QVERIFY(m_app->vehicles().isOpenDatabase(dir.filePath(opened)));
@@ -775,13 +784,13 @@ void tst_frmTool::givenFileOpensOrIsRefusedWithOneBox() {
     // The weapon data is an SQLite file, but not a vehicle database: refused with one box, and
     // the start goes on with the default database.
     m_tool.reset();
-    m_app.emplace(m_printer);
+    newApp();
     m_tool = std::make_unique<TestTool>(*m_app);
     QVERIFY(m_tool->zStartUp(dir.filePath(QStringLiteral("WeapData.Bin"))));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("Open Vehicle Database"));
     QVERIFY(m_ui->messages.at(0).text.contains(dir.filePath(QStringLiteral("WeapData.Bin"))));
-    QVERIFY(m_app->vehicles().isOpenDatabase(VehicleDb::defaultPath()));
+    QVERIFY(m_app->vehicles().isOpenDatabase(m_app->vehicles().defaultPath()));
 }
 
 void tst_frmTool::fileMenuListsRecentDatabases() {
@@ -796,7 +805,7 @@ void tst_frmTool::fileMenuListsRecentDatabases() {
 
     QStringList entries = menuEntries();
     QCOMPARE(entries.mid(7, 3), (QStringList{"  &1 " + dir.filePath(QStringLiteral("B && C.vhl")),
-                                             "  &2 " + a, "  &3 " + VehicleDb::defaultPath()}));
+                                             "  &2 " + a, "  &3 " + m_app->vehicles().defaultPath()}));
     auto* mnuFile = m_tool->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(mnuFile);
     mnuFile->popup(m_tool->mapToGlobal(QPoint(0, m_tool->menuBar()->height())));
@@ -815,7 +824,8 @@ void tst_frmTool::fileMenuListsRecentDatabases() {
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages.at(0).text.startsWith(b));
     QVERIFY(m_app->vehicles().isOpenDatabase(a));
-    QCOMPARE(menuEntries().mid(7, 3), (QStringList{"  &1 " + a, "  &2 " + VehicleDb::defaultPath(), "  -"}));
+    QCOMPARE(menuEntries().mid(7, 3),
+             (QStringList{"  &1 " + a, "  &2 " + m_app->vehicles().defaultPath(), "  -"}));
 }
 
 // The open design goes out as a design file and comes into the open database: a clash is asked

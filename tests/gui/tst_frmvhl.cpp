@@ -178,37 +178,35 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     TestPrinter m_printer;
-    PreviewCountingApplication m_app{m_printer};
+    PreviewCountingApplication m_app{m_printer, *m_ui, gui::folders(m_dir.path()),
+                                     gui::settingsFile(m_dir.path())};
     std::unique_ptr<frmTool> m_tool;
 };
 
 void tst_frmVHL::initTestCase() {
     QVERIFY(gui::useProgramFolder(m_dir.path()));
-    m_ui = std::make_unique<ScriptedUi>();
     m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
 }
 
 void tst_frmVHL::init() {
-    m_ui.reset();
-    m_ui = std::make_unique<ScriptedUi>();
+    m_ui->startOver();
     // Each test's windows cascade from the main window again, so none starts so far along that
     // it must be fitted to the screen.
     m_tool->cascade() = Cascade();
 }
 
 void tst_frmVHL::cleanup() {
-    for (frmVHL* w : gui::designWindows())
+    for (frmVHL* w : gui::designWindows(m_app))
         delete w;
     QCOMPARE(m_ui->unscripted, 0);
 }
 
 void tst_frmVHL::cleanupTestCase() {
-    gui::discardWindows();
+    gui::discardWindows(m_app);
     m_tool.reset();
-    m_ui.reset();
 }
 
 void tst_frmVHL::newWindowShowsTheDefaultDesign() {
@@ -693,8 +691,8 @@ void tst_frmVHL::realSaveQuestion() {
     QPointer<frmVHL> w = newVehicle();
     QTest::keyClicks(child<QLineEdit>(w, "TName"), QStringLiteral("Scout"));
 
-    QtUserInterface real(m_app.vehicles().list());
-    Program::setUserInterface(&real);
+    QtUserInterface real(m_app.vehicles().list(), m_app.loadedWindows());
+    m_ui->passTo(&real);
     QString asked;
     bool stuck = false;
     QTimer answer;
@@ -720,7 +718,7 @@ void tst_frmVHL::realSaveQuestion() {
     answer.start();
     const bool closed = w->close();
     answer.stop();
-    Program::setUserInterface(m_ui.get());
+    m_ui->passTo(nullptr);
 
     QVERIFY(!stuck);
     QCOMPARE(asked, QStringLiteral("Save me?"));
@@ -1048,9 +1046,9 @@ void tst_frmVHL::sizeAndColumnsAreRemembered() {
     QFETCH(QString, stored);
     QFETCH(bool, restored);
     const QString section = QStringLiteral("DesignWindow");
-    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), keep);
-    SettingsStore::remove(section, QStringLiteral("Columns"));
-    SettingsStore::write(section, QStringLiteral("Size"), stored);
+    m_app.settingsStore().write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), keep);
+    m_app.settingsStore().remove(section, QStringLiteral("Columns"));
+    m_app.settingsStore().write(section, QStringLiteral("Size"), stored);
 
     frmVHL* first = newVehicle();
     const QSize least = first->size();
@@ -1067,8 +1065,8 @@ void tst_frmVHL::sizeAndColumnsAreRemembered() {
     avail->setColumnWidth(0, 222);
     const QSize closedAt = first->size();
     QVERIFY(first->close());
-    const QString size = SettingsStore::read(section, QStringLiteral("Size"));
-    const QString columns = SettingsStore::read(section, QStringLiteral("Columns"));
+    const QString size = m_app.settingsStore().read(section, QStringLiteral("Size"));
+    const QString columns = m_app.settingsStore().read(section, QStringLiteral("Columns"));
     if (keep == QLatin1String("0")) {
         QCOMPARE(size, stored);
         QVERIFY(columns.isEmpty());
@@ -1082,11 +1080,11 @@ void tst_frmVHL::sizeAndColumnsAreRemembered() {
     QCOMPARE(child<QTreeView>(second, "lvAvail")->columnWidth(0), 222);
     // A damaged column list is passed over whole.
     second->close();
-    SettingsStore::write(section, QStringLiteral("Columns"), QStringLiteral("120,60,x"));
+    m_app.settingsStore().write(section, QStringLiteral("Columns"), QStringLiteral("120,60,x"));
     frmVHL* third = newVehicle();
     QVERIFY(child<QTreeView>(third, "lvAvail")->columnWidth(0) != 222);
-    SettingsStore::remove(section, QStringLiteral("Size"));
-    SettingsStore::remove(section, QStringLiteral("Columns"));
+    m_app.settingsStore().remove(section, QStringLiteral("Size"));
+    m_app.settingsStore().remove(section, QStringLiteral("Columns"));
 }
 
 void tst_frmVHL::overweightShowsInRedAndBold() {
@@ -1159,8 +1157,8 @@ void tst_frmVHL::keyboardOnlyDesign() {
     QVERIFY(activate(m_tool.get()));
     // Ctrl+N in the main window makes the design window.
     QTest::keyClick(m_tool.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* w = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(m_app).size(), 1);
+    frmVHL* w = gui::designWindows(m_app).first();
     QVERIFY(QTest::qWaitForWindowActive(w));
     // The new window shows the equipment tab; Ctrl+Tab goes to the design tab.
     child<QTabWidget>(w, "tabVhl")->setFocus();
@@ -1425,9 +1423,9 @@ void tst_frmVHL::filterHidesTheChosenRowFromAdd() {
 // also when the settings remember columns narrower than that.
 void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
     const QString section = QStringLiteral("DesignWindow");
-    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), QString());
-    SettingsStore::remove(section, QStringLiteral("Size"));
-    SettingsStore::remove(section, QStringLiteral("Columns"));
+    m_app.settingsStore().write(QStringLiteral("Settings"), QStringLiteral("SavePositions"), QString());
+    m_app.settingsStore().remove(section, QStringLiteral("Size"));
+    m_app.settingsStore().remove(section, QStringLiteral("Columns"));
     frmVHL* first = newVehicle();
     m_ui->chooseLocation(QStringLiteral("Front Side"));
     auto* firstAvail = child<QTreeView>(first, "lvAvail");
@@ -1470,7 +1468,7 @@ void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
     first->sheet().setWSaved(true);
     QVERIFY(first->close());
 
-    SettingsStore::write(section, QStringLiteral("Columns"), narrow.join(QLatin1Char(',')));
+    m_app.settingsStore().write(section, QStringLiteral("Columns"), narrow.join(QLatin1Char(',')));
     frmVHL* second = newVehicle();
     m_ui->chooseLocation(QStringLiteral("Front Side"));
     auto* secondAvail = child<QTreeView>(second, "lvAvail");
@@ -1478,7 +1476,7 @@ void tst_frmVHL::everyColumnWholeAtTheFirstSize() {
     child<QPushButton>(second, "PButAdd")->click();
     check(second, "narrow columns remembered");
     second->sheet().setWSaved(true);
-    SettingsStore::remove(section, QStringLiteral("Columns"));
+    m_app.settingsStore().remove(section, QStringLiteral("Columns"));
 }
 
 // The bar at the foot shows the budget on both tabs and follows each action, in red where a
@@ -1593,8 +1591,8 @@ void tst_frmVHL::opensInsideTheScreenOfItsOwner() {
     QScreen* owner = screens.at(screen);
     const QRect area = owner->availableGeometry();
     const QString section = QStringLiteral("DesignWindow");
-    SettingsStore::write(section, QStringLiteral("Size"), size);
-    SettingsStore::write(section, QStringLiteral("Maximized"), maximized);
+    m_app.settingsStore().write(section, QStringLiteral("Size"), size);
+    m_app.settingsStore().write(section, QStringLiteral("Maximized"), maximized);
     m_tool->move(area.right() - 300, area.bottom() - 200);
     QCOMPARE(m_tool->screen(), owner);
 
@@ -1618,13 +1616,13 @@ void tst_frmVHL::opensInsideTheScreenOfItsOwner() {
         if (i == 0 && screen == 1 && size.isEmpty()) gui::grab(w, QStringLiteral("frmVHL-small-screen"));
     }
     // Closed maximised, it is remembered so, with the size it returns to.
-    frmVHL* last = gui::designWindows().last();
+    frmVHL* last = gui::designWindows(m_app).last();
     last->showMaximized();
     last->sheet().setWSaved(true);
     QVERIFY(last->close());
-    QCOMPARE(SettingsStore::read(section, QStringLiteral("Maximized")), QStringLiteral("1"));
+    QCOMPARE(m_app.settingsStore().read(section, QStringLiteral("Maximized")), QStringLiteral("1"));
     for (const QString& key : {QStringLiteral("Size"), QStringLiteral("Maximized")})
-        SettingsStore::remove(section, key);
+        m_app.settingsStore().remove(section, key);
     m_tool->move(0, 0);
 }
 

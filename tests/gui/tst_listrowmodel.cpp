@@ -70,7 +70,7 @@ void tst_ListRowModel::init() {
 
 void tst_ListRowModel::showsRowsAndCaptions() {
     ScriptedUi ui;
-    DesignSheet sheet(m_catalogue);
+    DesignSheet sheet(m_catalogue, ui);
     sheet.zFillWeaponsAvail(0, QStringLiteral("IS"));
     ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -98,7 +98,7 @@ void tst_ListRowModel::showsRowsAndCaptions() {
 // tester checks every signal on the way.
 void tst_ListRowModel::followsTheCoreThroughFillSortAndEmpty() {
     ScriptedUi ui;
-    DesignSheet sheet(m_catalogue);
+    DesignSheet sheet(m_catalogue, ui);
     ListRowModel model(ListOrder::Kind::Available);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 

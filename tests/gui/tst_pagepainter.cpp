@@ -142,7 +142,8 @@ private Q_SLOTS:
         // A test printer pointed at none fails as a machine without a printer.
         TestPrinter machine;
         if (installed) machine.current = &printer;
-        QCOMPARE(PagePainter::print(machine, {samplePage(), samplePage()}, QStringLiteral("Bill")), printed);
+        QCOMPARE(PagePainter::print(machine, ui, {samplePage(), samplePage()}, QStringLiteral("Bill")),
+                 printed);
         if (installed) {
             QCOMPARE(printer.pages, 2);
             QCOMPARE(printer.documentName, QStringLiteral("Bill"));
@@ -167,7 +168,7 @@ private Q_SLOTS:
         page.addRectangle(QRect(0, 0, 11400, 2880), 15);
         PdfFilePrinter printer(path, QPageSize(QPageSize::A4));
         ScriptedUi ui;
-        QVERIFY(PagePainter::print(printer, {page}, QStringLiteral("Wide")));
+        QVERIFY(PagePainter::print(printer, ui, {page}, QStringLiteral("Wide")));
         QString error;
         const QImage image = PdfText::firstPage(path, 72, &error);
         QVERIFY2(!image.isNull(), qPrintable(error));

@@ -2,6 +2,7 @@
 
 #include "design/ui/frmAmmo.h"
 #include "design/ui/frmLoc.h"
+#include "platform/ui/LoadedWindows.h"
 #include "shell/ui/QtUserInterface.h"
 #include "vehicledb/VehicleList.h"
 
@@ -192,7 +193,8 @@ void tst_QtUserInterface::fileFiltersMatchAnyLetterCase() {
 
 void tst_QtUserInterface::pointerIsReplacedNotStacked() {
     VehicleList vehicles;
-    QtUserInterface ui(vehicles);
+    LoadedWindows loaded;
+    QtUserInterface ui(vehicles, loaded);
     ui.setPointer(Pointer::Busy);
     ui.setPointer(Pointer::Busy);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -204,7 +206,8 @@ void tst_QtUserInterface::pointerIsReplacedNotStacked() {
 
 void tst_QtUserInterface::statusTextGoesToTheStatusLine() {
     VehicleList vehicles;
-    QtUserInterface ui(vehicles);
+    LoadedWindows loaded;
+    QtUserInterface ui(vehicles, loaded);
     ui.setStatusText(QStringLiteral("nowhere to show it")); // no status line yet: nothing happens
     QLabel line;
     ui.setStatusLine(&line);
@@ -227,7 +230,8 @@ void tst_QtUserInterface::enterPressesTheDefaultButton() {
     QFETCH(MsgButtons, buttons);
     QFETCH(MsgAnswer, expected);
     VehicleList vehicles;
-    QtUserInterface ui(vehicles);
+    LoadedWindows loaded;
+    QtUserInterface ui(vehicles, loaded);
     bool stuck = false;
     QTimer press;
     press.setInterval(0);
@@ -267,7 +271,8 @@ void tst_QtUserInterface::choiceBoxAnswersWithTheButtonPressed() {
     QFETCH(int, button);
     QFETCH(int, expected);
     VehicleList vehicles;
-    QtUserInterface ui(vehicles);
+    LoadedWindows loaded;
+    QtUserInterface ui(vehicles, loaded);
     const QStringList buttons{QStringLiteral("Open Database..."), QStringLiteral("New Database..."),
                               QStringLiteral("Quit")};
     QStringList shown;

@@ -76,32 +76,27 @@ class TestReportWindows : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(gui::useProgramFolder(m_dir.path()));
-        m_ui = std::make_unique<ScriptedUi>();
         m_tool = std::make_unique<frmTool>(m_app);
         QVERIFY(m_tool->zStartUp());
         // Both windows are loaded while start-up shows its steps, and stay hidden.
         QVERIFY(m_ui->statusTexts.contains(QStringLiteral("Loading cost sheet...")));
-        const QList<QWidget*> loaded = LoadedWindows::newestFirst();
+        const QList<QWidget*> loaded = m_app.loadedWindows().newestFirst();
         QVERIFY(loaded.contains(&m_app.reports().costWindow()));
         QVERIFY(loaded.contains(&m_app.reports().statsWindow()));
         QVERIFY(!m_app.reports().costWindow().isVisible());
         QVERIFY(!m_app.reports().statsWindow().isVisible());
         reports::loadCatalogue(m_app.weapons());
     }
-    void init() {
-        m_ui.reset();
-        m_ui = std::make_unique<ScriptedUi>();
-    }
+    void init() { m_ui->startOver(); }
     void cleanup() {
-        for (frmVHL* w : gui::designWindows())
+        for (frmVHL* w : gui::designWindows(m_app))
             delete w;
         m_printer.current = nullptr;
         QCOMPARE(m_ui->unscripted, 0);
     }
     void cleanupTestCase() {
-        gui::discardWindows();
+        gui::discardWindows(m_app);
         m_tool.reset();
-        m_ui.reset();
     }
 
     void costWindowShowsAndPrintsTheBill() {
@@ -317,9 +312,9 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    Application m_app{m_printer, *m_ui, gui::folders(m_dir.path()), gui::settingsFile(m_dir.path())};
     std::unique_ptr<frmTool> m_tool;
 };
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/WeaponData.h"
 #include "design/ui/frmVHL.h"
+#include "platform/Program.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Twips.h"
 #include "shell/StartUp.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
 private:
     void restart() {
         m_tool.reset();
-        m_app.emplace(m_printer);
+        m_app.emplace(m_printer, *m_ui, gui::folders(m_dir->path()), gui::settingsFile(m_dir->path()));
         m_tool = std::make_unique<frmTool>(*m_app);
         QVERIFY(m_tool->zStartUp());
     }
@@ -101,35 +102,34 @@ private:
 void tst_VehicleDbWindows::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
-    SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("settings.ini")));
-    m_app.emplace(m_printer);
     m_ui = std::make_unique<ScriptedUi>();
+    m_app.emplace(m_printer, *m_ui, gui::folders(m_dir->path()), gui::settingsFile(m_dir->path()));
     m_tool = std::make_unique<frmTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
     // First start: the default database is made, with its two messages.
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.at(0).title, QStringLiteral("No default DB"));
     QCOMPARE(m_tool->windowTitle(),
-             Program::applicationTitle() + QStringLiteral(" - ") + VehicleDb::defaultPath());
+             Program::applicationTitle() + QStringLiteral(" - ") + m_app->vehicles().defaultPath());
     m_ui->messages.clear();
 }
 
 void tst_VehicleDbWindows::cleanup() {
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     m_tool.reset();
     QCOMPARE(m_ui->unscripted, 0);
-    m_ui.reset();
     m_app.reset();
-    SettingsStore::setFilePath(QString());
+    m_ui.reset();
 }
 
 void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     // Narrower than the test's screen, so that the cascade step is not taken back to keep the
     // window on the screen.
-    SettingsStore::write(QStringLiteral("DesignWindow"), QStringLiteral("Size"), QStringLiteral("740,480"));
+    m_app->settingsStore().write(QStringLiteral("DesignWindow"), QStringLiteral("Size"),
+                                 QStringLiteral("740,480"));
     click("tButNewVhl");
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* w = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* w = gui::designWindows(*m_app).first();
     w->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Road Runner"));
     gui::step(w, "scrlTons", true, 9);
@@ -161,8 +161,8 @@ void tst_VehicleDbWindows::saveAndReopenShowEveryLabelAgain() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_ui->chooseVehicleLine(m_app->vehicles().list().lines().first());
     click("tButOpenVhl");
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* back = gui::designWindows().last();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* back = gui::designWindows(*m_app).last();
     QVERIFY(back->isVisible());
     back->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     QCOMPARE(labelTexts(back), saved);
@@ -183,7 +183,7 @@ void tst_VehicleDbWindows::selectionWindowReturnsTheLineAsItStands() {
                                      QStringLiteral("1")),
                    VehicleList::line(QStringLiteral("Scout"), QStringLiteral("100"), QStringLiteral("3"),
                                      QStringLiteral("0"))});
-    frmOpen window(list);
+    frmOpen window(list, *m_ui);
     QCOMPARE(window.windowTitle(), QStringLiteral("Select Vehicle"));
     auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
     QVERIFY(box);
@@ -219,7 +219,7 @@ void tst_VehicleDbWindows::selectionWindowChoosesSeveralForExport() {
                            QStringLiteral("0")),
          VehicleList::line(longName, QStringLiteral("80"), QStringLiteral("0"), QStringLiteral("0"))},
         {QStringLiteral("Hunter"), QStringLiteral("Scout"), longName});
-    frmOpen window(list);
+    frmOpen window(list, *m_ui);
     auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
     auto* ok = window.findChild<QPushButton*>(QStringLiteral("PButOK"));
     QVERIFY(box && ok);
@@ -278,7 +278,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
     // Three designs, to see the list follow the new order.
     for (const char* name : {"B", "A", "C"}) {
         click("tButNewVhl");
-        frmVHL* w = gui::designWindows().last();
+        frmVHL* w = gui::designWindows(*m_app).last();
         QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QLatin1String(name));
         w->sheet().zDoSave();
     }
@@ -292,11 +292,11 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButOk")), Qt::LeftButton);
     });
     click("tButOpt");
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")),
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Settings"), QStringLiteral("Sort")),
              QStringLiteral("0,1,False,True"));
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Openlast")),
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Settings"), QStringLiteral("Openlast")),
              QStringLiteral("1"));
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")),
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Settings"), QStringLiteral("SavePositions")),
              QStringLiteral("1"));
     QStringList order;
     for (const QString& line : m_app->vehicles().list().lines())
@@ -309,7 +309,7 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PButCancel")), Qt::LeftButton);
     });
     click("tButOpt");
-    QCOMPARE(SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("Sort")),
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Settings"), QStringLiteral("Sort")),
              QStringLiteral("0,1,False,True"));
     int shownKey = -1;
     gui::whenShown(QStringLiteral("frmSett"), [&shownKey](QWidget* w) {
@@ -321,14 +321,15 @@ void tst_VehicleDbWindows::optionsWindowWritesAndKeepsItsChoices() {
 }
 
 void tst_VehicleDbWindows::shutdownStoresPositionAndLastDatabase() {
-    SettingsStore::write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
+    m_app->settingsStore().write(QStringLiteral("Settings"), QStringLiteral("OpenLast"), QStringLiteral("1"));
     m_tool.reset();
-    m_app.emplace(m_printer);
+    m_app.emplace(m_printer, *m_ui, gui::folders(m_dir->path()), gui::settingsFile(m_dir->path()));
     m_tool = std::make_unique<frmTool>(*m_app);
     QVERIFY(m_tool->zStartUp());
     QVERIFY(m_tool->close());
-    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), VehicleDb::defaultPath());
-    QCOMPARE(SettingsStore::read(QStringLiteral("Windows"), QStringLiteral("Tool")),
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Boot"), QStringLiteral("LastDB")),
+             m_app->vehicles().defaultPath());
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Windows"), QStringLiteral("Tool")),
              QStringLiteral("%1,%2").arg(m_tool->topTwips()).arg(m_tool->leftTwips()));
 }
 
@@ -342,22 +343,22 @@ void tst_VehicleDbWindows::openLastHoldsFromItsOk() {
     click("tButNewDB");
     QCOMPARE(m_tool->windowTitle(), title + other);
     QVERIFY(m_tool->close());
-    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), other);
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Boot"), QStringLiteral("LastDB")), other);
     restart();
     QCOMPARE(m_tool->windowTitle(), title + other);
 
     // Cleared: the next start opens the default database again.
     setOpenLast(false);
     QVERIFY(m_tool->close());
-    QCOMPARE(SettingsStore::read(QStringLiteral("Boot"), QStringLiteral("LastDB")), QString());
+    QCOMPARE(m_app->settingsStore().read(QStringLiteral("Boot"), QStringLiteral("LastDB")), QString());
     restart();
-    QCOMPARE(m_tool->windowTitle(), title + VehicleDb::defaultPath());
+    QCOMPARE(m_tool->windowTitle(), title + m_app->vehicles().defaultPath());
     m_ui->messages.clear();
 }
 
 void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
     click("tButNewVhl");
-    frmVHL* w = gui::designWindows().first();
+    frmVHL* w = gui::designWindows(*m_app).first();
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Scout"));
     w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
     QVERIFY(w->sheet().wSaved());
@@ -365,7 +366,7 @@ void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
 
     m_ui->chooseVehicleLine(m_app->vehicles().list().lines().first());
     click("tButOpenVhl");
-    QCOMPARE(gui::designWindows().size(), 1);
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
     QVERIFY(!(w->windowState() & Qt::WindowMinimized));
     QVERIFY(m_ui->messages.isEmpty());
 
@@ -385,14 +386,14 @@ void tst_VehicleDbWindows::openingAnOpenDesignBringsItsWindowToFront() {
 
 void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
     click("tButNewVhl");
-    frmVHL* w = gui::designWindows().first();
+    frmVHL* w = gui::designWindows(*m_app).first();
     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keeper"));
     w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
     QCOMPARE(m_app->vehicles().list().count(), 1);
 
     // The real selection window and the real question: a line is chosen, then Enter is pressed.
-    QtUserInterface real(m_app->vehicles().list());
-    Program::setUserInterface(&real);
+    QtUserInterface real(m_app->vehicles().list(), m_app->loadedWindows());
+    m_ui->passTo(&real);
     QString asked;
     bool stuck = false;
     QTimer user;
@@ -420,7 +421,7 @@ void tst_VehicleDbWindows::enterAtDeleteKeepsTheDesign() {
     user.start();
     click("tButDelVhl");
     user.stop();
-    Program::setUserInterface(m_ui.get());
+    m_ui->passTo(nullptr);
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 
@@ -442,7 +443,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
     list.setLines({line("Hunter", "50", "1", "1"), line("Scout", "5", "3", "0"),
                    line("Striker", "20", "0", "0"), line("Long Tom", "100", "2", "0")});
     const QStringList order = list.lines();
-    frmOpen window(list);
+    frmOpen window(list, *m_ui);
     QStringList deleted;
     window.setDeleteLine([&deleted](const QString& chosen) { deleted.append(chosen); });
     auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
@@ -555,7 +556,7 @@ void tst_VehicleDbWindows::selectionWindowSortsFiltersAndFinds() {
 void tst_VehicleDbWindows::deleteKeyAsksAndDeletesInPlace() {
     for (const char* name : {"Alpha", "Bravo"}) {
         click("tButNewVhl");
-        frmVHL* w = gui::designWindows().last();
+        frmVHL* w = gui::designWindows(*m_app).last();
         QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("TName")), QLatin1String(name));
         w->findChild<QPushButton*>(QStringLiteral("PButSave"))->click();
         QVERIFY(w->sheet().wSaved());
@@ -564,7 +565,8 @@ void tst_VehicleDbWindows::deleteKeyAsksAndDeletesInPlace() {
     m_ui->messages.clear();
 
     // The real window; the questions go to the script.
-    QtUserInterface real(m_app->vehicles());
+    QtUserInterface real;
+    real.attach(m_app->vehicles(), m_app->loadedWindows());
     frmOpen& window = real.selectionWindow();
     auto* box = window.findChild<QTreeView*>(QStringLiteral("LBoxVhls"));
     int linesLeft = -1;
@@ -592,7 +594,7 @@ void tst_VehicleDbWindows::deleteKeyAsksAndDeletesInPlace() {
     // The file agrees: a list read afresh holds Alpha alone.
     m_app->vehicles().zRefreshOpenDialog(true);
     QCOMPARE(m_app->vehicles().list().count(), 1);
-    for (frmVHL* w : gui::designWindows())
+    for (frmVHL* w : gui::designWindows(*m_app))
         w->sheet().setWSaved(true);
 }
 

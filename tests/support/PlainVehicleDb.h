@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ScriptedUi.h"
+
+#include "platform/ProgramFolders.h"
 #include "vehicledb/DesignWindows.h"
 #include "vehicledb/VehicleDb.h"
 
@@ -20,14 +23,21 @@ public:
     QString lastCaption;
 };
 
-// A vehicle database and the windows it works with, for a test that needs no design window.
+// A vehicle database and the windows it works with, for a test that needs no design window; it
+// asks and tells through ui, and its default database lies in the data folder of folders.
 struct PlainVehicleDb {
+    PlainVehicleDb(UserInterface& ui, const ProgramFolders& folders)
+        : folders(folders), db(windows, ui, this->folders) {}
+
+    ProgramFolders folders;
     NoDesignWindows windows;
-    VehicleDb db{windows};
+    VehicleDb db;
 };
 
-// Makes a new, empty vehicle database file at path, as File > New Database does.
+// Makes a new, empty vehicle database file at path, as File > New Database does, without a word
+// to the test's own interface.
 inline void makeVehicleFile(const QString& path) {
-    PlainVehicleDb plain;
+    ScriptedUi quiet;
+    PlainVehicleDb plain(quiet, ProgramFolders());
     plain.db.zMakeNewVhlDB(path);
 }

@@ -1,19 +1,33 @@
 #include "ScriptedUi.h"
 
-#include "platform/Program.h"
-
-ScriptedUi::ScriptedUi() {
-    Program::setUserInterface(this);
-}
-
-ScriptedUi::~ScriptedUi() {
-    // A newer one may have taken over already (a test that replaces its interface makes the
-    // new one before the old one goes): it stays in place.
-    if (&Program::ui() == this) Program::setUserInterface(nullptr);
+void ScriptedUi::startOver() {
+    messages.clear();
+    choices.clear();
+    fileDialogs.clear();
+    fileDialogKinds.clear();
+    locationRequests.clear();
+    amountRequests.clear();
+    vehicleChoices = 0;
+    statusTexts.clear();
+    pointers.clear();
+    unscripted = 0;
+    onStatusText = nullptr;
+    onMessage = nullptr;
+    m_real = nullptr;
+    m_answers.clear();
+    m_choices.clear();
+    m_files.clear();
+    m_locations.clear();
+    m_amounts.clear();
+    m_vehicles.clear();
+    m_vehicleLists.clear();
+    log().zReleaseLogLock();
 }
 
 MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) {
+    if (m_real) return m_real->messageBox(text, title, icon, buttons);
+
     messages.append({text, title, icon, buttons});
     if (onMessage) onMessage(messages.last());
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
@@ -26,6 +40,8 @@ MsgAnswer ScriptedUi::messageBox(const QString& text, const QString& title, MsgI
 
 int ScriptedUi::askChoice(const QString& text, const QString& title, MsgIcon icon,
                           const QStringList& buttons) {
+    if (m_real) return m_real->askChoice(text, title, icon, buttons);
+
     choices.append({text, title, icon, buttons});
     if (m_choices.isEmpty()) {
         ++unscripted;
@@ -35,6 +51,8 @@ int ScriptedUi::askChoice(const QString& text, const QString& title, MsgIcon ico
 }
 
 void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state) {
+    if (m_real) return m_real->showFileDialog(kind, state);
+
     fileDialogs.append(state);
     fileDialogKinds.append(kind);
     if (m_files.isEmpty()) {
@@ -46,6 +64,8 @@ void ScriptedUi::showFileDialog(FileDialogKind kind, FileDialogState& state) {
 }
 
 QString ScriptedUi::askLocation(const QString& itemName, const QStringList& locations) {
+    if (m_real) return m_real->askLocation(itemName, locations);
+
     locationRequests.append({itemName, locations});
     if (m_locations.isEmpty()) {
         ++unscripted;
@@ -56,6 +76,8 @@ QString ScriptedUi::askLocation(const QString& itemName, const QStringList& loca
 
 QString ScriptedUi::askAmount(const QString& caption, const QString& description,
                               const std::optional<QString>& keptValue) {
+    if (m_real) return m_real->askAmount(caption, description, keptValue);
+
     amountRequests.append({caption, description, keptValue});
     if (m_amounts.isEmpty()) {
         ++unscripted;
@@ -65,6 +87,8 @@ QString ScriptedUi::askAmount(const QString& caption, const QString& description
 }
 
 QString ScriptedUi::chooseVehicle() {
+    if (m_real) return m_real->chooseVehicle();
+
     ++vehicleChoices;
     if (m_vehicles.isEmpty()) {
         ++unscripted;
@@ -74,6 +98,8 @@ QString ScriptedUi::chooseVehicle() {
 }
 
 QStringList ScriptedUi::chooseVehicles() {
+    if (m_real) return m_real->chooseVehicles();
+
     ++vehicleChoices;
     if (m_vehicleLists.isEmpty()) {
         ++unscripted;
@@ -83,6 +109,13 @@ QStringList ScriptedUi::chooseVehicles() {
 }
 
 void ScriptedUi::setStatusText(const QString& text) {
+    if (m_real) return m_real->setStatusText(text);
+
     statusTexts.append(text);
     if (onStatusText) onStatusText(text);
+}
+
+void ScriptedUi::setPointer(Pointer pointer) {
+    if (m_real) return m_real->setPointer(pointer);
+    pointers.append(pointer);
 }

@@ -9,7 +9,8 @@
 #include <functional>
 
 // A user interface for tests: questions are answered from a script, everything shown is recorded.
-// An unscripted question fails the test instead of waiting on a window.
+// An unscripted question fails the test instead of waiting on a window. A test hands it to what it
+// makes (the application object, a design, a vehicle database); nothing finds it any other way.
 class ScriptedUi : public UserInterface {
 public:
     struct Message {
@@ -19,14 +20,15 @@ public:
         MsgButtons buttons;
     };
 
-    ScriptedUi();
-    ~ScriptedUi() override;
-    // Each one registers itself as the program's interface and unregisters when it goes: a copy
-    // or a move would leave the program talking to the wrong one, or to none.
-    ScriptedUi(const ScriptedUi&) = delete;
-    ScriptedUi& operator=(const ScriptedUi&) = delete;
-    ScriptedUi(ScriptedUi&&) = delete;
-    ScriptedUi& operator=(ScriptedUi&&) = delete;
+    ScriptedUi() = default;
+
+    // As it was made, for the next test of a fixture whose objects keep this interface: nothing
+    // scripted, nothing recorded, nothing passed on, the log's lock given up.
+    void startOver();
+
+    // From now on everything goes to real (a test of the real windows) and nothing is scripted
+    // or recorded, until passTo(nullptr). The log stays this one's.
+    void passTo(UserInterface* real) { m_real = real; }
 
     // Answers for the next message boxes with Yes/No buttons, in order; Dismissed stands for
     // Escape or the close button of the box.
@@ -56,7 +58,7 @@ public:
     QString chooseVehicle() override;
     QStringList chooseVehicles() override;
     void setStatusText(const QString& text) override;
-    void setPointer(Pointer pointer) override { pointers.append(pointer); }
+    void setPointer(Pointer pointer) override;
 
     QList<Message> messages;
     struct Choice {
@@ -91,6 +93,7 @@ public:
     std::function<void(const Message&)> onMessage;
 
 private:
+    UserInterface* m_real = nullptr;
     QQueue<MsgAnswer> m_answers;
     QQueue<int> m_choices;
     QQueue<QString> m_files;

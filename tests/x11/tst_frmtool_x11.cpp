@@ -31,6 +31,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -108,7 +109,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedUi> m_ui;
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    std::optional<Application> m_app; // a new one for every test, as for every run
     std::unique_ptr<frmTool> m_tool;
     std::unique_ptr<QWidget> m_marker;
     MarkWatch m_watch;
@@ -134,18 +135,19 @@ void tst_frmTool_X11::initTestCase() {
 void tst_frmTool_X11::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(gui::useProgramFolder(m_dir->path()));
-    gui::useDefaultVehicleDatabase();
-    m_app.weapons() = Catalogue();
+    gui::useDefaultVehicleDatabase(m_dir->path());
     m_ui = std::make_unique<ScriptedUi>();
-    m_tool = std::make_unique<frmTool>(m_app);
+    m_app.emplace(m_printer, *m_ui, gui::folders(m_dir->path()), gui::settingsFile(m_dir->path()));
+    m_tool = std::make_unique<frmTool>(*m_app);
     m_tool->move(100, 60);
     m_count.presses = m_count.releases = 0;
     m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"))->installEventFilter(&m_count);
 }
 
 void tst_frmTool_X11::cleanup() {
-    gui::discardWindows();
+    gui::discardWindows(*m_app);
     m_tool.reset();
+    m_app.reset();
     m_ui.reset();
 }
 
@@ -187,13 +189,13 @@ void tst_frmTool_X11::clicksHeldBackDuringStartUpAreIgnored() {
     QCOMPARE(m_count.presses, 1);
     QCOMPARE(m_count.releases, 1);
     QVERIFY(m_tool->cascade().lNextLeft != 0);
-    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(gui::designWindows(*m_app).isEmpty());
 
     // The next event of the window system finds no click left over.
     QVERIFY(send({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("500")},
                  QEventLoop::AllEvents));
     QCOMPARE(m_count.presses, 1);
-    QVERIFY(gui::designWindows().isEmpty());
+    QVERIFY(gui::designWindows(*m_app).isEmpty());
 }
 
 // After the start-up nothing guards the toolbar: a click on New Vehicle while a design window
@@ -208,8 +210,8 @@ void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
     QTRY_COMPARE(m_tool->pos(), QPoint(300, 200));
     // Opened below the main window, clear of its toolbar.
     m_tool->zToolbarClick(Command::NewVhl);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* design = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* design = gui::designWindows(*m_app).first();
     QVERIFY(QTest::qWaitForWindowExposed(design));
     auto* button = m_tool->findChild<QToolButton*>(QStringLiteral("tButNewVhl"));
     bool clicked = false;
@@ -224,11 +226,11 @@ void tst_frmTool_X11::clickHeldBackDuringAStepRunsWhenItEnds() {
 
     gui::choose(design, "CmboLevel", 1);
     QVERIFY(clicked);
-    QCOMPARE(gui::designWindows().size(), 1);
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
     // One turn of the event loop, with no new event of the window system.
     QCoreApplication::processEvents();
     QCOMPARE(m_count.presses, 1);
-    QCOMPARE(gui::designWindows().size(), 2);
+    QCOMPARE(gui::designWindows(*m_app).size(), 2);
 }
 
 // Keys typed on the X server's keyboard: Ctrl+N in the main window opens a design window; there
@@ -239,8 +241,8 @@ void tst_frmTool_X11::realKeysMakeStepAndUndo() {
     m_tool->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_tool.get()));
     QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+n")}, QEventLoop::AllEvents));
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* design = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* design = gui::designWindows(*m_app).first();
     design->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     design->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(design));
@@ -270,8 +272,8 @@ void tst_frmTool_X11::realKeysMakeStepAndUndo() {
 void tst_frmTool_X11::realTypingSetsArmourPoints() {
     QVERIFY(m_tool->zStartUp());
     m_tool->zToolbarClick(Command::NewVhl);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* design = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* design = gui::designWindows(*m_app).first();
     design->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     design->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(design));
@@ -349,8 +351,8 @@ void tst_frmTool_X11::failedStartUpExitsWithOne() {
 void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
     QVERIFY(m_tool->zStartUp());
     m_tool->zToolbarClick(Command::NewVhl);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* design = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(*m_app).size(), 1);
+    frmVHL* design = gui::designWindows(*m_app).first();
     auto* tabs = design->findChild<QTabWidget*>(QStringLiteral("tabVhl"));
     tabs->setCurrentIndex(0);
     QTest::keyClicks(design->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Keyed"));
@@ -362,7 +364,7 @@ void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
 
     QVERIFY(send({QStringLiteral("key"), QStringLiteral("ctrl+s")}, QEventLoop::AllEvents));
     QVERIFY(design->sheet().wSaved());
-    RecordSet rs = Database::open(m_app.vehicles().strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
+    RecordSet rs = Database::open(m_app->vehicles().strLastDB()).openRecordSet(QStringLiteral("tblVehicles"));
     QCOMPARE(rs.recordCount(), 1);
     QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Keyed"));
 }

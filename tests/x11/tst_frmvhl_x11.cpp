@@ -45,9 +45,9 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedUi> m_ui;
+    std::unique_ptr<ScriptedUi> m_ui = std::make_unique<ScriptedUi>();
     TestPrinter m_printer;
-    Application m_app{m_printer};
+    Application m_app{m_printer, *m_ui, gui::folders(m_dir.path()), gui::settingsFile(m_dir.path())};
     std::unique_ptr<frmTool> m_tool;
 };
 
@@ -56,22 +56,20 @@ void tst_frmVHL_X11::initTestCase() {
     QVERIFY2(g_server.problem.isEmpty(), qPrintable(g_server.problem));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY(gui::useProgramFolder(m_dir.path()));
-    gui::useDefaultVehicleDatabase();
-    m_ui = std::make_unique<ScriptedUi>();
+    gui::useDefaultVehicleDatabase(m_dir.path());
     m_tool = std::make_unique<frmTool>(m_app);
     QVERIFY(m_tool->zStartUp());
 }
 
 void tst_frmVHL_X11::cleanupTestCase() {
-    gui::discardWindows();
+    gui::discardWindows(m_app);
     m_tool.reset();
-    m_ui.reset();
 }
 
 void tst_frmVHL_X11::buttonsBelowTheTabsCanBeReached() {
     m_tool->zToolbarClick(Command::NewVhl);
-    QCOMPARE(gui::designWindows().size(), 1);
-    frmVHL* design = gui::designWindows().first();
+    QCOMPARE(gui::designWindows(m_app).size(), 1);
+    frmVHL* design = gui::designWindows(m_app).first();
     QVERIFY(QTest::qWaitForWindowExposed(design));
     design->findChild<QTabWidget*>(QStringLiteral("tabVhl"))->setCurrentIndex(0);
     QTest::keyClicks(design->findChild<QLineEdit*>(QStringLiteral("TName")), QStringLiteral("Clicked"));

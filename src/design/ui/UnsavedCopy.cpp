@@ -6,23 +6,15 @@
 
 #include <QTimer>
 
-namespace {
-
-int nextWindow() {
-    static int last = 0;
-    return ++last;
-}
-
-} // namespace
-
 UnsavedCopy::UnsavedCopy(DesignSheet& sheet, QObject* parent)
-    : QObject(parent), m_sheet(sheet), m_timer(new QTimer(this)), m_window(nextWindow()) {
+    : QObject(parent), m_sheet(sheet), m_timer(new QTimer(this)),
+      m_window(sheet.services().newWindowNumber()) {
     setObjectName(QStringLiteral("unsavedCopy"));
     m_timer->setObjectName(QStringLiteral("unsavedCopyTimer"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(kDelayMs);
     connect(m_timer, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("frmVHL"), [this] { keep(); }); });
+            [this] { guarded(m_sheet.ui(), QStringLiteral("frmVHL"), [this] { keep(); }); });
 }
 
 void UnsavedCopy::changed() {

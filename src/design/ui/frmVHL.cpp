@@ -14,7 +14,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/ContentScrollArea.h"
 #include "platform/ui/FilterBox.h"
-#include "platform/ui/LoadedWindows.h"
 #include "platform/ui/ReadoutEditor.h"
 #include "platform/ui/SpinArrows.h"
 #include "platform/ui/Twips.h"
@@ -55,9 +54,8 @@ const QString kLayoutSection = QStringLiteral("DesignWindow");
 // A stored size beyond this is no window size of any screen: a damaged entry.
 constexpr int kLargestSide = 10000;
 
-bool positionsKept() {
-    return SettingsStore::read(QStringLiteral("Settings"), QStringLiteral("SavePositions")) !=
-           QLatin1String("0");
+bool positionsKept(const SettingsStore& store) {
+    return store.read(QStringLiteral("Settings"), QStringLiteral("SavePositions")) != QLatin1String("0");
 }
 
 // "1200,800" and "120,60,60": whole numbers separated by commas, blanks around them allowed;
@@ -159,7 +157,6 @@ frmVHL::frmVHL(DesignServices& services, QWidget* parent)
     addTypedEntries();
     enableBuiltCommands();
     setTabOrder();
-    LoadedWindows::add(this);
     m_unsavedCopy = new UnsavedCopy(m_sheet, this);
     zRefresh();
     // Every control whole; place() fits it to the screen it opens on.
@@ -846,9 +843,9 @@ bool frmVHL::applyColumnWidths(const QString& text) {
 }
 
 void frmVHL::restoreLayout() {
-    if (!positionsKept()) return;
-    const std::optional<QList<int>> size =
-        numberList(SettingsStore::read(kLayoutSection, QStringLiteral("Size")));
+    const SettingsStore& store = m_sheet.services().settingsStore();
+    if (!positionsKept(store)) return;
+    const std::optional<QList<int>> size = numberList(store.read(kLayoutSection, QStringLiteral("Size")));
     if (size && size->size() == 2) {
         const QSize wanted(size->at(0), size->at(1));
         const QSize least = minimumSizeHint();
@@ -857,19 +854,20 @@ void frmVHL::restoreLayout() {
             resize(wanted);
     }
     // Shown maximised when shown; the size above is the one it returns to.
-    if (SettingsStore::read(kLayoutSection, QStringLiteral("Maximized")) == QLatin1String("1"))
+    if (store.read(kLayoutSection, QStringLiteral("Maximized")) == QLatin1String("1"))
         setWindowState(windowState() | Qt::WindowMaximized);
-    applyColumnWidths(SettingsStore::read(kLayoutSection, QStringLiteral("Columns")));
+    applyColumnWidths(store.read(kLayoutSection, QStringLiteral("Columns")));
 }
 
 void frmVHL::saveLayout() const {
-    if (!positionsKept()) return;
+    const SettingsStore& store = m_sheet.services().settingsStore();
+    if (!positionsKept(store)) return;
     const QSize size = isMaximized() ? normalGeometry().size() : this->size();
-    SettingsStore::write(kLayoutSection, QStringLiteral("Size"),
-                         QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
-    SettingsStore::write(kLayoutSection, QStringLiteral("Maximized"),
-                         isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
-    SettingsStore::write(kLayoutSection, QStringLiteral("Columns"), columnWidths());
+    store.write(kLayoutSection, QStringLiteral("Size"),
+                QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
+    store.write(kLayoutSection, QStringLiteral("Maximized"),
+                isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+    store.write(kLayoutSection, QStringLiteral("Columns"), columnWidths());
 }
 
 void frmVHL::showSelector(QComboBox* combo, const Selector& selector) {

@@ -3,6 +3,7 @@
 #include "design/DesignFigures.h"
 #include "design/DesignHistory.h"
 #include "design/DesignSheet.h"
+#include "platform/Guarded.h"
 
 #include <QList>
 #include <QWidget>
@@ -84,6 +85,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every entry of the window runs under the guard, which reports through the user interface
+    // of the window's design.
+    template <typename Body> auto guarded(const QString& label, Body&& body) {
+        return ::guarded(m_sheet.ui(), label, std::forward<Body>(body));
+    }
     // Runs a user action on the sheet under the guard, labelled with the control's name, then
     // shows the sheet again. An action that changed the design is one undo step, named after
     // the control, or after step where a control has more than one action (StepNames).

@@ -1,23 +1,17 @@
 #include "platform/ui/LoadedWindows.h"
 
-QList<QPointer<QWidget>>& LoadedWindows::list() {
-    static QList<QPointer<QWidget>> windows;
-    return windows;
-}
-
 void LoadedWindows::add(QWidget* window) {
     remove(window);
-    list().append(window);
+    m_windows.append(window);
 }
 
 void LoadedWindows::remove(QWidget* window) {
-    list().removeIf([window](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; });
+    m_windows.removeIf([window](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; });
 }
 
-QList<QWidget*> LoadedWindows::newestFirst() {
+QList<QWidget*> LoadedWindows::newestFirst() const {
     QList<QWidget*> result;
-    const auto& windows = list();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+    for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
         if (!it->isNull()) result.append(it->data());
     }
     return result;

@@ -4,17 +4,18 @@
 #include <QPointer>
 #include <QWidget>
 
-// The program's loaded windows in the order they were loaded. Shutdown closes them newest
-// first and the main window passes its minimise and restore on to them; Qt's own list of
-// top-level widgets keeps no load order, so every window registers itself here when made.
+// The windows of one run in the order they were loaded. Shutdown closes them newest first and
+// the main window passes its minimise and restore on to them; Qt's own list of top-level widgets
+// keeps no load order, so whatever makes a window of the run registers it here. The application
+// object owns the one register of its run.
 class LoadedWindows {
 public:
-    static void add(QWidget* window);
-    static void remove(QWidget* window);
+    void add(QWidget* window);
+    void remove(QWidget* window);
 
     // Newest first; windows already destroyed are left out.
-    static QList<QWidget*> newestFirst();
+    QList<QWidget*> newestFirst() const;
 
 private:
-    static QList<QPointer<QWidget>>& list();
+    QList<QPointer<QWidget>> m_windows;
 };

@@ -50,10 +50,11 @@ private:
 
 } // namespace
 
-RecordSheetPreview::RecordSheetPreview(RecordSheet sheet, Printer& printer, QWidget* parent)
+RecordSheetPreview::RecordSheetPreview(RecordSheet sheet, Printer& printer, UserInterface& ui,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_sheet(std::move(sheet)), m_printer(printer), m_page(RecordSheetPages::window(m_sheet)) {
+      m_sheet(std::move(sheet)), m_printer(printer), m_ui(ui), m_page(RecordSheetPages::window(m_sheet)) {
     setWindowTitle(QStringLiteral("Print Preview"));
     setFont(Twips::formFont());
     QPalette white = palette();
@@ -95,9 +96,9 @@ void RecordSheetPreview::placeButtons(int cancelLeft, int cancelTop, int printLe
     PButCancel = addButton("PButCancel", QStringLiteral("&Cancel"), cancelLeft, cancelTop);
     PButPrint = addButton("PButPrint", QStringLiteral("&Print"), printLeft, printTop);
     connect(PButCancel, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButCancel"), [this] { reject(); }); });
+            [this] { guarded(m_ui, QStringLiteral("PButCancel"), [this] { reject(); }); });
     connect(PButPrint, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
+            [this] { guarded(m_ui, QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
 }
 
 void RecordSheetPreview::PButPrint_Click() {
@@ -117,8 +118,8 @@ void RecordSheetPreview::PButPrint_Click() {
                 window->PButPrint->show();
             }
         } restore{this, &printed};
-        printed =
-            PagePainter::print(m_printer, RecordSheetPages::pages(m_sheet), name ? name->text : QString());
+        printed = PagePainter::print(m_printer, m_ui, RecordSheetPages::pages(m_sheet),
+                                     name ? name->text : QString());
     }
     if (printed) accept();
 }
@@ -129,10 +130,10 @@ void RecordSheetPreview::zShowPreview(DesignSheet& design, Printer& printer) {
     QWidget* parent = QApplication::activeWindow();
     std::unique_ptr<RecordSheetPreview> window;
     if (sheet->kind() == RecordSheet::Kind::Vtol)
-        window = std::make_unique<frmPVTOL>(std::move(*sheet), printer, parent);
+        window = std::make_unique<frmPVTOL>(std::move(*sheet), printer, design.ui(), parent);
     else
-        window = std::make_unique<frmPrev>(std::move(*sheet), printer, parent);
-    zShowArrowPointer();
+        window = std::make_unique<frmPrev>(std::move(*sheet), printer, design.ui(), parent);
+    zShowArrowPointer(design.ui());
     zProcessWindowEvents();
     window->exec();
 }

@@ -7,6 +7,7 @@
 
 class DesignSheet;
 class Printer;
+class UserInterface;
 class QPushButton;
 class QScrollArea;
 
@@ -25,7 +26,8 @@ public:
     const RecordSheet& sheet() const { return m_sheet; }
 
 protected:
-    RecordSheetPreview(RecordSheet sheet, Printer& printer, QWidget* parent);
+    // Failures and printing problems are reported through ui.
+    RecordSheetPreview(RecordSheet sheet, Printer& printer, UserInterface& ui, QWidget* parent);
     // A push button on the sheet at a twips position.
     QPushButton* addButton(const char* name, const QString& text, int left, int top);
     void placeButtons(int cancelLeft, int cancelTop, int printLeft, int printTop);
@@ -37,6 +39,7 @@ private:
 
     RecordSheet m_sheet;
     Printer& m_printer;
+    UserInterface& m_ui;
     PrintPage m_page;
     QWidget* m_canvas = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -13,8 +13,8 @@ ReportWindows::~ReportWindows() {
 
 frmCost& ReportWindows::costWindow() {
     if (!m_cost) {
-        m_cost = new frmCost(m_printer);
-        LoadedWindows::add(m_cost);
+        m_cost = new frmCost(m_printer, m_ui);
+        m_loaded.add(m_cost);
     }
     return *m_cost;
 }
@@ -22,7 +22,7 @@ frmCost& ReportWindows::costWindow() {
 frmStats& ReportWindows::statsWindow() {
     if (!m_stats) {
         m_stats = new frmStats;
-        LoadedWindows::add(m_stats);
+        m_loaded.add(m_stats);
     }
     return *m_stats;
 }

@@ -3,6 +3,8 @@
 #include <QPointer>
 
 class DesignSheet;
+class LoadedWindows;
+class UserInterface;
 class Printer;
 class frmCost;
 class frmStats;
@@ -13,8 +15,10 @@ class frmStats;
 // buttons and the clearing of the graph here.
 class ReportWindows {
 public:
-    // The cost window prints through printer.
-    explicit ReportWindows(Printer& printer) : m_printer(printer) {}
+    // The cost window prints through printer and reports through ui; both windows join the
+    // run's loaded windows.
+    ReportWindows(Printer& printer, UserInterface& ui, LoadedWindows& loaded)
+        : m_printer(printer), m_ui(ui), m_loaded(loaded) {}
     ~ReportWindows();
     ReportWindows(const ReportWindows&) = delete;
     ReportWindows& operator=(const ReportWindows&) = delete;
@@ -31,6 +35,8 @@ public:
 
 private:
     Printer& m_printer;
+    UserInterface& m_ui;
+    LoadedWindows& m_loaded;
     QPointer<frmCost> m_cost;
     QPointer<frmStats> m_stats;
 };

@@ -1,7 +1,6 @@
 #include "reports/ui/frmCost.h"
 
 #include "platform/Guarded.h"
-#include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowTitle.h"
 #include "reports/CostPrintout.h"
@@ -30,10 +29,10 @@ QFont headingFont(QFont font) {
 
 } // namespace
 
-frmCost::frmCost(Printer& printer, QWidget* parent)
+frmCost::frmCost(Printer& printer, UserInterface& ui, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_printer(printer) {
+      m_printer(printer), m_ui(ui) {
     setObjectName(QStringLiteral("frmCost"));
     setFont(Twips::formFont());
     // 8310 x 7935 as the client area: the controls reach down to 7815.
@@ -106,7 +105,7 @@ frmCost::frmCost(Printer& printer, QWidget* parent)
     PButDone->setDefault(true);
     Twips::place(PButDone, 6720, 7440, 1335, 375);
     connect(PButPrint, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
+            [this] { guarded(m_ui, QStringLiteral("PButPrint"), [this] { PButPrint_Click(); }); });
     connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
 
     showBill(m_bill);
@@ -167,5 +166,5 @@ void frmCost::showBill(const CostSheet& bill) {
 }
 
 void frmCost::PButPrint_Click() {
-    PagePainter::print(m_printer, CostPrintout::pages(m_bill), m_bill.caption);
+    PagePainter::print(m_printer, m_ui, CostPrintout::pages(m_bill), m_bill.caption);
 }

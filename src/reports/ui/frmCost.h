@@ -8,6 +8,7 @@
 #include <array>
 
 class Printer;
+class UserInterface;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -24,7 +25,8 @@ class frmCost : public QDialog {
     Q_OBJECT
 public:
     // "&Print" prints through printer.
-    explicit frmCost(Printer& printer, QWidget* parent = nullptr);
+    // Prints through printer; failures are reported through ui.
+    frmCost(Printer& printer, UserInterface& ui, QWidget* parent = nullptr);
 
     // Shows the bill in every label and as the caption.
     void showBill(const CostSheet& bill);
@@ -40,6 +42,7 @@ private:
     void ensureLines(int count);
 
     Printer& m_printer;
+    UserInterface& m_ui;
     CostSheet m_bill;
     std::array<QLabel*, CostSheet::kStandardParts> LCostStd{};
     std::array<QLabel*, CostSheet::kStandardParts> m_partNames{};

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-frmPVTOL::frmPVTOL(RecordSheet sheet, Printer& printer, QWidget* parent)
-    : RecordSheetPreview(std::move(sheet), printer, parent) {
+frmPVTOL::frmPVTOL(RecordSheet sheet, Printer& printer, UserInterface& ui, QWidget* parent)
+    : RecordSheetPreview(std::move(sheet), printer, ui, parent) {
     setObjectName(QStringLiteral("frmPVTOL"));
     placeButtons(9840, 1560, 9840, 2040);
     // The window carries a button nobody can press; it stays hidden and disabled.

@@ -7,5 +7,5 @@ class frmPVTOL : public RecordSheetPreview {
     Q_OBJECT
 public:
     // sheet is a VTOL sheet already filled from its design.
-    frmPVTOL(RecordSheet sheet, Printer& printer, QWidget* parent = nullptr);
+    frmPVTOL(RecordSheet sheet, Printer& printer, UserInterface& ui, QWidget* parent = nullptr);
 };

@@ -7,5 +7,5 @@ class frmPrev : public RecordSheetPreview {
     Q_OBJECT
 public:
     // sheet is a ground sheet already filled from its design.
-    frmPrev(RecordSheet sheet, Printer& printer, QWidget* parent = nullptr);
+    frmPrev(RecordSheet sheet, Printer& printer, UserInterface& ui, QWidget* parent = nullptr);
 };

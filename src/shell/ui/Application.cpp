@@ -1,7 +1,7 @@
 #include "shell/ui/Application.h"
 
 #include "design/DesignSheet.h"
-#include "platform/Log.h"
+#include "platform/UserInterface.h"
 #include "reports/ui/RecordSheetPreview.h"
 #include "shell/DesignFile.h"
 #include "shell/ui/CompareDesigns.h"
@@ -51,7 +51,7 @@ void Application::keepUnsaved(int window, const DesignSheet& sheet) {
         // The design stays in its window; a box at every pause in typing would only get in the
         // way, so the log says it, once for each window.
         if (!m_keepFailed.contains(window))
-            zWriteLog(QStringLiteral("Unsaved design not kept: ") + problem.text);
+            m_ui.log().zWriteLog(QStringLiteral("Unsaved design not kept: ") + problem.text);
         m_keepFailed.insert(window);
     }
 }

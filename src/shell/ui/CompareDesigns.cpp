@@ -29,8 +29,8 @@ QString titleOf(const StoredDesign& design) {
     return DesignFile::Entry{design, {}}.label();
 }
 
-frmVHL* windowOf(const DesignSheet& sheet) {
-    for (QWidget* w : LoadedWindows::newestFirst()) {
+frmVHL* windowOf(const LoadedWindows& loaded, const DesignSheet& sheet) {
+    for (QWidget* w : loaded.newestFirst()) {
         auto* design = qobject_cast<frmVHL*>(w);
         if (design && &design->sheet() == &sheet) return design;
     }
@@ -41,7 +41,7 @@ frmVHL* windowOf(const DesignSheet& sheet) {
 // the open one, or another design of the same name could open in its place.
 void openStored(VehicleDb& vehicles, const StoredDesign& design, const QString& database) {
     if (!vehicles.isOpenDatabase(database)) {
-        Program::ui().messageBox(QStringLiteral("%1 is stored in %2, which is no longer the open database.")
+        vehicles.ui().messageBox(QStringLiteral("%1 is stored in %2, which is no longer the open database.")
                                      .arg(titleOf(design), database),
                                  kTitle, MsgIcon::Information, MsgButtons::Ok);
         return;
@@ -51,13 +51,13 @@ void openStored(VehicleDb& vehicles, const StoredDesign& design, const QString& 
 }
 
 void compare(Application& app, const DesignSheet* open, const QList<StoredDesign>& stored) {
-    const BusyScope busy(QStringLiteral("Comparing designs..."));
+    const BusyScope busy(app.ui(), QStringLiteral("Comparing designs..."));
     std::vector<std::unique_ptr<DesignSheet>> sheets;
     QList<const DesignSheet*> compared;
     QList<frmCompare::Column> columns;
     if (open) {
         compared.append(open);
-        const QPointer<frmVHL> window = windowOf(*open);
+        const QPointer<frmVHL> window = windowOf(app.loadedWindows(), *open);
         columns.append({titleOf(StoredDesignCodec::fromSheet(*open)) + QStringLiteral(" - open"), [window] {
                             if (!window) return;
                             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -68,14 +68,15 @@ void compare(Application& app, const DesignSheet* open, const QList<StoredDesign
     VehicleDb& vehicles = app.vehicles();
     const QString database = vehicles.strLastDB();
     for (const StoredDesign& design : stored) {
-        auto sheet = std::make_unique<DesignSheet>(app.catalogue());
+        auto sheet = std::make_unique<DesignSheet>(app.catalogue(), app.ui());
         VehicleDb::zFillSheet(*sheet, design);
         compared.append(sheet.get());
         sheets.push_back(std::move(sheet));
         columns.append(
             {titleOf(design), [&vehicles, design, database] { openStored(vehicles, design, database); }});
     }
-    auto* window = new frmCompare(DesignComparison(compared), columns);
+    auto* window = new frmCompare(DesignComparison(compared), columns, app.ui());
+    app.loadedWindows().add(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -89,9 +90,9 @@ void fromList(Application& app) {
     const QList<StoredDesign> stored = DesignFileCommands::chosenDesigns(app.vehicles());
     if (stored.isEmpty()) return;
     if (stored.size() < 2) {
-        Program::ui().messageBox(QStringLiteral("Choose two or more designs to compare: Ctrl or Shift and a "
-                                                "click adds a design to the ones chosen."),
-                                 kTitle, MsgIcon::Information, MsgButtons::Ok);
+        app.ui().messageBox(QStringLiteral("Choose two or more designs to compare: Ctrl or Shift and a "
+                                           "click adds a design to the ones chosen."),
+                            kTitle, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     compare(app, nullptr, stored);

@@ -71,13 +71,32 @@ protected:
 
 } // namespace
 
-QtUserInterface::QtUserInterface(VehicleList& vehicles) : m_vehicles(vehicles) {}
+QtUserInterface::QtUserInterface() = default;
 
-QtUserInterface::QtUserInterface(VehicleDb& vehicles) : m_vehicles(vehicles.list()) {
+QtUserInterface::QtUserInterface(VehicleList& vehicles, LoadedWindows& loaded)
+    : m_vehicles(&vehicles), m_loaded(&loaded) {}
+
+void QtUserInterface::attach(VehicleDb& vehicles, LoadedWindows& loaded) {
+    m_vehicles = &vehicles.list();
+    m_loaded = &loaded;
     m_deleteVehicle = [&vehicles](const QString& line) { vehicles.zDeleteLine(line); };
 }
 
+VehicleList& QtUserInterface::vehicles() const {
+    if (!m_vehicles) qFatal("the user interface was not attached to a vehicle database");
+    return *m_vehicles;
+}
+
+LoadedWindows& QtUserInterface::loaded() const {
+    if (!m_loaded) qFatal("the user interface was not attached to the windows of its run");
+    return *m_loaded;
+}
+
 QtUserInterface::~QtUserInterface() {
+    discardWindows();
+}
+
+void QtUserInterface::discardWindows() {
     delete m_loc.data();
     delete m_ammo.data();
     delete m_open.data();
@@ -165,7 +184,7 @@ void QtUserInterface::showFileDialog(FileDialogKind kind, FileDialogState& state
 frmLoc& QtUserInterface::locationWindow() {
     if (!m_loc) {
         m_loc = new frmLoc;
-        LoadedWindows::add(m_loc);
+        loaded().add(m_loc);
     }
     return *m_loc;
 }
@@ -173,7 +192,7 @@ frmLoc& QtUserInterface::locationWindow() {
 frmAmmo& QtUserInterface::amountWindow() {
     if (!m_ammo) {
         m_ammo = new frmAmmo;
-        LoadedWindows::add(m_ammo);
+        loaded().add(m_ammo);
     }
     return *m_ammo;
 }
@@ -198,9 +217,9 @@ QString QtUserInterface::askAmount(const QString& caption, const QString& descri
 
 frmOpen& QtUserInterface::selectionWindow() {
     if (!m_open) {
-        m_open = new frmOpen(m_vehicles);
+        m_open = new frmOpen(vehicles(), *this);
         m_open->setDeleteLine(m_deleteVehicle);
-        LoadedWindows::add(m_open);
+        loaded().add(m_open);
     }
     return *m_open;
 }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QWidget;
+class LoadedWindows;
 class frmAmmo;
 class frmLoc;
 class frmOpen;
@@ -18,12 +19,20 @@ class VehicleList;
 // location and amount windows, the main window's status line and the screen-wide pointer.
 class QtUserInterface final : public UserInterface {
 public:
-    // The vehicle list window shows vehicles.
-    explicit QtUserInterface(VehicleList& vehicles);
+    // The windowed run makes its interface before the application object that is handed it,
+    // and attaches it to the application's database and windows at once; a window shown
+    // before that is a programming error that ends the program.
+    QtUserInterface();
+    // The vehicle list window shows vehicles; the shared windows join loaded.
+    QtUserInterface(VehicleList& vehicles, LoadedWindows& loaded);
     // Over the open vehicle database: its list, and its deletion behind the selection window's
-    // Delete key.
-    explicit QtUserInterface(VehicleDb& vehicles);
+    // Delete key; the shared windows join loaded.
+    void attach(VehicleDb& vehicles, LoadedWindows& loaded);
     ~QtUserInterface() override;
+
+    // Deletes the shared windows, which show the vehicle list of the run: before the run's
+    // application object goes.
+    void discardWindows();
 
     // The label that shows the status line (the main window's DiagInfo).
     void setStatusLine(QLabel* label);
@@ -56,5 +65,9 @@ private:
     QPointer<frmOpen> m_open;
     // What the selection window's Delete key does with its current line; nothing without it.
     std::function<void(const QString&)> m_deleteVehicle;
-    VehicleList& m_vehicles;
+    VehicleList& vehicles() const;
+    LoadedWindows& loaded() const;
+
+    VehicleList* m_vehicles = nullptr;
+    LoadedWindows* m_loaded = nullptr;
 };

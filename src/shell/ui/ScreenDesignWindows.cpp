@@ -9,8 +9,8 @@
 
 namespace {
 
-frmVHL* windowOf(DesignSheet& sheet) {
-    for (QWidget* w : LoadedWindows::newestFirst()) {
+frmVHL* windowOf(const LoadedWindows& loaded, DesignSheet& sheet) {
+    for (QWidget* w : loaded.newestFirst()) {
         auto* design = qobject_cast<frmVHL*>(w);
         if (design && &design->sheet() == &sheet) return design;
     }
@@ -21,6 +21,7 @@ frmVHL* windowOf(DesignSheet& sheet) {
 
 DesignSheet& ScreenDesignWindows::zNewHiddenWindow() {
     auto* window = new frmVHL(m_services);
+    m_loaded.add(window);
     if (m_tool) {
         const QPoint place =
             m_tool->cascade().zNextStep(m_tool->leftTwips(), m_tool->topTwips(), m_tool->outerHeightTwips());
@@ -30,7 +31,7 @@ DesignSheet& ScreenDesignWindows::zNewHiddenWindow() {
 }
 
 void ScreenDesignWindows::zShowWindow(DesignSheet& sheet) {
-    if (frmVHL* window = windowOf(sheet)) {
+    if (frmVHL* window = windowOf(m_loaded, sheet)) {
         // The design as stored is the state undo calls saved.
         window->markSavedState();
         window->zRefresh();
@@ -39,12 +40,12 @@ void ScreenDesignWindows::zShowWindow(DesignSheet& sheet) {
 }
 
 void ScreenDesignWindows::zDiscardWindow(DesignSheet& sheet) {
-    delete windowOf(sheet);
+    delete windowOf(m_loaded, sheet);
 }
 
 QList<DesignSheet*> ScreenDesignWindows::zOpenSheets() {
     QList<DesignSheet*> sheets;
-    for (QWidget* w : LoadedWindows::newestFirst()) {
+    for (QWidget* w : m_loaded.newestFirst()) {
         auto* design = qobject_cast<frmVHL*>(w);
         if (design && design->isVisible()) sheets.prepend(&design->sheet());
     }
@@ -52,7 +53,7 @@ QList<DesignSheet*> ScreenDesignWindows::zOpenSheets() {
 }
 
 void ScreenDesignWindows::zBringToFront(DesignSheet& sheet) {
-    if (frmVHL* window = windowOf(sheet)) {
+    if (frmVHL* window = windowOf(m_loaded, sheet)) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         window->activateWindow();
@@ -60,14 +61,14 @@ void ScreenDesignWindows::zBringToFront(DesignSheet& sheet) {
 }
 
 void ScreenDesignWindows::zRetitleWindows() {
-    for (QWidget* w : LoadedWindows::newestFirst()) {
+    for (QWidget* w : m_loaded.newestFirst()) {
         if (auto* design = qobject_cast<frmVHL*>(w)) design->zRefresh();
     }
 }
 
 void ScreenDesignWindows::zDatabaseOpened(const QString& path, const QString& caption) {
     // The database opened goes to the front of the File menu's recent databases.
-    RecentDatabases::add(path);
+    RecentDatabases::add(m_store, path);
     if (m_tool) {
         m_tool->setWindowTitle(literalWindowTitle(caption));
         m_tool->refreshRecentMenu();

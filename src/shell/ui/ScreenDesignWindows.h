@@ -5,6 +5,8 @@
 #include <QPointer>
 
 class DesignServices;
+class LoadedWindows;
+class SettingsStore;
 class frmTool;
 
 // The design windows on the screen, as the vehicle database opens them: new ones at the main
@@ -13,7 +15,9 @@ class frmTool;
 // the caption goes nowhere.
 class ScreenDesignWindows final : public DesignWindows {
 public:
-    explicit ScreenDesignWindows(DesignServices& services) : m_services(services) {}
+    // The windows of the run join loaded; the list of recent databases is kept in store.
+    ScreenDesignWindows(DesignServices& services, LoadedWindows& loaded, const SettingsStore& store)
+        : m_services(services), m_loaded(loaded), m_store(store) {}
 
     void setMainWindow(frmTool* tool);
 
@@ -27,5 +31,7 @@ public:
 
 private:
     DesignServices& m_services;
+    LoadedWindows& m_loaded;
+    const SettingsStore& m_store;
     QPointer<frmTool> m_tool;
 };

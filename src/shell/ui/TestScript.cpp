@@ -1,6 +1,7 @@
 #include "shell/ui/TestScript.h"
 
 #include "platform/ui/LoadedWindows.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/frmTool.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,7 @@ namespace {
 
 // The named widget in the newest window that shows one, the main window last.
 template <typename Widget> Widget* findShown(frmTool& tool, const QString& name) {
-    QList<QWidget*> windows = LoadedWindows::newestFirst();
+    QList<QWidget*> windows = tool.app().loadedWindows().newestFirst();
     windows.append(&tool);
     for (QWidget* window : std::as_const(windows)) {
         if (!window->isVisible()) continue;

@@ -1,7 +1,6 @@
 #include "shell/ui/frmCompare.h"
 
 #include "platform/Guarded.h"
-#include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -30,8 +29,9 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 } // namespace
 
-frmCompare::frmCompare(const DesignComparison& comparison, const QList<Column>& columns, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_columns(columns) {
+frmCompare::frmCompare(const DesignComparison& comparison, const QList<Column>& columns, UserInterface& ui,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), m_columns(columns), m_ui(ui) {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Compare Designs"));
@@ -81,7 +81,6 @@ frmCompare::frmCompare(const DesignComparison& comparison, const QList<Column>& 
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
-    LoadedWindows::add(this);
     fitToContents();
 }
 
@@ -153,7 +152,7 @@ void frmCompare::showDifferencesOnly(bool only) {
 void frmCompare::openColumn(int column) {
     const int design = column - kFirstDesign;
     if (design < 0 || design >= m_columns.size() || !m_columns.at(design).open) return;
-    guarded(QStringLiteral("PButOpen"), [&] { m_columns.at(design).open(); });
+    guarded(m_ui, QStringLiteral("PButOpen"), [&] { m_columns.at(design).open(); });
 }
 
 void frmCompare::fitToContents() {

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+class UserInterface;
 
 // The comparison window: designs side by side, one column each, a row per figure, the cost and
 // statistics, then the weapons and equipment. A row whose columns differ is bold, tinted and
@@ -25,7 +26,9 @@ public:
     };
 
     // The columns in the order of the comparison's designs.
-    frmCompare(const DesignComparison& comparison, const QList<Column>& columns, QWidget* parent = nullptr);
+    // A failure of a column's button is reported through ui.
+    frmCompare(const DesignComparison& comparison, const QList<Column>& columns, UserInterface& ui,
+               QWidget* parent = nullptr);
 
     // The table's column of the nth design.
     static int tableColumn(int design) { return kFirstDesign + design; }
@@ -44,6 +47,7 @@ private:
     QPushButton* PButOpen = nullptr;
     QPushButton* PButClose = nullptr;
     QList<Column> m_columns;
+    UserInterface& m_ui;
     // Per table row: -1 for a section's heading, else whether the row differs.
     QList<int> m_rowDiffers;
 };

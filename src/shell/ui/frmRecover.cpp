@@ -51,14 +51,15 @@ QString unreadableText(const QList<DesignRecovery::Unreadable>& files) {
 } // namespace
 
 frmRecover* frmRecover::offer(frmTool& tool) {
-    DesignRecovery::LeftBehind found = DesignRecovery::leftBehind(tool.app().catalogue());
+    DesignRecovery::LeftBehind found = tool.app().recovery().leftBehind(tool.app().catalogue());
     if (found.designs.isEmpty()) {
         if (!found.unreadable.isEmpty())
-            Program::ui().messageBox(unreadableText(found.unreadable), kTitle, MsgIcon::Exclamation,
-                                     MsgButtons::Ok);
+            tool.app().ui().messageBox(unreadableText(found.unreadable), kTitle, MsgIcon::Exclamation,
+                                       MsgButtons::Ok);
         return nullptr;
     }
     auto* window = new frmRecover(tool, std::move(found));
+    tool.app().loadedWindows().add(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -110,10 +111,12 @@ frmRecover::frmRecover(frmTool& tool, DesignRecovery::LeftBehind found)
     PButClose->setObjectName(QStringLiteral("PButClose"));
     for (QPushButton* b : {PButRestore, PButDiscard, PButClose})
         b->setMinimumWidth(Twips::toPixels(1215));
-    connect(PButRestore, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButRestore"), [this] { restoreChosen(); }); });
-    connect(PButDiscard, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButDiscard"), [this] { discardChosen(); }); });
+    connect(PButRestore, &QPushButton::clicked, this, [this] {
+        guarded(m_tool.app().ui(), QStringLiteral("PButRestore"), [this] { restoreChosen(); });
+    });
+    connect(PButDiscard, &QPushButton::clicked, this, [this] {
+        guarded(m_tool.app().ui(), QStringLiteral("PButDiscard"), [this] { discardChosen(); });
+    });
     connect(PButClose, &QPushButton::clicked, this, &QWidget::close);
     connect(lvRecovered->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const bool any = !chosenRows().isEmpty();
@@ -136,7 +139,6 @@ frmRecover::frmRecover(frmTool& tool, DesignRecovery::LeftBehind found)
     // Every design starts chosen: restoring all of them loses nothing.
     lvRecovered->selectAll();
     lvRecovered->setFocus();
-    LoadedWindows::add(this);
     resize(sizeHint().expandedTo(QSize(Twips::toPixels(9000), 0)));
 }
 
@@ -199,6 +201,7 @@ QList<frmVHL*> frmRecover::restoreChosen() {
 frmVHL* frmRecover::restore(const DesignRecovery::Kept& kept) {
     Application& app = m_tool.app();
     auto window = std::make_unique<frmVHL>(app);
+    app.loadedWindows().add(window.get());
     const QPoint place =
         m_tool.cascade().zNextStep(m_tool.leftTwips(), m_tool.topTwips(), m_tool.outerHeightTwips());
     window->move(Twips::point(place.x(), place.y()));
@@ -217,7 +220,7 @@ frmVHL* frmRecover::restore(const DesignRecovery::Kept& kept) {
     if (QFileInfo::exists(app.recovery().pathOf(shown->unsavedCopy().window())))
         DesignRecovery::discard(kept);
     if (!kept.note.database.isEmpty() && !app.isOpenDatabase(kept.note.database))
-        Program::ui().messageBox(
+        m_tool.app().ui().messageBox(
             QStringLiteral("%1 was kept from the vehicle database\n\n%2\n\nwhich is not the open one. It "
                            "opens unsaved; saving it stores it in the open database, after asking.")
                 .arg(designLabel(kept.design), QDir::toNativeSeparators(kept.note.database)),
@@ -237,7 +240,7 @@ void frmRecover::discardChosen() {
                                 .arg(rows.size())
                                 .arg(names.join(QLatin1Char('\n')))) +
         QStringLiteral("\n\nA discarded design cannot be restored.");
-    if (Program::ui().messageBox(text, kTitle, MsgIcon::Question, MsgButtons::YesNoDefaultNo) !=
+    if (m_tool.app().ui().messageBox(text, kTitle, MsgIcon::Question, MsgButtons::YesNoDefaultNo) !=
         MsgAnswer::Yes)
         return;
     QList<int> done;

@@ -1,7 +1,6 @@
 #include "shell/ui/frmSett.h"
 
 #include "platform/Guarded.h"
-#include "platform/ui/LoadedWindows.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -12,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmSett::frmSett(Settings& settings, const Settings::Position& mainWindow, QWidget* parent)
+frmSett::frmSett(Settings& settings, UserInterface& ui, const Settings::Position& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_settings(settings) {
+      m_settings(settings), m_ui(ui) {
     setObjectName(QStringLiteral("frmSett"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(Twips::formFont());
@@ -60,11 +59,10 @@ frmSett::frmSett(Settings& settings, const Settings::Position& mainWindow, QWidg
 
     connect(PButCancel, &QPushButton::clicked, this, [this] { hide(); });
     connect(PButOk, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PButOk"), [this] { PButOk_Click(); }); });
+            [this] { guarded(m_ui, QStringLiteral("PButOk"), [this] { PButOk_Click(); }); });
 
     zSetUpCombos();
     zReadINI(mainWindow);
-    LoadedWindows::add(this);
 }
 
 void frmSett::zSetUpCombos() {
@@ -77,7 +75,7 @@ void frmSett::zSetUpCombos() {
 }
 
 void frmSett::zReadINI(const Settings::Position& mainWindow) {
-    const Settings::Position place = Settings::zOptionsPosition(mainWindow);
+    const Settings::Position place = m_settings.zOptionsPosition(mainWindow);
     move(Twips::point(place.left, place.top));
     showOptions(m_settings.zReadOptions(options()));
 }
@@ -108,7 +106,7 @@ void frmSett::PButOk_Click() {
 }
 
 void frmSett::closeEvent(QCloseEvent* event) {
-    guarded(objectName(), [this] {
+    guarded(m_ui, objectName(), [this] {
         m_settings.zStoreOptionsPosition(
             {Twips::fromPixels(frameGeometry().top()), Twips::fromPixels(frameGeometry().left())});
     });

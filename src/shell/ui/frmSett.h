@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class UserInterface;
 
 // The options window: the two sort keys of the vehicle list with their directions, whether the
 // last database is opened at start and whether window positions are kept. Loaded at its first
@@ -20,7 +21,8 @@ class frmSett : public QDialog {
 public:
     // mainWindow: the main window's place in twips, from which the window opens the first time.
     // The options read and written are those of settings.
-    frmSett(Settings& settings, const Settings::Position& mainWindow, QWidget* parent = nullptr);
+    frmSett(Settings& settings, UserInterface& ui, const Settings::Position& mainWindow,
+            QWidget* parent = nullptr);
 
     Settings::Options options() const;
 
@@ -38,4 +40,5 @@ private:
     QCheckBox* CBoxOpenLast = nullptr;
     QCheckBox* CBoxSaveWindows = nullptr;
     Settings& m_settings;
+    UserInterface& m_ui;
 };

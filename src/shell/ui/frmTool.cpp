@@ -87,7 +87,10 @@ frmTool::~frmTool() {
 }
 
 void frmTool::showOptions() {
-    if (!m_options) m_options = new frmSett(m_app.settings(), {topTwips(), leftTwips()});
+    if (!m_options) {
+        m_options = new frmSett(m_app.settings(), m_app.ui(), {topTwips(), leftTwips()});
+        m_app.loadedWindows().add(m_options);
+    }
     m_options->exec();
 }
 
@@ -130,7 +133,7 @@ void frmTool::buildMenu() {
 }
 
 void frmTool::refreshRecentMenu() {
-    m_recentSeparator->setVisible(m_commands->updateRecent(RecentDatabases::list()));
+    m_recentSeparator->setVisible(m_commands->updateRecent(RecentDatabases::list(m_app.settingsStore())));
 }
 
 void frmTool::buildToolbar(QWidget* client) {
@@ -160,7 +163,7 @@ int frmTool::outerHeightTwips() const {
 }
 
 void frmTool::zToolbarClick(Command command) {
-    guarded(Commands::toolbarKey(command), [this, command] {
+    guarded(m_app.ui(), Commands::toolbarKey(command), [this, command] {
         m_cascade.zSetOrigin(leftTwips(), topTwips(), outerHeightTwips());
         if (m_startingUp) return;
         runCommand(command);
@@ -172,7 +175,7 @@ void frmTool::zMenuClick(Command command) {
         zToolbarClick(command);
         return;
     }
-    guarded(Commands::menuName(command), [this, command] { runCommand(command); });
+    guarded(m_app.ui(), Commands::menuName(command), [this, command] { runCommand(command); });
 }
 
 void frmTool::runCommand(Command command) {
@@ -180,11 +183,12 @@ void frmTool::runCommand(Command command) {
 }
 
 frmVHL* frmTool::zNewVehicle() {
-    const BusyScope busy(QStringLiteral("Setting up new vehicle sheet..."));
+    const BusyScope busy(m_app.ui(), QStringLiteral("Setting up new vehicle sheet..."));
 
     // The window is the program's once it is shown: a failure while it is filled takes it
     // away again, so no half-made design waits hidden to be asked about at shutdown.
     auto window = std::make_unique<frmVHL>(m_app);
+    m_app.loadedWindows().add(window.get());
     const QPoint place = m_cascade.zNextStep(leftTwips(), topTwips(), outerHeightTwips());
     window->place(Twips::point(place.x(), place.y()), this);
 
@@ -203,7 +207,7 @@ void frmTool::showAbout() {
 bool frmTool::zStartUp(const QString& givenFile) {
     // A start-up that fails half way leaves nothing to work with: the program ends after the
     // report, as it does without its weapon data.
-    return guarded(objectName(),
+    return guarded(m_app.ui(), objectName(),
                    [this, &givenFile] {
                        return StartUp::zRun(*this, m_app.weapons(), m_app.settings(), m_app.vehicles(),
                                             givenFile);
@@ -212,17 +216,16 @@ bool frmTool::zStartUp(const QString& givenFile) {
 }
 
 void frmTool::zOpenRecent(int index) {
-    const QStringList paths = RecentDatabases::list();
+    const QStringList paths = RecentDatabases::list(m_app.settingsStore());
     if (index < 0 || index >= paths.size()) return;
     const QString& path = paths.at(index);
     if (!QFileInfo::exists(path)) {
-        RecentDatabases::remove(path);
+        RecentDatabases::remove(m_app.settingsStore(), path);
         refreshRecentMenu();
-        Program::ui().messageBox(path + QStringLiteral("\n\n") +
-                                     QStringLiteral("can no longer be found, so it was taken off the list of "
-                                                    "recent databases."),
-                                 QStringLiteral("Open Recent Database"), MsgIcon::Information,
-                                 MsgButtons::Ok);
+        m_app.ui().messageBox(path + QStringLiteral("\n\n") +
+                                  QStringLiteral("can no longer be found, so it was taken off the list of "
+                                                 "recent databases."),
+                              QStringLiteral("Open Recent Database"), MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     StartUp::zOpenNamedDatabase(m_app.vehicles(), path);
@@ -260,7 +263,7 @@ void frmTool::loadStatsWindow() {
 void frmTool::offerRecoveredDesigns() {
     // A failure here is reported and the program starts all the same: the files stay for the
     // next start.
-    guarded(QStringLiteral("frmRecover"), [this] { frmRecover::offer(*this); });
+    guarded(m_app.ui(), QStringLiteral("frmRecover"), [this] { frmRecover::offer(*this); });
 }
 
 void frmTool::closeEvent(QCloseEvent* event) {
@@ -274,7 +277,8 @@ void frmTool::closeEvent(QCloseEvent* event) {
 
     // A failure stops the shutdown like a window that refuses to close: the program runs on
     // with every window that is still open.
-    const bool closed = guarded(objectName(), [this] { return closeOtherWindows(); }).value_or(false);
+    const bool closed =
+        guarded(m_app.ui(), objectName(), [this] { return closeOtherWindows(); }).value_or(false);
     if (closed)
         event->accept();
     else
@@ -284,7 +288,7 @@ void frmTool::closeEvent(QCloseEvent* event) {
 bool frmTool::closeOtherWindows() {
     // The other windows close newest first. A design window may refuse (its unsaved design
     // could not be saved): the shutdown stops there and the program runs on.
-    for (QWidget* window : LoadedWindows::newestFirst()) {
+    for (QWidget* window : m_app.loadedWindows().newestFirst()) {
         if (window == this) continue;
         if (!window->close()) {
             if (auto* design = qobject_cast<frmVHL*>(window)) design->sheet().setWNoUnload(false);
@@ -297,14 +301,14 @@ bool frmTool::closeOtherWindows() {
 void frmTool::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    guarded(objectName(), [this] { passWindowStateOn(); });
+    guarded(m_app.ui(), objectName(), [this] { passWindowStateOn(); });
 }
 
 void frmTool::passWindowStateOn() {
     // Minimising or restoring the main window takes every other window along. Hidden windows
     // (the shared dialogs between uses) are left alone, so they never reappear minimised.
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
-    for (QWidget* window : LoadedWindows::newestFirst()) {
+    for (QWidget* window : m_app.loadedWindows().newestFirst()) {
         if (window == this || window->isHidden()) continue;
         window->setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
     }

@@ -37,10 +37,10 @@ public:
 
 } // namespace
 
-frmOpen::frmOpen(VehicleList& list, QWidget* parent)
+frmOpen::frmOpen(VehicleList& list, UserInterface& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_list(&list) {
+      m_list(&list), m_ui(ui) {
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(kCaption);
     setFont(Twips::formFont());
@@ -198,7 +198,7 @@ void frmOpen::deleteCurrent() {
     if (!m_deleteLine || row < 0) return;
     m_list->setChosenRow(row);
     const QString line = m_list->lines().at(row);
-    guarded(QStringLiteral("zDeleteVhl"), [this, &line] { m_deleteLine(line); });
+    guarded(m_ui, QStringLiteral("zDeleteVhl"), [this, &line] { m_deleteLine(line); });
 }
 
 void frmOpen::chooseSelected() {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class UserInterface;
+
 class FilterBox;
 class QPushButton;
 class QTreeView;
@@ -22,7 +24,8 @@ class VehicleList;
 class frmOpen : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOpen(VehicleList& list, QWidget* parent = nullptr);
+    // A failure of the Delete key is reported through ui.
+    frmOpen(VehicleList& list, UserInterface& ui, QWidget* parent = nullptr);
 
     const QString& strVhl() const { return m_strVhl; }
 
@@ -59,6 +62,7 @@ private:
     QPushButton* PButOK;
     QPushButton* PButCancel;
     VehicleList* m_list;
+    UserInterface& m_ui;
     VehicleFilterModel* m_shown;
     std::function<void(const QString&)> m_deleteLine;
     QString m_strVhl;
