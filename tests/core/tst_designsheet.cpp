@@ -26,6 +26,7 @@ class TestDesignSheet : public QObject {
     Catalogue m_catalogue;
 private Q_SLOTS:
     void newDesign_defaults();
+    void eachDesignTellsItsOwnInterface();
     void newDesignFailingPartWay();
     void typeSettings_data();
     void typeSettings();
@@ -89,6 +90,19 @@ void TestDesignSheet::newDesign_defaults() {
 }
 
 // The loading flag is down again however the filling of a new design ends.
+// Each design tells the user through the interface it was made with, whatever interfaces were
+// made after it.
+void TestDesignSheet::eachDesignTellsItsOwnInterface() {
+    ScriptedUi first;
+    auto mine = newDesign(m_catalogue, first);
+    ScriptedUi second;
+    auto theirs = newDesign(m_catalogue, second);
+    QVERIFY(!mine->zValidateVhl()); // no name yet
+    QCOMPARE(first.messages.size(), 1);
+    QCOMPARE(first.messages.first().title, QStringLiteral("Need a name"));
+    QVERIFY(second.messages.isEmpty());
+}
+
 void TestDesignSheet::newDesignFailingPartWay() {
     ScriptedUi ui;
     ui.onStatusText = [](const QString& text) {

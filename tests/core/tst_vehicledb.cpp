@@ -112,6 +112,7 @@ private Q_SLOTS:
     void damagedRowsAreReportedWhole();
     void randomDamageNeverCrashes();
     void lockedFileIsReportedAndKept();
+    void defaultFileLiesInItsRunsDataFolder();
 
 private:
     QString dbPath(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
@@ -1231,6 +1232,16 @@ void tst_VehicleDb::lockedFileIsReportedAndKept() {
         },
         Database::TransactionStart::Immediate);
     QCOMPARE(names(m_db->strLastDB()), QStringList{QStringLiteral("Hunter")});
+}
+
+// Each database keeps its default file in the data folder of its own run; without a data folder
+// that is the program folder, as before there was one.
+void tst_VehicleDb::defaultFileLiesInItsRunsDataFolder() {
+    const PlainVehicleDb withData(*m_ui, ProgramFolders(dbPath("program"), dbPath("data")));
+    const PlainVehicleDb withoutData(*m_ui, ProgramFolders(dbPath("other program")));
+    QCOMPARE(withData.db.defaultPath(), dbPath("data/Kestrum.Vhl"));
+    QCOMPARE(withoutData.db.defaultPath(), dbPath("other program/Kestrum.Vhl"));
+    QCOMPARE(m_db->defaultPath(), dbPath("Kestrum.Vhl"));
 }
 
 QTEST_GUILESS_MAIN(tst_VehicleDb)

@@ -348,11 +348,18 @@ void tst_frmTool::minimiseAndRestoreArePassedOn() {
     QVERIFY(first && second);
     QWidget hiddenShared;
     m_app->loadedWindows().add(&hiddenShared);
+    // A window of another run beside this one is that run's to minimise.
+    ScriptedUi otherUi;
+    Application other(m_printer, otherUi, m_folders, gui::settingsFile(m_dir->path()));
+    QWidget othersWindow;
+    othersWindow.show();
+    other.loadedWindows().add(&othersWindow);
 
     m_tool->setWindowState(Qt::WindowMinimized);
     QVERIFY(first->windowState().testFlag(Qt::WindowMinimized));
     QVERIFY(second->windowState().testFlag(Qt::WindowMinimized));
     QVERIFY(!hiddenShared.windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(!othersWindow.windowState().testFlag(Qt::WindowMinimized));
 
     m_tool->setWindowState(Qt::WindowNoState);
     QCOMPARE(first->windowState(), Qt::WindowNoState);
