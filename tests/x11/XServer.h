@@ -3,10 +3,12 @@
 // The private X server of a test on a real X server: started before the application, stopped
 // after it. Xvfb chooses a free display itself.
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QtTest>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -80,3 +82,22 @@ struct XServer {
         pid = -1;
     }
 };
+
+// Runs the test object's cases on the server once it has started, or on the offscreen platform,
+// where the cases skip themselves, when it could not start; stops the server after them.
+template <typename Test> int runTestsOn(XServer& server, int argc, char* argv[]) {
+    if (server.problem.isEmpty()) {
+        qputenv("DISPLAY", server.display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        Test test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    server.stop();
+    return result;
+}

@@ -371,21 +371,8 @@ void tst_frmTool_X11::realCtrlSSavesOnTheEquipmentTab() {
 
 int main(int argc, char* argv[]) {
     g_server.start();
-    if (g_server.problem.isEmpty()) {
-        qputenv("DISPLAY", g_server.display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qunsetenv("QT_NO_GLIB"); // the fault shows with the glib event loop, Qt's default
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        tst_frmTool_X11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    g_server.stop();
-    return result;
+    qunsetenv("QT_NO_GLIB"); // the fault shows with the glib event loop, Qt's default
+    return runTestsOn<tst_frmTool_X11>(g_server, argc, argv);
 }
 
 #include "tst_frmtool_x11.moc"

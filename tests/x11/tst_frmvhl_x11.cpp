@@ -107,20 +107,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.25");
     const QByteArray screen = qgetenv("KESTRUM_X_SCREEN") + "x24";
     g_server.start(screen.constData());
-    if (g_server.problem.isEmpty()) {
-        qputenv("DISPLAY", g_server.display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        tst_frmVHL_X11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    g_server.stop();
-    return result;
+    return runTestsOn<tst_frmVHL_X11>(g_server, argc, argv);
 }
 
 #include "tst_frmvhl_x11.moc"
