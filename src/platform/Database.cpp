@@ -164,6 +164,7 @@ void Database::transaction(const std::function<void()>& body, TransactionStart s
     try {
         body();
         conn.exec(QStringLiteral("COMMIT"));
+        conn.committed();
     } catch (...) {
         if (conn.isOpen()) {
             try {

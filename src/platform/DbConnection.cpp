@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <QFile>
+#include <QTimer>
 #include <QUrl>
 #include <sqlite3.h>
 #ifdef Q_OS_LINUX
@@ -217,7 +218,28 @@ void DbConnection::beginWrites() {
     if (sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     // Where the mode cannot be changed, the engine answers with the mode kept or fails; either
     // way the file goes on as it was.
-    sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    const auto answer = [](void* logAhead, int columns, char** values, char**) {
+        *static_cast<bool*>(logAhead) = columns == 1 && values[0] && qstricmp(values[0], "wal") == 0;
+        return 0;
+    };
+    sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", answer, &m_logAhead, nullptr);
+}
+
+void DbConnection::committed() {
+    if (!m_logAhead || m_foldPending) return;
+    m_foldPending = true;
+    // Once for a run of commits: the first one starts the wait, the fold takes them all.
+    QTimer::singleShot(kFoldDelayMs, [connection = weak_from_this()] {
+        if (const std::shared_ptr<DbConnection> c = connection.lock()) c->foldLog();
+    });
+}
+
+void DbConnection::foldLog() {
+    m_foldPending = false;
+    if (!m_db || !m_logAhead) return;
+    // Passive: it copies what no reader still needs and never waits, so another copy of the
+    // program reading the file holds nothing up; the next fold takes the rest.
+    sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 KError DbConnection::engineError() const {

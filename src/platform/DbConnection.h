@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 // The SQLite connection behind Database and RecordSet; nothing outside this folder sees it.
 // It registers the files' text order with every connection: the collation "KTEXT" and the
 // function ktext_contains(haystack, needle), both after TextFold.
-class DbConnection {
+class DbConnection : public std::enable_shared_from_this<DbConnection> {
 public:
     static constexpr const char* kCollation = "KTEXT";
     static constexpr const char* kContains = "ktext_contains";
@@ -50,6 +50,15 @@ public:
     void allowLogAhead() { m_logAheadAllowed = true; }
     // Called before a write transaction begins.
     void beginWrites();
+    // Called after a commit. While the log is kept, its commits are copied into the file itself
+    // a moment after the last commit, in the event loop: the file alone then holds every design
+    // for nearly all the time it is open, so a copy of it taken with a file manager, or a file
+    // left by a killed program, misses none; the commit itself still waits for one sync only.
+    void committed();
+    // Copies the log's commits into the file now, without waiting for any reader; nothing in
+    // rollback-journal mode.
+    void foldLog();
+    static constexpr int kFoldDelayMs = 1000;
     const QString& path() const { return m_path; }
 
     // Runs one statement with its values bound in order (null QVariant = NULL, qlonglong an integer, else
@@ -83,4 +92,6 @@ private:
     QString m_path;
     bool m_logAheadAllowed = false;
     bool m_logAheadTried = false;
+    bool m_logAhead = false; // the file is in write-ahead-log mode through this connection
+    bool m_foldPending = false;
 };

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void schemaMustBeExactlyThePrograms();
     void logAheadWhileOpenRestsAsOneFile();
     void logAheadSharedWithOtherConnections();
+    void logAheadFoldsIntoTheFileAfterCommits();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -689,6 +690,31 @@ void TestDatabase::logAheadWhileOpenRestsAsOneFile() {
     QCOMPARE(
         column(Database::openReadOnly(file).openRecordSet(QStringLiteral("tblT")), QStringLiteral("Name")),
         QStringList({"Plain", "Logged 1", "Logged 2"}));
+}
+
+// A moment after the last commit the log's commits are in the file itself, while it is still
+// open: a copy of the file alone, as a file manager makes it, then misses none.
+void TestDatabase::logAheadFoldsIntoTheFileAfterCommits() {
+    const QString file = path(QStringLiteral("fold.db"));
+    const QString copy = path(QStringLiteral("fold-copy.db"));
+    QFile::remove(file);
+    Database::create(file).defineTable(QStringLiteral("tblT"), {{QStringLiteral("Name")}});
+    Database db = Database::open(file);
+    db.logAheadWhileOpen();
+    const auto copied = [&] {
+        QFile::remove(copy);
+        if (!QFile::copy(file, copy)) return QStringList{QStringLiteral("(not copied)")};
+        return column(Database::openReadOnly(copy).openRecordSet(QStringLiteral("tblT")),
+                      QStringLiteral("Name"));
+    };
+    addName(db, QStringLiteral("First"));
+    addName(db, QStringLiteral("Second"));
+    // Just committed, they are in the log only.
+    QCOMPARE(copied(), QStringList());
+    QTRY_COMPARE(copied(), QStringList({"First", "Second"}));
+    QVERIFY(logBeside(file));
+    addName(db, QStringLiteral("Third"));
+    QTRY_COMPARE(copied(), QStringList({"First", "Second", "Third"}));
 }
 
 // Two running copies of the program on one file: each sees the other's commits, the first to
