@@ -46,8 +46,22 @@ QFont PageFont::toQFont() const {
     return font;
 }
 
+struct PageFont::Measured {
+    QString name;
+    double points;
+    bool bold;
+    bool italic;
+    bool underline;
+    QFontMetricsF metrics;
+};
+
 QFontMetricsF PageFont::metrics() const {
-    return QFontMetricsF(toQFont());
+    // A font whose fields changed since (a text shrunk to fit) is measured again.
+    if (!measured || measured->name != name || measured->points != points || measured->bold != bold ||
+        measured->italic != italic || measured->underline != underline)
+        measured = std::make_shared<const Measured>(
+            Measured{name, points, bold, italic, underline, QFontMetricsF(toQFont())});
+    return measured->metrics;
 }
 
 double PageFont::width(const QString& text) const {

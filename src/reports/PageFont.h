@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <memory>
+
 // A font of a printed page as the page asks for it: a name ("Arial", "Courier New", "Courier",
 // "MS Sans Serif" or any other), a size in points, bold, italic and underline. The name is
 // mapped to a face this machine has: the Courier names to a fixed-pitch face, Arial and
@@ -26,5 +28,14 @@ struct PageFont {
     // Width of a text in twips.
     double width(const QString& text) const;
 
-    bool operator==(const PageFont& other) const = default;
+    bool operator==(const PageFont& other) const {
+        return name == other.name && points == other.points && bold == other.bold && italic == other.italic &&
+               underline == other.underline;
+    }
+
+    // The metrics last made, for the font as it was then; shared by the copies made after it.
+    // A sheet measures thousands of texts in a few fonts, and making a QFont and its metrics
+    // anew for each one was most of the time it took. Not part of the font's value.
+    struct Measured;
+    mutable std::shared_ptr<const Measured> measured{};
 };

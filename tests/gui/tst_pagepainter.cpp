@@ -161,6 +161,28 @@ private Q_SLOTS:
 
     // A page wider than the paper's printable area (a sheet laid out for Letter, printed on A4)
     // is drawn smaller as a whole: its right edge is on the paper, a quarter inch in.
+    // A font measures as it is now: shrunk, made bold or renamed after it was measured, it
+    // measures as a new font of those fields would; a copy made before keeps its own measure.
+    void fontMeasuresAsItIsNow() {
+        const QString text = QStringLiteral("Medium Laser 1250000");
+        const auto fresh = [&](const PageFont& f) {
+            return PageFont{f.name, f.points, f.bold, f.italic, f.underline}.width(text);
+        };
+        PageFont font{QStringLiteral("Arial"), 12};
+        const double wide = font.width(text);
+        const PageFont before = font;
+        font.points -= 2;
+        QVERIFY(font.width(text) < wide);
+        QCOMPARE(font.width(text), fresh(font));
+        font.bold = true;
+        QCOMPARE(font.width(text), fresh(font));
+        font.name = QStringLiteral("Courier New");
+        QCOMPARE(font.width(text), fresh(font));
+        QCOMPARE(font.metrics().height(), QFontMetricsF(font.toQFont()).height());
+        QCOMPARE(before.width(text), wide);
+        QVERIFY((before == PageFont{QStringLiteral("Arial"), 12}));
+    }
+
     void aPageWiderThanThePaperIsScaledToFit() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wide.pdf"));
