@@ -818,8 +818,7 @@ int importDesigns(const CommandLine& line, Output& out, const Catalogue& catalog
     db.close();
     const int imported = counts.added + counts.replaced;
     out.note(QStringLiteral("%1: %2 imported, %3 of them replacing stored ones")
-                 .arg(line.file,
-                      imported == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(imported))
+                 .arg(line.file, DesignFileImport::designCount(imported))
                  .arg(counts.replaced));
     return ExitCode::Success;
 }

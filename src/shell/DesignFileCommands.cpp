@@ -75,19 +75,18 @@ QString overwriteText(const StoredDesign& design) {
            QStringLiteral(" in the database, would you like to overwrite it?");
 }
 
-QString designCount(int count) {
-    return count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count);
-}
-
 // The status line after an import: what came in, what it replaced, what the user kept.
 QString importedText(const DesignFileImport::Counts& counts, const QString& path) {
     const QString file = QFileInfo(path).fileName();
     const int imported = counts.added + counts.replaced;
-    QString text = imported == 0 ? QStringLiteral("No design imported from %1").arg(file)
-                                 : QStringLiteral("Imported %1 from %2").arg(designCount(imported), file);
+    QString text =
+        imported == 0
+            ? QStringLiteral("No design imported from %1").arg(file)
+            : QStringLiteral("Imported %1 from %2").arg(DesignFileImport::designCount(imported), file);
     if (counts.replaced > 0)
         text += QStringLiteral(", %1 of them replacing stored ones").arg(counts.replaced);
-    if (counts.kept > 0) text += QStringLiteral("; %1 kept as stored").arg(designCount(counts.kept));
+    if (counts.kept > 0)
+        text += QStringLiteral("; %1 kept as stored").arg(DesignFileImport::designCount(counts.kept));
     return text;
 }
 
@@ -127,9 +126,9 @@ void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openD
                          QStringLiteral("%1 cannot be written: %2").arg(path, problem.text));
         }
     }
-    zSetStatus(vehicles.ui(),
-               QStringLiteral("Exported %1 into %2")
-                   .arg(designCount(static_cast<int>(designs.size())), QFileInfo(path).fileName()));
+    zSetStatus(vehicles.ui(), QStringLiteral("Exported %1 into %2")
+                                  .arg(DesignFileImport::designCount(static_cast<int>(designs.size())),
+                                       QFileInfo(path).fileName()));
 }
 
 void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {

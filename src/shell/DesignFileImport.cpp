@@ -27,6 +27,10 @@ QString label(const StoredDesign& design) {
         .arg(design.name.trimmed(), design.tons, VehicleList::baseText(design.base));
 }
 
+QString designCount(int count) {
+    return count == 1 ? QStringLiteral("1 design") : QStringLiteral("%1 designs").arg(count);
+}
+
 QList<int> clashes(const Database& db, const QList<StoredDesign>& designs) {
     DbQuery query(StoredDesignCodec::table());
     query.select({StoredDesignCodec::name(Field::Name), StoredDesignCodec::name(Field::Base)});

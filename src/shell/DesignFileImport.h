@@ -23,6 +23,8 @@ struct Counts {
 
 // "Hunter (60 t, Clan)": how messages name a design.
 QString label(const StoredDesign& design);
+// "1 design", "3 designs": how messages count them.
+QString designCount(int count);
 
 // The positions in designs of those that clash with a stored design.
 QList<int> clashes(const Database& db, const QList<StoredDesign>& designs);

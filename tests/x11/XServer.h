@@ -16,6 +16,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Qt's xcb platform brings in D-Bus, whose library keeps a buffer until the process ends. Each
+// test program on the X server includes this header in one file only, so this is defined once.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 struct XServer {
     pid_t pid = -1;
     QByteArray display;

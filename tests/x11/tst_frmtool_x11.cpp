@@ -41,13 +41,6 @@ namespace {
 
 XServer g_server;
 
-#ifdef __SANITIZE_ADDRESS__
-// Qt's xcb platform brings in D-Bus, whose library keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
-}
-#endif
-
 // Sees every X event Qt handles, in the order of the stream. A change of the name of a window
 // of ours is the mark that everything sent before it has arrived.
 class MarkWatch : public QAbstractNativeEventFilter {

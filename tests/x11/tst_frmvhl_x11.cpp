@@ -26,13 +26,6 @@ namespace {
 
 XServer g_server;
 
-#ifdef __SANITIZE_ADDRESS__
-// Qt's xcb platform brings in D-Bus, whose library keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
-}
-#endif
-
 } // namespace
 
 class tst_frmVHL_X11 : public QObject {
