@@ -13,13 +13,13 @@
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmRecover.h"
 #include "shell/ui/frmSett.h"
+#include "shell/ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +41,7 @@ frmTool::frmTool(Application& app, QWidget* parent)
     setObjectName(QStringLiteral("frmTool"));
     // Every window of the program shows its icon.
     loadResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrum.svg")));
+    QApplication::setWindowIcon(ProgramIcon::icon());
     setWindowTitle(Program::applicationTitle());
 
     m_commands = new Commands(*this);
