@@ -73,23 +73,34 @@ bool zOpenElsewhere(VehicleDb& vehicles, const StartUpFolders::FolderCheck& fold
 
 bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, VehicleDb& vehicles,
                    const QString& givenFile) {
-    // The data folder comes first: the log lives in it. Nothing is shown yet; what the user
-    // must know is told once the main window is up.
     UserInterface& ui = vehicles.ui();
     const ProgramFolders& folders = vehicles.folders();
-    const StartUpFolders::FolderCheck folder = StartUpFolders::prepareDataFolder(folders.dataFolder());
+    // The data folder is made ready and the log started in it as soon as the main window is
+    // up, which is all the user waits for: neither is seen, and what the user must know about
+    // the folder is told later. A failure before then starts them first, so that its report
+    // is written to the log.
+    StartUpFolders::FolderCheck folder;
     StartUpFolders::OldDatabaseMove move;
-    // Earlier versions kept it beside the program, which is the weapon data's folder in a build.
-    if (folder.usable) move = StartUpFolders::moveOldDefaultDatabase(folders.folder(), folders.dataFolder());
-
-    // The log comes first so that every later failure can be written to it.
-    ui.log().zStartLog(folders.dataFolder());
-    host.setCaption(Program::applicationTitle());
-    host.setStartingUp(true);
-    // The main window's settings are read before it is shown at its stored place.
-    const Settings::Position place = settings.zReadINI();
-    host.placeMainWindow(place.left, place.top);
-    host.showMainWindow();
+    const auto prepareDataFolder = [&] {
+        folder = StartUpFolders::prepareDataFolder(folders.dataFolder());
+        // Earlier versions kept it beside the program, which is the weapon data's folder in a
+        // build.
+        if (folder.usable)
+            move = StartUpFolders::moveOldDefaultDatabase(folders.folder(), folders.dataFolder());
+        ui.log().zStartLog(folders.dataFolder());
+    };
+    try {
+        host.setCaption(Program::applicationTitle());
+        host.setStartingUp(true);
+        // The main window's settings are read before it is shown at its stored place.
+        const Settings::Position place = settings.zReadINI();
+        host.placeMainWindow(place.left, place.top);
+        host.showMainWindow();
+    } catch (...) {
+        prepareDataFolder();
+        throw;
+    }
+    prepareDataFolder();
     // From here on the user sees the status line; each text also lets the windows repaint.
     zSetStatus(ui, QStringLiteral("Loading cost sheet..."));
     host.loadCostWindow();

@@ -36,9 +36,10 @@ public:
 class StartUp {
 public:
     // Runs the start-up, loading the weapon data into catalogue, the settings into settings and
-    // opening the database in vehicles, with the user's data folder of
-    // vehicles made ready first and the log of vehicles' user interface started in it, a default database
-    // left beside the program by an earlier version moved into it. Opens givenFile when one is given (the
+    // opening the database in vehicles. The user's data folder of vehicles is made ready, the log of
+    // vehicles' user interface started in it and a default database left beside the program by an
+    // earlier version moved into it right after the main window is shown (or before a failure is
+    // reported, should showing it fail). Opens givenFile when one is given (the
     // file a file manager asked the program to open), else the last or the default vehicle database. Returns
     // false when the program ended during it (the weapon data could not be loaded, or no database could be
     // opened where designs can be saved and the user chose to quit); the main window has then been closed.

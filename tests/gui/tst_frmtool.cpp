@@ -48,8 +48,14 @@ public:
     explicit TestTool(Application& app) : frmTool(app) {}
     std::optional<Command> failingCommand;
     bool shutdownFails = false;
+    bool showFails = false;
     bool onlyNoteCommands = false;
     QList<Command> ran;
+
+    void showMainWindow() override {
+        if (showFails) throw KError(KError::OutOfMemory, QStringLiteral("Out of memory"));
+        frmTool::showMainWindow();
+    }
 
 protected:
     void runCommand(Command command) override {
@@ -96,6 +102,7 @@ private Q_SLOTS:
     void menuCommandFailureIsReported();
     void shutdownFailureIsReported();
     void startUpFailureEndsTheProgramAfterItsReport();
+    void failureBeforeTheWindowShowsIsLogged();
     void aboutWindow();
     void buttonsAndKeysRunTheirCommands_data();
     void buttonsAndKeysRunTheirCommands();
@@ -553,6 +560,20 @@ void tst_frmTool::startUpFailureEndsTheProgramAfterItsReport() {
     QVERIFY(!m_tool->zStartUp());
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.at(0).text, QStringLiteral("Bad call in 'frmTool'. Error (53) : File not found"));
+}
+
+// The log is started once the main window is up; a failure before that is still written to it.
+void tst_frmTool::failureBeforeTheWindowShowsIsLogged() {
+    m_tool->showFails = true;
+    QVERIFY(!m_tool->zStartUp());
+    QCOMPARE(m_ui->messages.size(), 1);
+    QFile log(QDir(m_dir->path()).filePath(QStringLiteral("The Vehicle Kestrum.Log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Logging initialized for The Vehicle Kestrum on ")));
+    QCOMPARE(lines.at(1), m_ui->messages.at(0).text);
 }
 
 void tst_frmTool::aboutWindow() {
