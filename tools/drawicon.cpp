@@ -1,11 +1,14 @@
-// Draws the program's icon picture at the sizes its windows ask for and writes each as a PNG
-// file, so that the program shows its first window without drawing the picture. Drawn by the
-// same icon engine the program uses for any other size, so both give the same pixels. Run by
-// the build; never at run time.
+// Draws the program's icon picture at the sizes its windows ask for and writes each as a file
+// of bare pixels, "kestrum-<size>.argb": premultiplied ARGB, 32 bits a pixel in this machine's
+// byte order, rows from the top, no header. The program shows them as they are, so that its
+// first window neither draws the picture nor decodes an image. Drawn by the same icon engine
+// the program uses for any other size, so both give the same pixels. Run by the build; never
+// at run time.
 //
 //   drawicon <picture.svg> <output folder> <size>...
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -37,16 +40,19 @@ int main(int argc, char* argv[]) {
             err << "drawicon: not a size: " << argv[i] << "\n";
             return 2;
         }
-        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        const QImage image =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // An empty picture means Qt could not draw SVG here (the SVG icon engine is missing).
         if (image.size() != QSize(side, side)) {
             err << "drawicon: cannot draw " << picture << " at " << side
                 << " pixels (is Qt's SVG icon engine installed?)\n";
             return 1;
         }
-        const QString file = folder.filePath(QStringLiteral("kestrum-%1.png").arg(side));
-        if (!image.save(file, "PNG")) {
-            err << "drawicon: cannot write " << file << "\n";
+        QFile file(folder.filePath(QStringLiteral("kestrum-%1.argb").arg(side)));
+        const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        if (image.bytesPerLine() != side * 4 || !file.open(QIODevice::WriteOnly) ||
+            file.write(pixels) != pixels.size() || !file.flush()) {
+            err << "drawicon: cannot write " << file.fileName() << "\n";
             return 1;
         }
     }

@@ -2,9 +2,9 @@
 // build drew that size beforehand or the picture is drawn when asked for.
 #include "shell/ui/ProgramIcon.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QtTest>
 
 namespace {
@@ -20,12 +20,16 @@ class TestProgramIcon : public QObject {
 private Q_SLOTS:
     void initTestCase() { Q_INIT_RESOURCE(resources); }
 
-    // A window asks for 16, 32, 64 and 128 pixels, times its screen's scale.
+    // A window asks for 16, 32, 64 and 128 pixels, times its screen's scale; each is there as
+    // bare pixels that can be shown where they lie.
     void windowSizesWereDrawnByTheBuild() {
         for (const int scale : {1, 2}) {
             for (const int size : {16, 32, 64, 128}) {
-                const QString drawn = QStringLiteral(":/icons/drawn/kestrum-%1.png").arg(size * scale);
-                QVERIFY2(QFileInfo::exists(drawn), qPrintable(drawn));
+                const int side = size * scale;
+                const QResource drawn(QStringLiteral(":/icons/drawn/kestrum-%1.argb").arg(side));
+                QVERIFY2(drawn.isValid(), qPrintable(drawn.fileName()));
+                QCOMPARE(drawn.compressionAlgorithm(), QResource::NoCompression);
+                QCOMPARE(drawn.size(), qint64(side) * side * 4);
             }
         }
     }

@@ -2,18 +2,26 @@
 
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 namespace {
 
 const QString kPicture = QStringLiteral(":/icons/kestrum.svg");
 
-// The picture drawn at a size by the build; null for a size it did not draw.
+// The picture drawn at a size by the build (tools/drawicon.cpp: bare premultiplied pixels,
+// kept uncompressed in the program); null for a size it did not draw.
 QPixmap drawnByBuild(int side) {
-    QPixmap pixmap;
-    pixmap.load(QStringLiteral(":/icons/drawn/kestrum-%1.png").arg(side), "PNG");
-    return pixmap;
+    const QResource drawn(QStringLiteral(":/icons/drawn/kestrum-%1.argb").arg(side));
+    const qint64 bytes = qint64(side) * side * 4;
+    // Pixels are read as 32-bit words where they lie.
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() != bytes || quintptr(drawn.data()) % alignof(quint32) != 0)
+        return QPixmap();
+    return QPixmap::fromImage(
+        QImage(drawn.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 class ProgramIconEngine : public QIconEngine {
