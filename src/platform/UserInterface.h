@@ -48,6 +48,10 @@ public:
     // A message box with the exact text, title, icon and buttons; returns the button pressed.
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // A message box with an OK button only: something the user is told.
+    void tell(const QString& text, const QString& title, MsgIcon icon) {
+        messageBox(text, title, icon, MsgButtons::Ok);
+    }
 
     // A message box whose buttons carry the given texts, left to right, the first the default;
     // returns the index of the button pressed, or -1 when the box was dismissed. An interface

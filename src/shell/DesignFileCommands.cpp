@@ -25,10 +25,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("Design Files (*.json)|*.json|All Files (*.*)|*.*");
 
-void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
-    ui.messageBox(text, title, icon, MsgButtons::Ok);
-}
-
 // The stored design of a line chosen in the vehicle list, the nth of the lines chosen together.
 std::optional<StoredDesign> designOfLine(VehicleDb& vehicles, const QString& line, int nth) {
     VehicleList::Choice choice = VehicleList::parse(line);
@@ -51,8 +47,8 @@ QList<StoredDesign> chosenDesigns(VehicleDb& vehicles) {
     // The list, as Open and Delete ask: after a save the record set is the one the new row went
     // through, which does not hold every row.
     if (vehicles.list().count() == 0) {
-        tell(vehicles.ui(), QStringLiteral("There are no vehicles in this database."),
-             QStringLiteral("Empty Database"), MsgIcon::Stop);
+        vehicles.ui().tell(QStringLiteral("There are no vehicles in this database."),
+                           QStringLiteral("Empty Database"), MsgIcon::Stop);
         return {};
     }
     const QStringList lines = vehicles.ui().chooseVehicles();
@@ -99,8 +95,8 @@ void exportDesigns(VehicleDb& vehicles, const std::optional<StoredDesign>& openD
     // A design without a name could never be told from another where it is imported.
     if (std::any_of(designs.cbegin(), designs.cend(),
                     [](const StoredDesign& d) { return d.name.isEmpty(); })) {
-        tell(vehicles.ui(), QStringLiteral("Give the design a name before exporting it."),
-             QStringLiteral("Export Designs"), MsgIcon::Stop);
+        vehicles.ui().tell(QStringLiteral("Give the design a name before exporting it."),
+                           QStringLiteral("Export Designs"), MsgIcon::Stop);
         return;
     }
     QString path = zGetSaveFile(vehicles.CMDlg1(), QStringLiteral("Export Designs"), kFilter, 1);
@@ -143,7 +139,7 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
             designs = DesignFileJson::read(path, catalogue);
         } catch (const FileProblem& problem) {
             busy.pause();
-            tell(vehicles.ui(), problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            vehicles.ui().tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
             return;
         }
     }
@@ -168,7 +164,7 @@ void importDesigns(VehicleDb& vehicles, const Catalogue& catalogue) {
             });
         } catch (const FileProblem& problem) {
             busy.pause();
-            tell(vehicles.ui(), problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
+            vehicles.ui().tell(problem.text, QStringLiteral("Import Designs"), MsgIcon::Stop);
             return;
         }
     }

@@ -20,10 +20,6 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Open Vehicle Database");
 
-void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
-    ui.messageBox(text, title, icon, MsgButtons::Ok);
-}
-
 // Why path cannot be opened as a vehicle database; empty when it can.
 QString refusal(const QString& path) {
     const QFileInfo info(path);
@@ -116,7 +112,7 @@ bool StartUp::zRun(StartUpHost& host, Catalogue& catalogue, Settings& settings, 
     }
     if (move.outcome != StartUpFolders::OldDatabaseMove::Outcome::NothingToMove) {
         const bool failed = move.outcome == StartUpFolders::OldDatabaseMove::Outcome::Failed;
-        tell(ui, move.text(), move.title(), failed ? MsgIcon::Exclamation : MsgIcon::Information);
+        ui.tell(move.text(), move.title(), failed ? MsgIcon::Exclamation : MsgIcon::Information);
         if (failed) ui.log().zWriteLog(move.text());
     }
 
@@ -149,9 +145,9 @@ QString StartUp::windowedFile(const QStringList& arguments) {
 
 bool StartUp::zOpenNamedDatabase(VehicleDb& vehicles, const QString& path) {
     if (const QString why = refusal(path); !why.isEmpty()) {
-        tell(vehicles.ui(),
-             path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why + QLatin1Char('.'),
-             kOpenTitle, MsgIcon::Stop);
+        vehicles.ui().tell(path + QStringLiteral("\n\n") + QStringLiteral("cannot be opened: ") + why +
+                               QLatin1Char('.'),
+                           kOpenTitle, MsgIcon::Stop);
         return false;
     }
     const QString previous = vehicles.strLastDB();

@@ -57,10 +57,6 @@ MsgAnswer askBeforeLoss(UserInterface& ui, const QString& text, const QString& t
     return ui.messageBox(text, title, icon, MsgButtons::YesNoDefaultNo);
 }
 
-void tell(UserInterface& ui, const QString& text, const QString& title, MsgIcon icon) {
-    ui.messageBox(text, title, icon, MsgButtons::Ok);
-}
-
 // A locked file says little by SQLite's word alone; the user needs to know who holds it.
 KError explained(const KError& error) {
     if (!Database::isLockedFailure(error)) return error;
@@ -260,8 +256,8 @@ std::optional<VehicleList::Choice> choiceOf(const VehicleList& list, const QStri
 
 std::optional<VehicleList::Choice> chooseLine(UserInterface& ui, const VehicleList& list) {
     if (list.count() == 0) {
-        tell(ui, QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
-             MsgIcon::Stop);
+        ui.tell(QStringLiteral("There are no vehicles in this database."), QStringLiteral("Empty Database"),
+                MsgIcon::Stop);
         return std::nullopt;
     }
     return choiceOf(list, ui.chooseVehicle());
@@ -436,10 +432,10 @@ void VehicleDb::zOpenDB(const std::optional<QString>& dbType) {
         // A chosen or recorded file that has gone gives way to the default database.
         if (path != defaultPath()) path = existingFile(path).value_or(defaultPath());
         if (path == defaultPath() && !existingFile(path)) {
-            tell(ui(),
-                 QStringLiteral("The default Vehicle Kestrum database could not be found in the application "
-                                "path. Creating a new one..."),
-                 QStringLiteral("No default DB"), MsgIcon::Information);
+            ui().tell(
+                QStringLiteral("The default Vehicle Kestrum database could not be found in the application "
+                               "path. Creating a new one..."),
+                QStringLiteral("No default DB"), MsgIcon::Information);
             zMakeNewVhlDB(path);
         }
         path = existingFile(path).value_or(path);
@@ -490,8 +486,8 @@ void VehicleDb::zMakeNewVhlDB(const std::optional<QString>& given) {
         moveIntoPlace(buildNewFile(path), path);
         s.lastDb = path;
         zOpenDB(QStringLiteral("Default DB"));
-        tell(ui(), QStringLiteral("New database '") + path + QStringLiteral("' created."),
-             QStringLiteral("New database created"), MsgIcon::Information);
+        ui().tell(QStringLiteral("New database '") + path + QStringLiteral("' created."),
+                  QStringLiteral("New database created"), MsgIcon::Information);
     });
 }
 
@@ -562,7 +558,7 @@ void VehicleDb::zRetrieveVhlData(const DbQuery& selection, const QString& name, 
             RecordSet rs = s.db.openRecordSet(selection, RecordSet::Snapshot);
             if (rs.recordCount() == 0) {
                 busy.pause();
-                tell(ui(), noMatchText(name, tons, base), QStringLiteral("No match"), MsgIcon::Information);
+                ui().tell(noMatchText(name, tons, base), QStringLiteral("No match"), MsgIcon::Information);
                 return;
             }
             busy.setStatus(QStringLiteral("Opening up record..."));
@@ -618,8 +614,8 @@ template <typename State> void deleteChosen(VehicleDb& vehicles, State& s, const
             Database::TransactionStart::Immediate);
     }
     if (!deleted) {
-        tell(vehicles.ui(), noMatchText(c.name, c.tons, c.baseText), QStringLiteral("No match"),
-             MsgIcon::Information);
+        vehicles.ui().tell(noMatchText(c.name, c.tons, c.baseText), QStringLiteral("No match"),
+                           MsgIcon::Information);
         vehicles.zRefreshOpenDialog(true);
         return;
     }
