@@ -48,9 +48,8 @@ void DamageGraph::setPoints(const QList<CombatStats::Point>& points) {
     const auto same = [](const CombatStats::Point& a, const CombatStats::Point& b) {
         return a.damage == b.damage && a.colour == b.colour;
     };
-    if (m_set && std::equal(points.cbegin(), points.cend(), m_points.cbegin(), m_points.cend(), same)) return;
+    if (std::equal(points.cbegin(), points.cend(), m_points.cbegin(), m_points.cend(), same)) return;
     m_points = points;
-    m_set = true;
     int highest = 0;
     for (const CombatStats::Point& p : points)
         highest = std::max(highest, p.damage);

@@ -70,8 +70,8 @@ private:
     // A text laid out once: the same numbers come back graph after graph.
     const QStaticText& staticText(const QString& text, bool title) const;
 
+    // The axis of no points, as setPoints makes it: an empty graph set again changes nothing.
     QList<CombatStats::Point> m_points;
-    bool m_set = false;
     int m_top = 10;
     int m_ticks = 2;
     QPixmap m_picture;
