@@ -374,7 +374,6 @@ QWidget* frmVHL::buildTonnagePanel() {
 
 namespace {
 
-// One location of an armour diagram: its name, the armour read-out with its arrows, and the
 // An equipment list asks for the width that shows its columns whole, without insisting on it.
 class EquipmentView : public QTreeView {
 public:
@@ -388,6 +387,7 @@ private:
     int m_wholeWidth = 0;
 };
 
+// One location of an armour diagram: its name, the armour read-out with its arrows, and the
 // internal structure read-out below.
 QWidget* locationCell(const QString& title, QLabel* armour, QWidget* arrows, QLabel* internal) {
     auto* cell = new QWidget;
